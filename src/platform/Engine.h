@@ -10,19 +10,22 @@ class HttpClient;
 class Random;
 class AppConfig;
 
+// The services an application (or a test) installs.
+struct EngineServices {
+    World* world = nullptr;
+    SettingsStore* store = nullptr;
+    DeviceServices* device = nullptr;
+    AudioOutput* audio = nullptr;
+    HttpClient* http = nullptr;
+    Random* random = nullptr;
+    AppConfig* config = nullptr;
+};
+
 // The engine's few services, reachable from the game's static code (the state hub). The application
 // installs them at start-up; tests install their own with Engine::Scope.
 class Engine {
 public:
-    struct Services {
-        World* world = nullptr;
-        SettingsStore* store = nullptr;
-        DeviceServices* device = nullptr;
-        AudioOutput* audio = nullptr;
-        HttpClient* http = nullptr;
-        Random* random = nullptr;
-        AppConfig* config = nullptr;
-    };
+    using Services = EngineServices;
 
     static World& world() { return *current_.world; }
     static SettingsStore& store() { return *current_.store; }
