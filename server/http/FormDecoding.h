@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "protocol/FormFields.h"
+
+namespace tolvane::server {
+
+// Decodes an application/x-www-form-urlencoded body: "name=value" pairs joined by "&", "+" for a blank,
+// "%XY" for any byte. Strict: a "%" not followed by two hex digits, an empty name or more than
+// `maxFields` fields make the whole body unreadable (nothing). The values are raw bytes; checking their
+// text is the protocol's business.
+std::optional<FormFields> DecodeForm(std::string_view body, std::size_t maxFields = 32);
+
+} // namespace tolvane::server

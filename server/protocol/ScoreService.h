@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "protocol/FormFields.h"
+#include "protocol/Reply.h"
+#include "storage/ScoreStore.h"
+
+namespace tolvane::server {
+
+// The six scripts the game calls.
+enum class Script { postScore, worldList, countryList, multiplayerList, missions, challenges };
+
+// The script a file name (the last part of the request path) names, if any.
+std::optional<Script> ScriptForFileName(std::string_view fileName);
+std::string_view FileNameOf(Script script);
+
+// The game's protocol over a store: reads a form, stores or fetches, and words the reply exactly as the
+// game reads it. Transport-free; safe to call from many threads.
+class ScoreService {
+public:
+    // `today` gives the current day number (see UtcDayNumber); tests pass their own.
+    ScoreService(ScoreStore& store, std::function<std::int64_t()> today);
+
+    // Storage failures come out as StorageError.
+    Reply Handle(Script script, const FormFields& form) const;
+
+private:
+    Reply Post(const FormFields& form) const;
+    Reply List(Script script, const FormFields& form) const;
+    Reply DailyTask(TaskKind kind, std::string_view table, const FormFields& form) const;
+
+    ScoreStore& store_;
+    std::function<std::int64_t()> today_;
+};
+
+} // namespace tolvane::server

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tolvane::server {
+
+// One player's post as the storage sees it: already checked and cleaned.
+struct PlayerPost {
+    std::string idUser;
+    std::string name;
+    std::string avatar;
+    std::string country;
+    std::int64_t score = 0;
+    std::int64_t win = 0;
+    std::int64_t lose = 0;
+    std::int64_t fail = 0;
+};
+
+// One row of a ranked list. For the multiplayer list `value` is the win count, otherwise the best score.
+struct ListRow {
+    std::string name;
+    std::string avatar;
+    std::int64_t value = 0;
+
+    bool operator==(const ListRow&) const = default;
+};
+
+enum class TaskKind { mission, challenge };
+
+// Everything the score server keeps. Implementations are safe to call from many threads at once; a
+// call either completes or throws StorageError and leaves nothing half-written.
+class ScoreStore {
+public:
+    virtual ~ScoreStore() = default;
+
+    // Stores a post: keeps the higher of the stored and the posted score, takes the latest name, avatar
+    // and country, and adds the counters to the stored ones.
+    virtual void Post(const PlayerPost& post) = 0;
+
+    // Rows best first. Equal scores keep the order in which the players reached them (earlier first),
+    // then the order of their ids, so a list never shuffles between two fetches.
+    virtual std::vector<ListRow> TopByScore(int limit) = 0;
+    virtual std::vector<ListRow> TopByCountry(const std::string& country, int limit) = 0;
+    // Players with at least one win, most wins first (ties: higher score, then as above).
+    virtual std::vector<ListRow> TopByWins(int limit) = 0;
+
+    // Bulk path for seeding and restores: each row replaces whatever its id held, counters included.
+    virtual void LoadPlayers(std::span<const PlayerPost> players) = 0;
+
+    // The task records of one kind, in their stored order.
+    virtual std::vector<std::string> Tasks(TaskKind kind) = 0;
+    // Replaces the whole set of one kind in one transaction.
+    virtual void ReplaceTasks(TaskKind kind, std::span<const std::string> records) = 0;
+    // Stores `records` only when the kind holds none yet; returns whether it did.
+    virtual bool SeedTasksIfEmpty(TaskKind kind, std::span<const std::string> records) = 0;
+};
+
+} // namespace tolvane::server

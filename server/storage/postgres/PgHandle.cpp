@@ -1,0 +1,113 @@
+#include "storage/postgres/PgHandle.h"
+
+#include <libpq-fe.h>
+
+#include <charconv>
+
+#include "storage/StorageError.h"
+
+namespace tolvane::server {
+
+namespace {
+
+std::string LastError(pg_conn* connection) {
+    std::string message = connection != nullptr ? PQerrorMessage(connection) : "out of memory";
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+    return "postgresql: " + message;
+}
+
+PgResult Check(pg_conn* connection, pg_result* raw) {
+    PgResult result(raw);
+    const auto status = raw != nullptr ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        std::string message = raw != nullptr ? PQresultErrorMessage(raw) : "";
+        while (!message.empty() && message.back() == '\n') message.pop_back();
+        throw StorageError(message.empty() ? LastError(connection) : "postgresql: " + message);
+    }
+    return result;
+}
+
+} // namespace
+
+void PgResult::Clear::operator()(pg_result* result) const { PQclear(result); }
+
+int PgResult::Rows() const { return PQntuples(result_.get()); }
+
+std::string PgResult::Text(int row, int column) const {
+    return std::string(PQgetvalue(result_.get(), row, column),
+                       static_cast<std::size_t>(PQgetlength(result_.get(), row, column)));
+}
+
+std::int64_t PgResult::Int(int row, int column) const {
+    const char* text = PQgetvalue(result_.get(), row, column);
+    const int length = PQgetlength(result_.get(), row, column);
+    std::int64_t value = 0;
+    std::from_chars(text, text + length, value);
+    return value;
+}
+
+void PgConnection::Finish::operator()(pg_conn* connection) const { PQfinish(connection); }
+
+PgConnection::PgConnection(const std::string& conninfo) : connection_(PQconnectdb(conninfo.c_str())) {
+    if (!Healthy()) throw StorageError(LastError(connection_.get()));
+    // Quiet the server's notices ("relation already exists, skipping") on our log.
+    PQsetNoticeProcessor(connection_.get(), [](void*, const char*) {}, nullptr);
+}
+
+bool PgConnection::Healthy() const { return connection_ != nullptr && PQstatus(connection_.get()) == CONNECTION_OK; }
+
+void PgConnection::Execute(const char* sql) { Check(connection_.get(), PQexec(connection_.get(), sql)); }
+
+void PgConnection::Prepare(const char* name, const char* sql, int parameters) {
+    Check(connection_.get(), PQprepare(connection_.get(), name, sql, parameters, nullptr));
+}
+
+PgResult PgConnection::Run(const char* name, const std::vector<std::string>& parameters) {
+    std::vector<const char*> values;
+    values.reserve(parameters.size());
+    for (const auto& parameter : parameters) values.push_back(parameter.c_str());
+    return Check(connection_.get(), PQexecPrepared(connection_.get(), name, static_cast<int>(values.size()),
+                                                   values.data(), nullptr, nullptr, 0));
+}
+
+void PgConnection::CopyIn(const char* copySql, std::string_view data) {
+    pg_conn* connection = connection_.get();
+    {
+        pg_result* start = PQexec(connection, copySql);
+        const bool copying = start != nullptr && PQresultStatus(start) == PGRES_COPY_IN;
+        if (!copying) {
+            Check(connection, start);
+            throw StorageError("postgresql: the server did not start the copy");
+        }
+        PQclear(start);
+    }
+    constexpr std::size_t kChunk = 1 << 20;
+    for (std::size_t offset = 0; offset < data.size(); offset += kChunk) {
+        const auto piece = data.substr(offset, kChunk);
+        if (PQputCopyData(connection, piece.data(), static_cast<int>(piece.size())) != 1) {
+            throw StorageError(LastError(connection));
+        }
+    }
+    if (PQputCopyEnd(connection, nullptr) != 1) throw StorageError(LastError(connection));
+    Check(connection, PQgetResult(connection));
+    // Drain whatever else the server sends so the connection is ready for the next command.
+    while (pg_result* extra = PQgetResult(connection)) PQclear(extra);
+}
+
+PgTransaction::PgTransaction(PgConnection& connection) : connection_(connection) { connection_.Execute("BEGIN"); }
+
+PgTransaction::~PgTransaction() {
+    if (!open_) return;
+    try {
+        connection_.Execute("ROLLBACK");
+    } catch (...) {
+        // A broken connection has no transaction left to roll back; the pool drops it.
+    }
+}
+
+void PgTransaction::Commit() {
+    connection_.Execute("COMMIT");
+    open_ = false;
+}
+
+} // namespace tolvane::server

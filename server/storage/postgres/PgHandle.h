@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace tolvane::server {
+
+// The rows of one finished query, read as text.
+class PgResult {
+public:
+    explicit PgResult(pg_result* result) : result_(result) {}
+
+    int Rows() const;
+    std::string Text(int row, int column) const;
+    std::int64_t Int(int row, int column) const;
+
+private:
+    struct Clear {
+        void operator()(pg_result* result) const;
+    };
+    std::unique_ptr<pg_result, Clear> result_;
+};
+
+// One connection to the server, with the statements it has prepared.
+class PgConnection {
+public:
+    explicit PgConnection(const std::string& conninfo);
+
+    bool Healthy() const;
+
+    // Runs SQL text that carries no values from outside.
+    void Execute(const char* sql);
+    void Prepare(const char* name, const char* sql, int parameters);
+    // Every value travels as a bound parameter, never inside the SQL text.
+    PgResult Run(const char* name, const std::vector<std::string>& parameters);
+
+    // Streams rows into `COPY ... FROM STDIN` (text format, values already escaped by the caller).
+    void CopyIn(const char* copySql, std::string_view data);
+
+private:
+    struct Finish {
+        void operator()(pg_conn* connection) const;
+    };
+    std::unique_ptr<pg_conn, Finish> connection_;
+};
+
+// Commits on Commit(); rolls back if left without one.
+class PgTransaction {
+public:
+    explicit PgTransaction(PgConnection& connection);
+    ~PgTransaction();
+    PgTransaction(const PgTransaction&) = delete;
+    PgTransaction& operator=(const PgTransaction&) = delete;
+
+    void Commit();
+
+private:
+    PgConnection& connection_;
+    bool open_ = true;
+};
+
+} // namespace tolvane::server

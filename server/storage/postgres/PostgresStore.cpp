@@ -1,0 +1,225 @@
+#include "storage/postgres/PostgresStore.h"
+
+#include <string>
+
+#include "storage/ConnectionPool.h"
+#include "storage/ReachStamp.h"
+#include "storage/TaskKindName.h"
+#include "storage/postgres/PgHandle.h"
+
+namespace tolvane::server {
+
+namespace {
+
+// Two servers starting together take turns at creating the schema.
+constexpr const char* kSchema = R"sql(
+SELECT pg_advisory_xact_lock(7461766);
+CREATE TABLE IF NOT EXISTS players (
+    id_user TEXT COLLATE "C" PRIMARY KEY,
+    name    TEXT NOT NULL,
+    avatar  TEXT NOT NULL,
+    country TEXT COLLATE "C" NOT NULL,
+    score   BIGINT NOT NULL,
+    reached BIGINT NOT NULL,
+    wins    BIGINT NOT NULL DEFAULT 0,
+    loses   BIGINT NOT NULL DEFAULT 0,
+    fails   BIGINT NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS players_by_score ON players (score DESC, reached, id_user);
+CREATE INDEX IF NOT EXISTS players_by_country ON players (country, score DESC, reached, id_user);
+CREATE INDEX IF NOT EXISTS players_by_wins ON players (wins DESC, score DESC, reached, id_user) WHERE wins > 0;
+CREATE TABLE IF NOT EXISTS tasks (
+    kind     TEXT NOT NULL,
+    position INTEGER NOT NULL,
+    record   TEXT NOT NULL,
+    PRIMARY KEY (kind, position)
+);
+)sql";
+
+// A lower post never lowers the best score, and the moment of reaching it only moves when it rises.
+constexpr const char* kPost = R"sql(
+INSERT INTO players AS p (id_user, name, avatar, country, score, reached, wins, loses, fails)
+VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)
+ON CONFLICT (id_user) DO UPDATE SET
+    name = EXCLUDED.name, avatar = EXCLUDED.avatar, country = EXCLUDED.country,
+    reached = CASE WHEN EXCLUDED.score > p.score THEN EXCLUDED.reached ELSE p.reached END,
+    score = GREATEST(p.score, EXCLUDED.score),
+    wins = p.wins + EXCLUDED.wins, loses = p.loses + EXCLUDED.loses, fails = p.fails + EXCLUDED.fails
+)sql";
+
+constexpr const char* kTopByScore =
+    "SELECT name, avatar, score FROM players ORDER BY score DESC, reached, id_user LIMIT $1";
+constexpr const char* kTopByCountry = "SELECT name, avatar, score FROM players WHERE country = $1 "
+                                      "ORDER BY score DESC, reached, id_user LIMIT $2";
+constexpr const char* kTopByWins = "SELECT name, avatar, wins FROM players WHERE wins > 0 "
+                                   "ORDER BY wins DESC, score DESC, reached, id_user LIMIT $1";
+constexpr const char* kTasks = "SELECT record FROM tasks WHERE kind = $1 ORDER BY position";
+constexpr const char* kDeleteTasks = "DELETE FROM tasks WHERE kind = $1";
+constexpr const char* kInsertTask = "INSERT INTO tasks (kind, position, record) VALUES ($1, $2, $3)";
+// Serialises seeding against a concurrent import of the same kind.
+constexpr const char* kLockTasks = "SELECT pg_advisory_xact_lock(7461767, hashtext($1))";
+constexpr const char* kCountTasks = "SELECT COUNT(*) FROM tasks WHERE kind = $1";
+
+constexpr const char* kLoadStage = R"sql(
+CREATE TEMPORARY TABLE players_load (
+    id_user TEXT, name TEXT, avatar TEXT, country TEXT, score BIGINT, reached BIGINT,
+    wins BIGINT, loses BIGINT, fails BIGINT
+) ON COMMIT DROP
+)sql";
+constexpr const char* kLoadCopy = "COPY players_load FROM STDIN";
+constexpr const char* kLoadMerge = R"sql(
+INSERT INTO players AS p SELECT * FROM players_load
+ON CONFLICT (id_user) DO UPDATE SET
+    name = EXCLUDED.name, avatar = EXCLUDED.avatar, country = EXCLUDED.country, score = EXCLUDED.score,
+    reached = EXCLUDED.reached, wins = EXCLUDED.wins, loses = EXCLUDED.loses, fails = EXCLUDED.fails
+)sql";
+
+class Session {
+public:
+    explicit Session(const std::string& conninfo) : connection(conninfo) {
+        connection.Prepare("post", kPost, 9);
+        connection.Prepare("top_score", kTopByScore, 1);
+        connection.Prepare("top_country", kTopByCountry, 2);
+        connection.Prepare("top_wins", kTopByWins, 1);
+        connection.Prepare("tasks", kTasks, 1);
+        connection.Prepare("delete_tasks", kDeleteTasks, 1);
+        connection.Prepare("insert_task", kInsertTask, 3);
+        connection.Prepare("lock_tasks", kLockTasks, 1);
+        connection.Prepare("count_tasks", kCountTasks, 1);
+    }
+
+    bool Healthy() const { return connection.Healthy(); }
+
+    PgConnection connection;
+};
+
+std::vector<ListRow> ReadRows(const PgResult& result) {
+    std::vector<ListRow> rows;
+    rows.reserve(static_cast<std::size_t>(result.Rows()));
+    for (int row = 0; row < result.Rows(); ++row) {
+        rows.push_back(ListRow{result.Text(row, 0), result.Text(row, 1), result.Int(row, 2)});
+    }
+    return rows;
+}
+
+// COPY's text format: backslash, tab and line breaks must be escaped inside a value.
+void AppendCopyValue(std::string& out, std::string_view value) {
+    for (const char c : value) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+}
+
+void InsertTasks(Session& session, TaskKind kind, std::span<const std::string> records) {
+    int position = 0;
+    for (const auto& record : records) {
+        session.connection.Run("insert_task",
+                               {std::string(TaskKindName(kind)), std::to_string(position++), record});
+    }
+}
+
+class PostgresStore final : public ScoreStore {
+public:
+    PostgresStore(const std::string& conninfo, std::size_t connections)
+        : pool_(connections, [conninfo] { return std::make_unique<Session>(conninfo); }) {
+        // The schema must exist before a session prepares its statements.
+        PgConnection setup(conninfo);
+        PgTransaction transaction(setup);
+        setup.Execute(kSchema);
+        transaction.Commit();
+    }
+
+    void Post(const PlayerPost& post) override {
+        auto session = pool_.Acquire();
+        session->connection.Run("post", {post.idUser, post.name, post.avatar, post.country,
+                                         std::to_string(post.score), std::to_string(stamp_.Next()),
+                                         std::to_string(post.win), std::to_string(post.lose),
+                                         std::to_string(post.fail)});
+    }
+
+    std::vector<ListRow> TopByScore(int limit) override {
+        auto session = pool_.Acquire();
+        return ReadRows(session->connection.Run("top_score", {std::to_string(limit)}));
+    }
+
+    std::vector<ListRow> TopByCountry(const std::string& country, int limit) override {
+        auto session = pool_.Acquire();
+        return ReadRows(session->connection.Run("top_country", {country, std::to_string(limit)}));
+    }
+
+    std::vector<ListRow> TopByWins(int limit) override {
+        auto session = pool_.Acquire();
+        return ReadRows(session->connection.Run("top_wins", {std::to_string(limit)}));
+    }
+
+    void LoadPlayers(std::span<const PlayerPost> players) override {
+        std::string data;
+        data.reserve(players.size() * 96);
+        for (const auto& player : players) {
+            AppendCopyValue(data, player.idUser);
+            data += '\t';
+            AppendCopyValue(data, player.name);
+            data += '\t';
+            AppendCopyValue(data, player.avatar);
+            data += '\t';
+            AppendCopyValue(data, player.country);
+            for (const std::int64_t value : {player.score, stamp_.Next(), player.win, player.lose, player.fail}) {
+                data += '\t';
+                data += std::to_string(value);
+            }
+            data += '\n';
+        }
+        auto session = pool_.Acquire();
+        PgTransaction transaction(session->connection);
+        session->connection.Execute(kLoadStage);
+        session->connection.CopyIn(kLoadCopy, data);
+        session->connection.Execute(kLoadMerge);
+        transaction.Commit();
+        session->connection.Execute("ANALYZE players");
+    }
+
+    std::vector<std::string> Tasks(TaskKind kind) override {
+        auto session = pool_.Acquire();
+        const auto result = session->connection.Run("tasks", {std::string(TaskKindName(kind))});
+        std::vector<std::string> records;
+        for (int row = 0; row < result.Rows(); ++row) records.push_back(result.Text(row, 0));
+        return records;
+    }
+
+    void ReplaceTasks(TaskKind kind, std::span<const std::string> records) override {
+        auto session = pool_.Acquire();
+        PgTransaction transaction(session->connection);
+        session->connection.Run("lock_tasks", {std::string(TaskKindName(kind))});
+        session->connection.Run("delete_tasks", {std::string(TaskKindName(kind))});
+        InsertTasks(*session, kind, records);
+        transaction.Commit();
+    }
+
+    bool SeedTasksIfEmpty(TaskKind kind, std::span<const std::string> records) override {
+        auto session = pool_.Acquire();
+        PgTransaction transaction(session->connection);
+        session->connection.Run("lock_tasks", {std::string(TaskKindName(kind))});
+        const auto count = session->connection.Run("count_tasks", {std::string(TaskKindName(kind))});
+        if (count.Int(0, 0) > 0) return false;
+        InsertTasks(*session, kind, records);
+        transaction.Commit();
+        return true;
+    }
+
+private:
+    ReachStamp stamp_;
+    ConnectionPool<Session> pool_;
+};
+
+} // namespace
+
+std::unique_ptr<ScoreStore> OpenPostgresStore(const std::string& conninfo, std::size_t connections) {
+    return std::make_unique<PostgresStore>(conninfo, connections);
+}
+
+} // namespace tolvane::server

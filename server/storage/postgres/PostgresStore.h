@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "storage/ScoreStore.h"
+
+namespace tolvane::server {
+
+// Connects to PostgreSQL (`conninfo` is a libpq connection string or postgresql:// URI), creates the
+// tables and the indexes behind the ranked lists on first start, and keeps up to `connections`
+// connections with their statements prepared.
+std::unique_ptr<ScoreStore> OpenPostgresStore(const std::string& conninfo, std::size_t connections);
+
+} // namespace tolvane::server

@@ -1,0 +1,210 @@
+#include "storage/sqlite/SqliteStore.h"
+
+#include <optional>
+
+#include "storage/ConnectionPool.h"
+#include "storage/ReachStamp.h"
+#include "storage/TaskKindName.h"
+#include "storage/sqlite/SqliteHandle.h"
+
+namespace tolvane::server {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS players (
+    id_user TEXT PRIMARY KEY,
+    name    TEXT NOT NULL,
+    avatar  TEXT NOT NULL,
+    country TEXT NOT NULL,
+    score   INTEGER NOT NULL,
+    reached INTEGER NOT NULL,
+    wins    INTEGER NOT NULL DEFAULT 0,
+    loses   INTEGER NOT NULL DEFAULT 0,
+    fails   INTEGER NOT NULL DEFAULT 0
+) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS players_by_score ON players (score DESC, reached, id_user);
+CREATE INDEX IF NOT EXISTS players_by_country ON players (country, score DESC, reached, id_user);
+CREATE INDEX IF NOT EXISTS players_by_wins ON players (wins DESC, score DESC, reached, id_user) WHERE wins > 0;
+CREATE TABLE IF NOT EXISTS tasks (
+    kind     TEXT NOT NULL,
+    position INTEGER NOT NULL,
+    record   TEXT NOT NULL,
+    PRIMARY KEY (kind, position)
+) WITHOUT ROWID;
+)sql";
+
+// A lower post never lowers the best score, and the moment of reaching it only moves when it rises.
+constexpr const char* kPost = R"sql(
+INSERT INTO players (id_user, name, avatar, country, score, reached, wins, loses, fails)
+VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
+ON CONFLICT (id_user) DO UPDATE SET
+    name = excluded.name, avatar = excluded.avatar, country = excluded.country,
+    reached = CASE WHEN excluded.score > score THEN excluded.reached ELSE reached END,
+    score = MAX(score, excluded.score),
+    wins = wins + excluded.wins, loses = loses + excluded.loses, fails = fails + excluded.fails
+)sql";
+
+constexpr const char* kLoad = R"sql(
+INSERT OR REPLACE INTO players (id_user, name, avatar, country, score, reached, wins, loses, fails)
+VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
+)sql";
+
+constexpr const char* kTopByScore =
+    "SELECT name, avatar, score FROM players ORDER BY score DESC, reached, id_user LIMIT ?1";
+constexpr const char* kTopByCountry = "SELECT name, avatar, score FROM players WHERE country = ?1 "
+                                      "ORDER BY score DESC, reached, id_user LIMIT ?2";
+constexpr const char* kTopByWins = "SELECT name, avatar, wins FROM players WHERE wins > 0 "
+                                   "ORDER BY wins DESC, score DESC, reached, id_user LIMIT ?1";
+constexpr const char* kTasks = "SELECT record FROM tasks WHERE kind = ?1 ORDER BY position";
+constexpr const char* kTaskCount = "SELECT COUNT(*) FROM tasks WHERE kind = ?1";
+constexpr const char* kDeleteTasks = "DELETE FROM tasks WHERE kind = ?1";
+constexpr const char* kInsertTask = "INSERT INTO tasks (kind, position, record) VALUES (?1, ?2, ?3)";
+
+// One worker's connection with its statements prepared once.
+class Session {
+public:
+    explicit Session(const std::string& path)
+        : db_(Configure(path)), post(db_.Raw(), kPost), topByScore(db_.Raw(), kTopByScore),
+          topByCountry(db_.Raw(), kTopByCountry), topByWins(db_.Raw(), kTopByWins), tasks(db_.Raw(), kTasks),
+          taskCount(db_.Raw(), kTaskCount), deleteTasks(db_.Raw(), kDeleteTasks),
+          insertTask(db_.Raw(), kInsertTask) {}
+
+    bool Healthy() const { return true; }
+    SqliteDatabase& Db() { return db_; }
+
+private:
+    static SqliteDatabase Configure(const std::string& path) {
+        SqliteDatabase db(path);
+        db.Execute("PRAGMA busy_timeout = 5000");
+        db.Execute("PRAGMA synchronous = NORMAL");
+        return db;
+    }
+
+    SqliteDatabase db_;
+
+public:
+    SqliteStatement post, topByScore, topByCountry, topByWins, tasks, taskCount, deleteTasks, insertTask;
+};
+
+std::vector<ListRow> ReadRows(SqliteStatement& query) {
+    std::vector<ListRow> rows;
+    while (query.Step()) rows.push_back(ListRow{query.Text(0), query.Text(1), query.Int(2)});
+    query.Reset();
+    return rows;
+}
+
+void InsertTasks(Session& session, TaskKind kind, std::span<const std::string> records) {
+    std::int64_t position = 0;
+    for (const auto& record : records) {
+        session.insertTask.Reset();
+        session.insertTask.Bind(1, TaskKindName(kind)).Bind(2, position++).Bind(3, record).Run();
+    }
+}
+
+class SqliteStore final : public ScoreStore {
+public:
+    SqliteStore(const std::string& path, std::size_t connections)
+        : pool_(connections, [path] { return std::make_unique<Session>(path); }) {
+        CreateSchema(path);
+    }
+
+    void Post(const PlayerPost& post) override {
+        auto session = pool_.Acquire();
+        auto& statement = session->post;
+        statement.Reset();
+        statement.Bind(1, post.idUser).Bind(2, post.name).Bind(3, post.avatar).Bind(4, post.country);
+        statement.Bind(5, post.score).Bind(6, stamp_.Next()).Bind(7, post.win).Bind(8, post.lose);
+        statement.Bind(9, post.fail).Run();
+    }
+
+    std::vector<ListRow> TopByScore(int limit) override {
+        auto session = pool_.Acquire();
+        session->topByScore.Reset();
+        session->topByScore.Bind(1, std::int64_t{limit});
+        return ReadRows(session->topByScore);
+    }
+
+    std::vector<ListRow> TopByCountry(const std::string& country, int limit) override {
+        auto session = pool_.Acquire();
+        session->topByCountry.Reset();
+        session->topByCountry.Bind(1, country).Bind(2, std::int64_t{limit});
+        return ReadRows(session->topByCountry);
+    }
+
+    std::vector<ListRow> TopByWins(int limit) override {
+        auto session = pool_.Acquire();
+        session->topByWins.Reset();
+        session->topByWins.Bind(1, std::int64_t{limit});
+        return ReadRows(session->topByWins);
+    }
+
+    void LoadPlayers(std::span<const PlayerPost> players) override {
+        auto session = pool_.Acquire();
+        SqliteStatement load(session->Db().Raw(), kLoad);
+        SqliteTransaction transaction(session->Db(), true);
+        for (const auto& player : players) {
+            load.Reset();
+            load.Bind(1, player.idUser).Bind(2, player.name).Bind(3, player.avatar).Bind(4, player.country);
+            load.Bind(5, player.score).Bind(6, stamp_.Next()).Bind(7, player.win).Bind(8, player.lose);
+            load.Bind(9, player.fail).Run();
+        }
+        transaction.Commit();
+    }
+
+    std::vector<std::string> Tasks(TaskKind kind) override {
+        auto session = pool_.Acquire();
+        auto& query = session->tasks;
+        query.Reset();
+        query.Bind(1, TaskKindName(kind));
+        std::vector<std::string> records;
+        while (query.Step()) records.push_back(query.Text(0));
+        query.Reset();
+        return records;
+    }
+
+    void ReplaceTasks(TaskKind kind, std::span<const std::string> records) override {
+        auto session = pool_.Acquire();
+        SqliteTransaction transaction(session->Db(), true);
+        session->deleteTasks.Reset();
+        session->deleteTasks.Bind(1, TaskKindName(kind)).Run();
+        InsertTasks(*session, kind, records);
+        transaction.Commit();
+    }
+
+    bool SeedTasksIfEmpty(TaskKind kind, std::span<const std::string> records) override {
+        auto session = pool_.Acquire();
+        SqliteTransaction transaction(session->Db(), true);
+        auto& count = session->taskCount;
+        count.Reset();
+        count.Bind(1, TaskKindName(kind));
+        const std::int64_t existing = count.Step() ? count.Int(0) : 0;
+        count.Reset();
+        if (existing > 0) return false;
+        InsertTasks(*session, kind, records);
+        transaction.Commit();
+        return true;
+    }
+
+private:
+    static void CreateSchema(const std::string& path) {
+        // A connection of its own: the pooled sessions prepare statements against these tables.
+        SqliteDatabase db(path);
+        db.Execute("PRAGMA busy_timeout = 5000");
+        db.Execute("PRAGMA journal_mode = WAL");
+        SqliteTransaction transaction(db, true);
+        db.Execute(kSchema);
+        transaction.Commit();
+    }
+
+    ReachStamp stamp_;
+    ConnectionPool<Session> pool_;
+};
+
+} // namespace
+
+std::unique_ptr<ScoreStore> OpenSqliteStore(const std::string& path, std::size_t connections) {
+    return std::make_unique<SqliteStore>(path, connections);
+}
+
+} // namespace tolvane::server
