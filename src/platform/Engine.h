@@ -9,6 +9,7 @@ class AudioOutput;
 class HttpClient;
 class Random;
 class AppConfig;
+class Input;
 
 // The services an application (or a test) installs.
 struct EngineServices {
@@ -19,6 +20,7 @@ struct EngineServices {
     HttpClient* http = nullptr;
     Random* random = nullptr;
     AppConfig* config = nullptr;
+    Input* input = nullptr;
 };
 
 // The engine's few services, reachable from the game's static code (the state hub). The application
@@ -34,6 +36,7 @@ public:
     static HttpClient& http() { return *current_.http; }
     static Random& random() { return *current_.random; }
     static AppConfig& config() { return *current_.config; }
+    static Input& input() { return *current_.input; }
     static const Services& services() { return current_; }
 
     // Installs services for its lifetime and puts the previous ones back afterwards.

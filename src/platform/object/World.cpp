@@ -182,6 +182,7 @@ void World::ReleaseComponent(Component& component) {
         Sleep(*behaviour);
         if (behaviour->awoken_) behaviour->OnDestroy();
         invokes_.CancelAll(*behaviour);
+        invokes_.Forget(*behaviour);
         routines_.StopAllOf(behaviour);
         auto it = std::find(behaviours_.begin(), behaviours_.end(), behaviour);
         if (it != behaviours_.end()) *it = nullptr;

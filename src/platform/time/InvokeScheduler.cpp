@@ -7,92 +7,102 @@
 
 namespace engine {
 
-bool InvokeScheduler::Later(const CallPtr& a, const CallPtr& b) {
-    if (a->due != b->due) return a->due > b->due;
-    return a->sequence > b->sequence;
+bool InvokeScheduler::Later(const Call& a, const Call& b) {
+    if (a.due != b.due) return a.due > b.due;
+    return a.sequence > b.sequence;
 }
 
-void InvokeScheduler::Push(CallPtr call) {
+void InvokeScheduler::Push(Call call) {
     heap_.push_back(std::move(call));
     std::push_heap(heap_.begin(), heap_.end(), Later);
 }
 
 void InvokeScheduler::Schedule(Behaviour& owner, std::string_view name, const MethodTable::Method& method,
                                float delay, float repeat) {
-    auto call = std::make_shared<Call>(Call{clock_.timePrecise() + std::max(delay, 0.0f), nextSequence_++, repeat,
-                                            Handle<Object>(&owner), &owner, std::string(name), &method});
-    byOwner_[&owner].push_back(call);
-    Push(std::move(call));
+    OwnerState& state = owners_[&owner];
+    NameState& named = state.names[std::string(name)];
+    ++state.pending;
+    ++named.pending;
+    Push(Call{clock_.timePrecise() + std::max(delay, 0.0f), nextSequence_++, repeat, Handle<Object>(&owner), &owner,
+              std::string(name), &method, state.epoch, named.epoch});
 }
 
-void InvokeScheduler::Forget(const Call& call) {
-    auto it = byOwner_.find(call.ownerKey);
-    if (it == byOwner_.end()) return;
-    auto& calls = it->second;
-    calls.erase(std::remove_if(calls.begin(), calls.end(), [&](const CallPtr& c) { return c.get() == &call; }),
-                calls.end());
-    if (calls.empty()) byOwner_.erase(it);
+InvokeScheduler::OwnerState* InvokeScheduler::Current(const Call& call) {
+    if (call.owner.expired()) return nullptr; // a destroyed behaviour; its state went with CancelAll
+    auto it = owners_.find(call.ownerKey);
+    if (it == owners_.end() || it->second.epoch != call.ownerEpoch) return nullptr;
+    auto named = it->second.names.find(call.name);
+    if (named == it->second.names.end() || named->second.epoch != call.nameEpoch) return nullptr;
+    return &it->second;
+}
+
+void InvokeScheduler::Finished(OwnerState& owner, const Call& call) {
+    auto named = owner.names.find(call.name);
+    if (named != owner.names.end() && --named->second.pending <= 0) named->second.pending = 0;
+    if (--owner.pending <= 0) owner.pending = 0;
 }
 
 void InvokeScheduler::Cancel(const Behaviour& owner, std::string_view name) {
-    auto it = byOwner_.find(&owner);
-    if (it == byOwner_.end()) return;
-    auto& calls = it->second;
-    for (auto& call : calls)
-        if (call->name == name) call->cancelled = true;
-    calls.erase(std::remove_if(calls.begin(), calls.end(), [](const CallPtr& c) { return c->cancelled; }),
-                calls.end());
-    if (calls.empty()) byOwner_.erase(it);
+    auto it = owners_.find(&owner);
+    if (it == owners_.end()) return;
+    auto named = it->second.names.find(std::string(name));
+    if (named == it->second.names.end()) return;
+    it->second.pending -= named->second.pending;
+    named->second.pending = 0;
+    ++named->second.epoch;
 }
 
 void InvokeScheduler::CancelAll(const Behaviour& owner) {
-    auto it = byOwner_.find(&owner);
-    if (it == byOwner_.end()) return;
-    for (auto& call : it->second) call->cancelled = true;
-    byOwner_.erase(it);
+    auto it = owners_.find(&owner);
+    if (it == owners_.end()) return;
+    ++it->second.epoch;
+    it->second.pending = 0;
+    for (auto& [name, named] : it->second.names) named.pending = 0;
 }
+
+void InvokeScheduler::Forget(const Behaviour& owner) { owners_.erase(&owner); }
 
 bool InvokeScheduler::IsPending(const Behaviour& owner, std::string_view name) const {
-    auto it = byOwner_.find(&owner);
-    if (it == byOwner_.end()) return false;
-    return std::any_of(it->second.begin(), it->second.end(), [&](const CallPtr& c) { return c->name == name; });
+    auto it = owners_.find(&owner);
+    if (it == owners_.end()) return false;
+    auto named = it->second.names.find(std::string(name));
+    return named != it->second.names.end() && named->second.pending > 0;
 }
 
-bool InvokeScheduler::IsPending(const Behaviour& owner) const { return byOwner_.count(&owner) > 0; }
+bool InvokeScheduler::IsPending(const Behaviour& owner) const {
+    auto it = owners_.find(&owner);
+    return it != owners_.end() && it->second.pending > 0;
+}
 
 void InvokeScheduler::RunDue() {
     const double now = clock_.timePrecise();
     const std::uint64_t passStart = nextSequence_;
-    std::vector<CallPtr> repeatLater;
-    while (!heap_.empty() && heap_.front()->due <= now) {
+    std::vector<Call> nextPass;
+    while (!heap_.empty() && heap_.front().due <= now) {
         std::pop_heap(heap_.begin(), heap_.end(), Later);
-        CallPtr call = std::move(heap_.back());
+        Call call = std::move(heap_.back());
         heap_.pop_back();
-        if (call->cancelled) continue;
-        if (call->sequence >= passStart) { // scheduled during this pass: next pass
-            repeatLater.push_back(std::move(call));
+        OwnerState* state = Current(call);
+        if (state == nullptr) continue; // cancelled, or its owner is gone
+        if (call.sequence >= passStart) { // scheduled during this pass: it waits for the next one
+            nextPass.push_back(std::move(call));
             continue;
         }
-        auto* owner = static_cast<Behaviour*>(call->owner.get());
-        if (owner == nullptr || owner->destroyRequested()) {
-            if (owner == nullptr) {
-                call->cancelled = true;
-            } else {
-                Forget(*call);
-            }
-            continue;
-        }
-        if (call->repeat > 0.0f) {
-            call->due += call->repeat;
-            call->sequence = nextSequence_++;
-            repeatLater.push_back(call);
+        auto* owner = static_cast<Behaviour*>(call.owner.get());
+        if (owner->destroyRequested()) continue;
+        const MethodTable::Method* method = call.method;
+        if (call.repeat > 0.0f) {
+            Call again = call;
+            again.due += call.repeat;
+            again.sequence = nextSequence_++;
+            nextPass.push_back(std::move(again));
         } else {
-            Forget(*call);
+            Finished(*state, call);
         }
-        (*call->method)(*owner, MethodArg{});
+        (*method)(*owner, MethodArg{}); // may schedule, cancel or destroy: nothing above is used after it
     }
-    for (auto& call : repeatLater)
-        if (!call->cancelled) Push(std::move(call));
+    for (auto& call : nextPass)
+        if (Current(call) != nullptr) Push(std::move(call));
 }
 
 } // namespace engine

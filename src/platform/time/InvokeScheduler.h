@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +24,8 @@ public:
                   float repeat);
     void Cancel(const Behaviour& owner, std::string_view name);
     void CancelAll(const Behaviour& owner);
+    // Drops every trace of a behaviour that is being destroyed.
+    void Forget(const Behaviour& owner);
     bool IsPending(const Behaviour& owner, std::string_view name) const;
     bool IsPending(const Behaviour& owner) const;
     std::size_t pendingCount() const { return heap_.size(); }
@@ -33,6 +34,17 @@ public:
     void RunDue();
 
 private:
+    // Cancelling bumps an epoch instead of searching the heap: a call whose epochs are stale is dropped
+    // when it comes due. Counts answer "is it pending?" without a search.
+    struct NameState {
+        std::uint64_t epoch = 0;
+        int pending = 0;
+    };
+    struct OwnerState {
+        std::uint64_t epoch = 0;
+        int pending = 0;
+        std::unordered_map<std::string, NameState> names;
+    };
     struct Call {
         double due;
         std::uint64_t sequence;
@@ -41,16 +53,18 @@ private:
         const Behaviour* ownerKey;
         std::string name;
         const MethodTable::Method* method;
-        bool cancelled = false;
+        std::uint64_t ownerEpoch;
+        std::uint64_t nameEpoch;
     };
-    using CallPtr = std::shared_ptr<Call>;
-    static bool Later(const CallPtr& a, const CallPtr& b);
-    void Push(CallPtr call);
-    void Forget(const Call& call);
+    static bool Later(const Call& a, const Call& b);
+    void Push(Call call);
+    // The owner's state when the call is still current, else nullptr.
+    OwnerState* Current(const Call& call);
+    void Finished(OwnerState& owner, const Call& call);
 
     const GameClock& clock_;
-    std::vector<CallPtr> heap_;
-    std::unordered_map<const Behaviour*, std::vector<CallPtr>> byOwner_;
+    std::vector<Call> heap_;
+    std::unordered_map<const Behaviour*, OwnerState> owners_;
     std::uint64_t nextSequence_ = 0;
 };
 

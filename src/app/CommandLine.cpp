@@ -1,0 +1,124 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace tolvane {
+
+namespace {
+
+template <class T> bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::string CommandLine::Usage() {
+    return "Usage: tolvane-dash [options]\n"
+           "\n"
+           "Tolvane Dash, a three-lane endless runner.\n"
+           "\n"
+           "Options:\n"
+           "  --help               show this text and exit\n"
+           "  --headless           run without a window, sound or GPU (tests, bots, benchmarks)\n"
+           "  --data-dir DIR       where saved progress, the device id and the log live\n"
+           "                       (default: $XDG_DATA_HOME/tolvane-dash, or ~/.local/share/tolvane-dash)\n"
+           "  --config FILE        read settings (score.server, asset.host, ...) from FILE\n"
+           "                       (default: DIR/tolvane-dash.conf when it exists)\n"
+           "  --lang CODE          use this system language instead of the environment's (ko, pt_BR, zh_TW, ...)\n"
+           "  --frames N           stop after N frames\n"
+           "  --seconds S          stop after S seconds of game time (headless) or real time (window)\n"
+           "  --seed N             seed of the game's one random source\n"
+           "  --score-server URL   base URL of the score server (also TOLVANE_SCORE_SERVER)\n"
+           "  --asset-host URL     base URL of the asset host (also TOLVANE_ASSET_HOST)\n"
+           "  --size WxH           window size in pixels (default 480x800)\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            result.help = true;
+        } else if (arg == "--headless") {
+            result.headless = true;
+        } else if (arg == "--data-dir") {
+            if (!value(text)) return std::nullopt;
+            result.dataDir = text;
+        } else if (arg == "--config") {
+            if (!value(text)) return std::nullopt;
+            result.configFile = text;
+        } else if (arg == "--lang") {
+            if (!value(text)) return std::nullopt;
+            result.language = text;
+        } else if (arg == "--frames") {
+            long frames = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, frames) || frames < 0) {
+                error = "--frames needs a whole number of frames, not \"" + text + "\"";
+                return std::nullopt;
+            }
+            result.frames = frames;
+        } else if (arg == "--seconds") {
+            double seconds = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseDouble(text, seconds) || seconds < 0) {
+                error = "--seconds needs a number of seconds, not \"" + text + "\"";
+                return std::nullopt;
+            }
+            result.seconds = seconds;
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, seed)) {
+                error = "--seed needs a whole number, not \"" + text + "\"";
+                return std::nullopt;
+            }
+            result.seed = seed;
+        } else if (arg == "--score-server") {
+            if (!value(text)) return std::nullopt;
+            result.scoreServer = text;
+        } else if (arg == "--asset-host") {
+            if (!value(text)) return std::nullopt;
+            result.assetHost = text;
+        } else if (arg == "--size") {
+            if (!value(text)) return std::nullopt;
+            const auto x = text.find('x');
+            int w = 0;
+            int h = 0;
+            if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h) ||
+                w < 64 || h < 64) {
+                error = "--size needs WIDTHxHEIGHT, not \"" + text + "\"";
+                return std::nullopt;
+            }
+            result.windowWidth = w;
+            result.windowHeight = h;
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    return result;
+}
+
+} // namespace tolvane

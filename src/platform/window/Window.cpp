@@ -1,0 +1,134 @@
+#include "platform/window/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+
+namespace engine {
+
+namespace {
+SDL_Window* AsWindow(void* w) { return static_cast<SDL_Window*>(w); }
+
+// Asks for an ES 3.0 context first, then desktop GL 3.3 core.
+SDL_GLContext MakeContext(SDL_Window* window, bool& gles) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+        gles = true;
+        return context;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    gles = false;
+    return SDL_GL_CreateContext(window);
+}
+
+// SDL's y grows downwards; the game's screen y grows upwards from the bottom edge.
+glm::vec2 ToScreen(SDL_Window* window, int x, int y) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    int dw = 0;
+    int dh = 0;
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    const float sx = w > 0 ? static_cast<float>(dw) / static_cast<float>(w) : 1.0f;
+    const float sy = h > 0 ? static_cast<float>(dh) / static_cast<float>(h) : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(dh) - static_cast<float>(y) * sy};
+}
+} // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+    // Mouse and touch stay separate: with both on, a drag would arrive twice.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    std::unique_ptr<Window> result(new Window());
+    result->window_ = window;
+    result->context_ = MakeContext(window, result->gles_);
+    if (result->context_ == nullptr) {
+        Log::Error(std::string("cannot make a GL context: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(result->context_));
+    // The game paces its own frames: swap intervals are not honoured everywhere (Xvfb).
+    SDL_GL_SetSwapInterval(0);
+    Log::Info(std::string("window open with ") + (result->gles_ ? "GL ES 3.0" : "GL 3.3 core"));
+    return result;
+}
+
+Window::~Window() {
+    if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_ != nullptr) SDL_DestroyWindow(AsWindow(window_));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Window::PumpEvents(Input& input) {
+    SDL_Window* window = AsWindow(window_);
+    input.SetScreenSize(drawableSize());
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                mouseDown_ = true;
+                input.PointerDown(0, ToScreen(window, event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) input.PointerMove(0, ToScreen(window, event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                input.PointerUp(0, ToScreen(window, event.button.x, event.button.y));
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat != 0) break;
+            switch (event.key.keysym.sym) {
+            case SDLK_LEFT: input.PressKey(Key::Left); break;
+            case SDLK_RIGHT: input.PressKey(Key::Right); break;
+            case SDLK_UP: input.PressKey(Key::Up); break;
+            case SDLK_DOWN: input.PressKey(Key::Down); break;
+            case SDLK_ESCAPE: case SDLK_AC_BACK: input.PressKey(Key::Back); break;
+            case SDLK_SPACE: input.PressKey(Key::Space); break;
+            case SDLK_RETURN: input.PressKey(Key::Enter); break;
+            default: break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return open;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(AsWindow(window_)); }
+
+glm::ivec2 Window::drawableSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(AsWindow(window_), &w, &h);
+    return {w, h};
+}
+
+} // namespace engine

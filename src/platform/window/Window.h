@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+class Input;
+
+// The desktop window with its GL ES 3.0 context (GL 3.3 core when ES is not offered). The mouse is the
+// finger (a drag is a swipe), the arrow keys swipe and Escape is the device's back key.
+class Window {
+public:
+    // Opens the window; returns nullptr (and logs why) when no display or GL context is available.
+    static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Moves this frame's events into input; returns false once the window was closed.
+    bool PumpEvents(Input& input);
+    void Present();
+    glm::ivec2 drawableSize() const;
+    bool isGles() const { return gles_; }
+
+private:
+    Window() = default;
+    void* window_ = nullptr;
+    void* context_ = nullptr;
+    bool gles_ = true;
+    bool mouseDown_ = false;
+};
+
+} // namespace engine
