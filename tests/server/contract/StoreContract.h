@@ -1,0 +1,198 @@
+#pragma once
+
+// The behaviour every storage backend must show. A program includes this header once and instantiates
+// the suite for its backend:
+//
+//   struct MyBackend { static std::string FreshLocation(); };   // a --db value of an empty database
+//   INSTANTIATE_TYPED_TEST_SUITE_P(My, StoreContract, ::testing::Types<MyBackend>);
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "storage/OpenStore.h"
+#include "storage/ScoreStore.h"
+
+namespace tolvane::server::testing {
+
+inline PlayerPost Player(std::string id, std::string name, std::int64_t score, std::string country = "US",
+                         std::int64_t win = 0) {
+    PlayerPost post;
+    post.idUser = std::move(id);
+    post.name = std::move(name);
+    post.avatar = "Null";
+    post.country = std::move(country);
+    post.score = score;
+    post.win = win;
+    return post;
+}
+
+inline std::vector<std::string> Names(const std::vector<ListRow>& rows) {
+    std::vector<std::string> names;
+    for (const auto& row : rows) names.push_back(row.name);
+    return names;
+}
+
+template <class Backend> class StoreContract : public ::testing::Test {
+protected:
+    void SetUp() override {
+        location_ = Backend::FreshLocation();
+        store_ = OpenStore(location_, 4);
+    }
+
+    ScoreStore& Store() { return *store_; }
+    void Reopen() {
+        store_.reset();
+        store_ = OpenStore(location_, 4);
+    }
+
+    std::string location_;
+    std::unique_ptr<ScoreStore> store_;
+};
+
+TYPED_TEST_SUITE_P(StoreContract);
+
+TYPED_TEST_P(StoreContract, NewStoreIsEmpty) {
+    auto& store = this->Store();
+    EXPECT_TRUE(store.TopByScore(30).empty());
+    EXPECT_TRUE(store.TopByCountry("US", 30).empty());
+    EXPECT_TRUE(store.TopByWins(30).empty());
+    EXPECT_TRUE(store.Tasks(TaskKind::mission).empty());
+}
+
+TYPED_TEST_P(StoreContract, KeepsTheBestScoreAndTheLatestProfile) {
+    auto& store = this->Store();
+    store.Post(Player("dev1", "First", 500, "US"));
+    auto lower = Player("dev1", "Renamed", 300, "VN");
+    lower.avatar = "https://pics.example/a.png";
+    store.Post(lower);
+    EXPECT_EQ(store.TopByScore(30), (std::vector<ListRow>{{"Renamed", "https://pics.example/a.png", 500}}));
+    EXPECT_TRUE(store.TopByCountry("US", 30).empty()) << "the latest country counts";
+    store.Post(Player("dev1", "Renamed", 700, "VN"));
+    EXPECT_EQ(store.TopByCountry("VN", 30), (std::vector<ListRow>{{"Renamed", "Null", 700}}));
+}
+
+TYPED_TEST_P(StoreContract, AddsCountersAndRanksByWins) {
+    auto& store = this->Store();
+    store.Post(Player("a", "A", 100, "US", 2));
+    store.Post(Player("b", "B", 900, "US", 0));
+    store.Post(Player("c", "C", 50, "US", 1));
+    store.Post(Player("a", "A", 10, "US", 3));
+    store.Post(Player("c", "C", 60, "US", 4));
+    // c: 5 wins, a: 5 wins but a higher score wins the tie; b never won and is not listed.
+    EXPECT_EQ(store.TopByWins(30), (std::vector<ListRow>{{"A", "Null", 5}, {"C", "Null", 5}}));
+}
+
+TYPED_TEST_P(StoreContract, OrdersBestFirstWithStableTies) {
+    auto& store = this->Store();
+    store.Post(Player("m", "Early", 500));
+    store.Post(Player("z", "Top", 900));
+    store.Post(Player("a", "Late", 500));   // equals Early's score later: ranks after it
+    store.Post(Player("m", "Early", 100));  // a lower post does not move Early back
+    store.Post(Player("k", "Low", 10));
+    const std::vector<std::string> expected = {"Top", "Early", "Late", "Low"};
+    EXPECT_EQ(Names(store.TopByScore(30)), expected);
+    EXPECT_EQ(Names(store.TopByScore(30)), expected) << "a second fetch gives the same order";
+    EXPECT_EQ(Names(store.TopByScore(2)), (std::vector<std::string>{"Top", "Early"}));
+    // Raising the score moves the player to the end of the new score's ties, not the front.
+    store.Post(Player("k", "Low", 500));
+    EXPECT_EQ(Names(store.TopByScore(30)), (std::vector<std::string>{"Top", "Early", "Late", "Low"}));
+}
+
+TYPED_TEST_P(StoreContract, FiltersByCountry) {
+    auto& store = this->Store();
+    store.Post(Player("1", "Us1", 10, "US"));
+    store.Post(Player("2", "Vn1", 30, "VN"));
+    store.Post(Player("3", "Us2", 20, "US"));
+    store.Post(Player("4", "Nowhere", 40, "Null"));
+    EXPECT_EQ(Names(store.TopByCountry("US", 30)), (std::vector<std::string>{"Us2", "Us1"}));
+    EXPECT_EQ(Names(store.TopByCountry("Null", 30)), (std::vector<std::string>{"Nowhere"}));
+    EXPECT_TRUE(store.TopByCountry("FR", 30).empty());
+    EXPECT_EQ(Names(store.TopByCountry("US", 1)), (std::vector<std::string>{"Us2"}));
+}
+
+TYPED_TEST_P(StoreContract, StoresHostileTextAsPlainValues) {
+    auto& store = this->Store();
+    const std::string id = "1' OR '1'='1";
+    const std::string name = "Robert'); DROP TABLE players; --";
+    const std::string country = "US' --";
+    store.Post(Player(id, name, 42, country));
+    store.Post(Player("other", "Nguyễn Văn Ánh 日本", 41, "US"));
+    EXPECT_EQ(Names(store.TopByScore(30)), (std::vector<std::string>{name, "Nguyễn Văn Ánh 日本"}));
+    EXPECT_EQ(Names(store.TopByCountry(country, 30)), (std::vector<std::string>{name}));
+    store.Post(Player(id, name, 1, country, 1));
+    EXPECT_EQ(store.TopByWins(30), (std::vector<ListRow>{{name, "Null", 1}})) << "the quoted id is one player";
+}
+
+TYPED_TEST_P(StoreContract, LoadPlayersReplacesWholeRows) {
+    auto& store = this->Store();
+    store.Post(Player("p1", "Old", 900, "US", 7));
+    std::vector<PlayerPost> players;
+    for (int i = 0; i < 1000; ++i) players.push_back(Player("p" + std::to_string(i), "Tab\there", i, "FR"));
+    store.LoadPlayers(players);
+    const auto top = store.TopByScore(3);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0].value, 999);
+    EXPECT_EQ(top[0].name, "Tab\there") << "text goes through the bulk path unchanged";
+    EXPECT_TRUE(store.TopByWins(30).empty()) << "p1's row was replaced, its wins with it";
+    EXPECT_EQ(store.TopByCountry("FR", 1000).size(), 1000u);
+}
+
+TYPED_TEST_P(StoreContract, SeedsTasksOnlyOnceAndReplacesThemInOrder) {
+    auto& store = this->Store();
+    const std::vector<std::string> defaults = {"M1;a;0;1;0;100", "M2;a;1;1;0;100"};
+    EXPECT_TRUE(store.SeedTasksIfEmpty(TaskKind::mission, defaults));
+    EXPECT_FALSE(store.SeedTasksIfEmpty(TaskKind::mission, std::vector<std::string>{"other"}));
+    EXPECT_EQ(store.Tasks(TaskKind::mission), defaults);
+    EXPECT_TRUE(store.Tasks(TaskKind::challenge).empty()) << "the kinds are kept apart";
+
+    const std::vector<std::string> replacement = {"Z;b;2;2;1;1", "A;b;3;3;1;1", "M;b;4;4;1;1"};
+    store.ReplaceTasks(TaskKind::mission, replacement);
+    EXPECT_EQ(store.Tasks(TaskKind::mission), replacement) << "stored order, not sorted";
+}
+
+TYPED_TEST_P(StoreContract, KeepsEverythingAcrossARestart) {
+    this->Store().Post(Player("dev", "Kept", 1234, "JP", 2));
+    this->Store().ReplaceTasks(TaskKind::challenge, std::vector<std::string>{"C;x;RUN;0;5,6"});
+    this->Reopen();
+    EXPECT_EQ(this->Store().TopByCountry("JP", 30), (std::vector<ListRow>{{"Kept", "Null", 1234}}));
+    EXPECT_EQ(this->Store().Tasks(TaskKind::challenge), (std::vector<std::string>{"C;x;RUN;0;5,6"}));
+}
+
+TYPED_TEST_P(StoreContract, ConcurrentPostsAreAllCounted) {
+    auto& store = this->Store();
+    constexpr int kThreads = 8;
+    constexpr int kPostsEach = 40;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kPostsEach; ++i) {
+                try {
+                    store.Post(Player("shared", "Shared", t * 1000 + i, "US", 1));
+                    store.Post(Player("own" + std::to_string(t), "Own", i, "US"));
+                    if (i % 10 == 0) store.TopByScore(30);
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(store.TopByWins(30), (std::vector<ListRow>{{"Shared", "Null", kThreads * kPostsEach}}));
+    EXPECT_EQ(store.TopByScore(1).front().value, (kThreads - 1) * 1000 + kPostsEach - 1);
+    EXPECT_EQ(store.TopByScore(100).size(), static_cast<std::size_t>(kThreads + 1));
+}
+
+REGISTER_TYPED_TEST_SUITE_P(StoreContract, NewStoreIsEmpty, KeepsTheBestScoreAndTheLatestProfile,
+                            AddsCountersAndRanksByWins, OrdersBestFirstWithStableTies, FiltersByCountry,
+                            StoresHostileTextAsPlainValues, LoadPlayersReplacesWholeRows,
+                            SeedsTasksOnlyOnceAndReplacesThemInOrder, KeepsEverythingAcrossARestart,
+                            ConcurrentPostsAreAllCounted);
+
+} // namespace tolvane::server::testing
