@@ -1,5 +1,6 @@
 #include "storage/sqlite/SqliteStore.h"
 
+#include <mutex>
 #include <optional>
 
 #include "storage/ConnectionPool.h"
@@ -111,6 +112,7 @@ public:
 
     void Post(const PlayerPost& post) override {
         auto session = pool_.Acquire();
+        std::lock_guard writing(writeLock_);
         auto& statement = session->post;
         statement.Reset();
         statement.Bind(1, post.idUser).Bind(2, post.name).Bind(3, post.avatar).Bind(4, post.country);
@@ -142,6 +144,7 @@ public:
     void LoadPlayers(std::span<const PlayerPost> players) override {
         auto session = pool_.Acquire();
         SqliteStatement load(session->Db().Raw(), kLoad);
+        std::lock_guard writing(writeLock_);
         SqliteTransaction transaction(session->Db(), true);
         for (const auto& player : players) {
             load.Reset();
@@ -165,6 +168,7 @@ public:
 
     void ReplaceTasks(TaskKind kind, std::span<const std::string> records) override {
         auto session = pool_.Acquire();
+        std::lock_guard writing(writeLock_);
         SqliteTransaction transaction(session->Db(), true);
         session->deleteTasks.Reset();
         session->deleteTasks.Bind(1, TaskKindName(kind)).Run();
@@ -174,6 +178,7 @@ public:
 
     bool SeedTasksIfEmpty(TaskKind kind, std::span<const std::string> records) override {
         auto session = pool_.Acquire();
+        std::lock_guard writing(writeLock_);
         SqliteTransaction transaction(session->Db(), true);
         auto& count = session->taskCount;
         count.Reset();
@@ -198,6 +203,10 @@ private:
     }
 
     ReachStamp stamp_;
+    // SQLite takes one writer at a time. Writers of this process queue here instead of meeting in the
+    // busy handler, whose sleeps would stretch the slowest replies; the busy timeout still covers
+    // other processes (an import while the server runs).
+    std::mutex writeLock_;
     ConnectionPool<Session> pool_;
 };
 

@@ -1,0 +1,62 @@
+-- The load of a busy day: players finishing runs post their best score, and the results page and the
+-- opponent loader fetch country lists. Most posts come from players already on the board.
+--
+-- Set by run-wrk.sh through the environment: TOLVANE_PLAYERS (players seeded), TOLVANE_POST_SHARE
+-- (percent of requests that are posts), TOLVANE_PREFIX (where the scripts sit), TOLVANE_SEED (the seed
+-- the players were made with).
+
+local players = tonumber(os.getenv("TOLVANE_PLAYERS") or "1000000")
+local postShare = tonumber(os.getenv("TOLVANE_POST_SHARE") or "20")
+local prefix = os.getenv("TOLVANE_PREFIX") or ""
+local seed = os.getenv("TOLVANE_SEED") or "1"
+
+local countries = { "US", "VN", "BR", "IN", "DE", "FR", "JP", "KR", "RU", "ES", "SA", "CN", "PT", "BE", "HK" }
+local headers = { ["Content-Type"] = "application/x-www-form-urlencoded" }
+
+local thread_number = 0
+function setup(thread)
+   thread_number = thread_number + 1
+   thread:set("thread_number", thread_number)
+end
+
+function init(args)
+   math.randomseed(os.time() * 1000 + (thread_number or 0))
+end
+
+local function country()
+   return countries[math.random(#countries)]
+end
+
+local function post()
+   local id
+   if math.random(100) <= 90 then
+      id = string.format("seed-%s-%08d", seed, math.random(0, players - 1))
+   else
+      id = string.format("new-%d-%d", thread_number or 0, math.random(1, 1000000000))
+   end
+   local body = string.format(
+      "table=useTolvane&idUser=%s&name=Runner%%20%d&avatar=Null&score=%d&country=%s&win=%d&lose=%d&fail=0",
+      id, math.random(1, 99999), math.random(0, 200000), country(), math.random(0, 1), math.random(0, 1))
+   return wrk.format("POST", prefix .. "/PostScoreTL.php", headers, body)
+end
+
+local function countryList()
+   local body = "table=useTolvane&limit=30&country=" .. country()
+   return wrk.format("POST", prefix .. "/GetScoreCountryTL.php", headers, body)
+end
+
+function request()
+   if math.random(100) <= postShare then
+      return post()
+   end
+   return countryList()
+end
+
+function done(summary, latency, requests)
+   local seconds = summary.duration / 1e6
+   local errors = summary.errors.connect + summary.errors.read + summary.errors.write
+      + summary.errors.status + summary.errors.timeout
+   io.write(string.format("figures: requests=%d seconds=%.1f rps=%.0f p50_ms=%.2f p99_ms=%.2f max_ms=%.2f errors=%d\n",
+      summary.requests, seconds, summary.requests / seconds, latency:percentile(50) / 1000,
+      latency:percentile(99) / 1000, latency.max / 1000, errors))
+end

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Load test of the score server: seeds a database with made-up players, starts the server on it and
+# drives it with wrk (a mix of posts and country lists, see mix.lua). Prints requests per second and the
+# latency percentiles. Not part of ctest.
+#
+#   bench/server/run-wrk.sh [sqlite|postgres] [options]
+#     --players N        players to seed (default 1000000)
+#     --duration S       seconds of load (default 20)
+#     --connections N    open connections (default 64)
+#     --wrk-threads N    wrk threads (default 4)
+#     --post-share P     percent of requests that are posts (default 20)
+#     --db URL           use this database instead of a throw-away one (not seeded if it has players)
+#     --binary PATH      the server program (default: a Release build in build/bench)
+#
+# The PostgreSQL run starts a throw-away server in a temporary folder with its default durability
+# (fsync and synchronous commits on), as "nobody" when run as root.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+backend=sqlite
+players=1000000
+duration=20
+connections=64
+wrk_threads=4
+post_share=20
+db=""
+binary=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    sqlite|postgres) backend=$1 ;;
+    --players) players=$2; shift ;;
+    --duration) duration=$2; shift ;;
+    --connections) connections=$2; shift ;;
+    --wrk-threads) wrk_threads=$2; shift ;;
+    --post-share) post_share=$2; shift ;;
+    --db) db=$2; shift ;;
+    --binary) binary=$2; shift ;;
+    *) echo "unknown argument: $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 1; }
+
+if [ -z "$binary" ]; then
+  build=build/bench
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVANE_BUILD_TESTS=OFF -DTOLVANE_BUILD_BENCH=OFF >/dev/null
+  fi
+  cmake --build "$build" --target tolvane-score-server >/dev/null
+  binary="$build/server/tolvane-score-server"
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-wrk-XXXXXX")
+server_pid=""
+pg_data=""
+pg_user=""
+cleanup() {
+  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  if [ -n "$pg_data" ]; then
+    if [ -n "$pg_user" ]; then
+      runuser -u "$pg_user" -- /usr/lib/postgresql/15/bin/pg_ctl -D "$pg_data" -m fast -w stop >/dev/null 2>&1 || true
+    else
+      /usr/lib/postgresql/15/bin/pg_ctl -D "$pg_data" -m fast -w stop >/dev/null 2>&1 || true
+    fi
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_postgres() {
+  local bin=/usr/lib/postgresql/15/bin
+  pg_data="$work/pgdata"
+  local run=()
+  if [ "$(id -u)" = 0 ]; then
+    pg_user=nobody
+    chown nobody: "$work"
+    run=(runuser -u nobody --)
+  fi
+  (cd "$work" && "${run[@]}" "$bin/initdb" -D "$pg_data" -U tolvane --auth=trust -E UTF8 --no-locale >"$work/initdb.log" 2>&1) \
+    || { cat "$work/initdb.log" >&2; exit 1; }
+  (cd "$work" && "${run[@]}" "$bin/pg_ctl" -D "$pg_data" -l "$pg_data/server.log" -w -t 30 \
+      -o "-k $work -p 5432 -c listen_addresses='' -c shared_buffers=512MB -c max_connections=200" start >/dev/null) \
+    || { cat "$pg_data/server.log" >&2; exit 1; }
+  db="postgresql:///postgres?host=$work&port=5432&user=tolvane"
+}
+
+if [ -z "$db" ]; then
+  if [ "$backend" = postgres ]; then start_postgres; else db="sqlite:$work/scores.db"; fi
+  echo "seeding $players players ($backend)"
+  "$binary" seed-players "$players" --db "$db" --seed 1
+fi
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+threads=$((connections * 2))
+"$binary" --listen "127.0.0.1:$port" --db "$db" --threads "$threads" --db-connections 32 --rate-limit 0 --quiet \
+  >"$work/server.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 100); do
+  curl -fs -o /dev/null -X POST -d "table=useTolvane&limit=1" "http://127.0.0.1:$port/GetScoreTL.php" && break
+  sleep 0.1
+done
+
+echo "wrk: $backend, $players players, ${post_share}% posts, $connections connections, ${duration}s"
+TOLVANE_PLAYERS=$players TOLVANE_POST_SHARE=$post_share TOLVANE_SEED=1 \
+  wrk -t "$wrk_threads" -c "$connections" -d "${duration}s" --latency -s bench/server/mix.lua "http://127.0.0.1:$port"
