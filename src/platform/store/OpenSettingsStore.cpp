@@ -1,9 +1,9 @@
 #include "platform/store/OpenSettingsStore.h"
 
-#include <fmt/format.h>
-
 #include <ctime>
 #include <system_error>
+
+#include <fmt/format.h>
 
 #include "platform/log/Log.h"
 #include "platform/store/MemorySettingsStore.h"
@@ -62,26 +62,31 @@ std::unique_ptr<SettingsStore> OpenSettingsStore(const fs::path& dataDir) {
     try {
         std::error_code error;
         fs::create_directories(dataDir, error);
-        if (error) return InMemory(fmt::format("cannot make the data folder {}: {}", dataDir.string(), error.message()));
+        if (error)
+            return InMemory(
+                fmt::format("cannot make the data folder {}: {}", dataDir.string(), error.message()));
 
         try {
             return std::make_unique<SqliteSettingsStore>(file);
         } catch (const StoreOpenError& first) {
             if (first.kind() == StoreOpenError::Kind::Busy)
-                return InMemory(fmt::format("settings store in use by another copy of the game ({})", first.what()));
+                return InMemory(
+                    fmt::format("settings store in use by another copy of the game ({})", first.what()));
             if (!fs::exists(file, error))
                 return InMemory(fmt::format("cannot make the settings store ({})", first.what()));
             const fs::path aside = SetAside(file);
             if (aside.empty())
-                return InMemory(fmt::format("settings store unusable ({}) and cannot be moved aside", first.what()));
+                return InMemory(
+                    fmt::format("settings store unusable ({}) and cannot be moved aside", first.what()));
             try {
                 auto store = std::make_unique<SqliteSettingsStore>(file);
                 Log::Error(fmt::format("settings store unusable ({}); kept as {}, starting with defaults",
                                        first.what(), aside.filename().string()));
                 return store;
             } catch (const StoreOpenError& second) {
-                return InMemory(fmt::format("settings store unusable ({}); kept as {}; a new one failed too ({})",
-                                            first.what(), aside.filename().string(), second.what()));
+                return InMemory(
+                    fmt::format("settings store unusable ({}); kept as {}; a new one failed too ({})",
+                                first.what(), aside.filename().string(), second.what()));
             }
         }
     } catch (const std::exception& e) {

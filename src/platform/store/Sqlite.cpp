@@ -49,9 +49,13 @@ long long Database::QueryInt(std::string_view sql) {
     return use.Step() ? use.ColumnInt64(0) : 0;
 }
 
-bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
 
-std::string Database::LastMessage() const { return db_ ? sqlite3_errmsg(db_) : "no connection"; }
+std::string Database::LastMessage() const {
+    return db_ ? sqlite3_errmsg(db_) : "no connection";
+}
 
 Statement::Statement(Database& db, std::string_view sql) : db_(db) {
     const int code = sqlite3_prepare_v3(db.get(), sql.data(), static_cast<int>(sql.size()),
@@ -63,7 +67,9 @@ Statement::Statement(Database& db, std::string_view sql) : db_(db) {
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
 Statement::Use::~Use() {
     sqlite3_reset(s_.stmt_);
@@ -71,8 +77,9 @@ Statement::Use::~Use() {
 }
 
 Statement::Use& Statement::Use::Bind(int index, std::string_view text) {
-    s_.db_.Check(sqlite3_bind_text(s_.stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT),
-                 "bind");
+    s_.db_.Check(
+        sqlite3_bind_text(s_.stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT),
+        "bind");
     return *this;
 }
 
@@ -88,9 +95,13 @@ bool Statement::Use::Step() {
     throw Error(code & 0xff, std::string(sqlite3_sql(s_.stmt_)) + ": " + s_.db_.LastMessage());
 }
 
-int Statement::Use::ColumnInt(int column) const { return sqlite3_column_int(s_.stmt_, column); }
+int Statement::Use::ColumnInt(int column) const {
+    return sqlite3_column_int(s_.stmt_, column);
+}
 
-long long Statement::Use::ColumnInt64(int column) const { return sqlite3_column_int64(s_.stmt_, column); }
+long long Statement::Use::ColumnInt64(int column) const {
+    return sqlite3_column_int64(s_.stmt_, column);
+}
 
 std::string Statement::Use::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s_.stmt_, column));

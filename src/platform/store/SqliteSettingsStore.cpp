@@ -19,8 +19,12 @@ constexpr std::string_view kIntType = "int";
 
 std::string CreateSchemaSql() {
     return "BEGIN;"
-           "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
-           "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
+           "PRAGMA application_id = " +
+           std::to_string(kApplicationId) +
+           ";"
+           "PRAGMA user_version = " +
+           std::to_string(kSchemaVersion) +
+           ";"
            "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
            "COMMIT;";
 }
@@ -92,7 +96,8 @@ void SqliteSettingsStore::OpenChecked() {
         try {
             sqlite::Statement probe(*db_, "SELECT key, type, value FROM settings LIMIT 0");
         } catch (const sqlite::Error& e) {
-            throw StoreOpenError(StoreOpenError::Kind::Damaged, file_.string() + " has the wrong table: " + e.what());
+            throw StoreOpenError(StoreOpenError::Kind::Damaged,
+                                 file_.string() + " has the wrong table: " + e.what());
         }
     }
 
@@ -113,12 +118,17 @@ void SqliteSettingsStore::OpenChecked() {
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-SqliteSettingsStore::~SqliteSettingsStore() { Flush(); }
+SqliteSettingsStore::~SqliteSettingsStore() {
+    Flush();
+}
 
-bool SqliteSettingsStore::hasUnflushedWrites() const { return db_ && db_->inTransaction(); }
+bool SqliteSettingsStore::hasUnflushedWrites() const {
+    return db_ && db_->inTransaction();
+}
 
 void SqliteSettingsStore::Report(const std::exception& error, std::string_view during) const {
-    std::string message = "settings store " + file_.string() + ": " + std::string(during) + " failed: " + error.what();
+    std::string message =
+        "settings store " + file_.string() + ": " + std::string(during) + " failed: " + error.what();
     if (message == lastFailure_) return;
     lastFailure_ = message;
     Log::Error(message);
@@ -166,7 +176,8 @@ int SqliteSettingsStore::GetInt(std::string_view key, int fallback) const {
         if (!use.Step() || use.ColumnText(0) != kIntType) return fallback;
         const long long value = use.ColumnInt64(1);
         // A value edited outside the game may not fit; it reads as absent.
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return fallback;
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+            return fallback;
         return static_cast<int>(value);
     } catch (const std::exception& e) {
         Report(e, "reading \"" + std::string(key) + "\"");
