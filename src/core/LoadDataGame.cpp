@@ -1,0 +1,29 @@
+#include "core/LoadDataGame.h"
+
+#include <algorithm>
+
+#include "core/Modules.h"
+#include "core/SaveKeys.h"
+#include "platform/Engine.h"
+#include "platform/object/World.h"
+#include "platform/store/SettingsStore.h"
+
+void LoadDataGame::Awake() {
+    // The screen's sleep timeout should follow the system setting. That is the window layer's to allow
+    // (it owns the screen saver); there is nothing to set from here.
+    world().clock().setTimeScale(1.0f);
+
+    engine::SettingsStore& store = engine::Engine::store();
+    Modules::totalUseGame = store.GetInt(SaveKeys::totalUseGame, 0);
+    if (Modules::totalUseGame == 0) {
+        // First start on this device: the first free rewards come one cooldown from now.
+        Modules::SaveNewDateTime(SaveKeys::timerSkis);
+        Modules::SaveNewDateTime(SaveKeys::timerKey);
+    }
+    Modules::totalUseGame = std::min(Modules::totalUseGame + 1, maxTotalUseGame);
+    store.SetInt(SaveKeys::totalUseGame, Modules::totalUseGame);
+    store.Flush();
+
+    Modules::LoadDataSave();
+    Modules::listResources = listResources;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/image/Image.h"
+#include "platform/ui/Font.h"
+
+namespace lang_detail {
+
+inline constexpr std::size_t kLanguageCount = 11;
+
+// One text per interface language, in the order of listLanguage. Taking exactly eleven entries makes a
+// missing or extra translation a compile error rather than an empty label.
+template <class... Entry>
+    requires(sizeof...(Entry) == kLanguageCount)
+std::array<std::string, kLanguageCount> Texts(Entry&&... entries) {
+    return {std::string(std::forward<Entry>(entries))...};
+}
+
+} // namespace lang_detail
+
+// Every text the interface shows, one table per text key with one entry per language; a screen reads
+// table[Modules::indexLanguage]. The tables are fixed; the fonts and flags come from the scene at
+// start-up. A new table is one more field written with Texts(...) in language order.
+class AllLanguages {
+public:
+    AllLanguages() = delete;
+
+    static constexpr int kLanguageCount = static_cast<int>(lang_detail::kLanguageCount);
+    using Table = std::array<std::string, lang_detail::kLanguageCount>;
+
+    static inline const std::string gameName = "Tolvane Dash";
+
+    // --- the languages ------------------------------------------------------------------------------
+    static inline const Table listLanguage = lang_detail::Texts( //
+        "English", "Русский", "Français", "Deutsche", "Español", "Português", "عربى", "日本語", "한국어",
+        "中文", "Tiếng Việt");
+    // What saved progress stores for the chosen language, and what the automatic choice matches.
+    static inline const Table listLangShort =
+        lang_detail::Texts("EN", "RU", "FR", "DE", "ES", "PT", "SA", "JP", "KR", "CN", "VN");
+    // Offered languages; one set false is left out of the language list and never chosen automatically.
+    static inline std::array<bool, lang_detail::kLanguageCount> listSupport{true, true, true, true, true, true,
+                                                                          true, true, true, true, true};
+
+    // Per-language fonts (A: titles, buttons and short labels; B: long texts) and flags, handed over by
+    // the scene's resource holder at start-up.
+    static inline std::vector<std::shared_ptr<const engine::Font>> listFontLangA;
+    static inline std::vector<std::shared_ptr<const engine::Font>> listFontLangB;
+    static inline std::vector<engine::Sprite> listIconLang;
+
+    // --- menu ---------------------------------------------------------------------------------------
+    static inline const Table menuWaitMoment = lang_detail::Texts( //
+        "Wait a Moment...", "Подождите минутку...", "Un instant...", "Einen Moment...", "Espera un momento...",
+        "Aguarde um momento...", "انتظر لحظة...", "少々お待ちください...", "잠시만 기다려 주세요...", "请稍候...",
+        "Chờ giây lát...");
+
+    // --- in run ---------------------------------------------------------------------------------------
+    // Title of the continue offer and the caption of its video button.
+    static inline const Table playSaveMe = lang_detail::Texts( //
+        "Save me!", "Спаси меня!", "Sauve-moi !", "Rette mich!", "¡Sálvame!", "Salve-me!", "أنقذني!",
+        "助けて！", "구해 줘!", "救救我！", "Cứu tôi!");
+    static inline const Table menuUpVideo = lang_detail::Texts( //
+        "Share video", "Поделиться видео", "Partager la vidéo", "Video teilen", "Compartir vídeo",
+        "Compartilhar vídeo", "شارك الفيديو", "動画を共有", "동영상 공유", "分享视频", "Chia sẻ video");
+    // The opponent-race banner: the result word and the unit of its coin bonus.
+    static inline const Table playYouWin = lang_detail::Texts( //
+        "You win!", "Победа!", "Gagné !", "Gewonnen!", "¡Ganaste!", "Você venceu!", "لقد فزت!", "勝利！",
+        "승리!", "你赢了！", "Bạn thắng!");
+    static inline const Table playYouLose = lang_detail::Texts( //
+        "You lose!", "Поражение!", "Perdu !", "Verloren!", "¡Perdiste!", "Você perdeu!", "لقد خسرت!",
+        "敗北…", "패배!", "你输了！", "Bạn thua!");
+    static inline const Table playCoins = lang_detail::Texts( //
+        "Coins", "Монет", "Pièces", "Münzen", "Monedas", "Moedas", "عملات", "コイン", "코인", "金币", "Xu");
+
+    // --- results page -------------------------------------------------------------------------------
+    // The player's name until a social login gives one.
+    static inline const Table topNoName = lang_detail::Texts( //
+        "No name", "Без имени", "Sans nom", "Kein Name", "Sin nombre", "Sem nome", "بدون اسم", "名無し",
+        "이름 없음", "无名", "Không tên");
+    static inline const Table topLoading = lang_detail::Texts( //
+        "Loading", "Загрузка", "Chargement", "Laden", "Cargando", "Carregando", "جار التحميل", "読み込み中",
+        "로딩 중", "加载中", "Đang tải");
+};

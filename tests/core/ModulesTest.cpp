@@ -1,0 +1,1 @@
+#include "HubFixture.h"
