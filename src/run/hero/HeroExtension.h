@@ -6,6 +6,10 @@
 // the hero starts (and again whenever `HeroController::RefreshExtensions` is called); every one found is
 // told, in the order of the object's components. Each call has a harmless default, so a hero without
 // extensions (a test world, a display copy) simply skips those steps.
+namespace engine {
+class GameObject;
+}
+
 class HeroExtension {
 public:
     virtual ~HeroExtension() = default;
@@ -16,6 +20,9 @@ public:
     virtual void HitBarrierWhenBack() {}
     // The crash towards the viewer has finished its clip: the cracked glass.
     virtual void ShowPanelCrack() {}
+    // The falling hero touched ground from above while the balloon ride clip plays: the balloon's own
+    // landing on that ground.
+    virtual void LandBalloon(engine::GameObject& /*ground*/) {}
 
     // --- bonus road ---------------------------------------------------------------------------------
     // The hero fell below the bonus road (0) or crashed on it (1): the descent of the bonus road.
@@ -36,4 +43,10 @@ public:
     virtual bool RemoveCableItem(bool /*withClip*/) { return false; }
     // The hoverboard command.
     virtual void UseSkis() {}
+    // The hoverboard is lost (or saved the hero from the pursuer): its timer panels close.
+    virtual void RemoveSkisPanels() {}
+    // A wall ride starts: the board's sparks on the wall's side.
+    virtual void PlaySparksSkis(bool /*leftSide*/) {}
+    // A continue was bought: every power-up in effect ends (worn models off, extra multiplier back).
+    virtual void ResetItemUse() {}
 };
