@@ -82,6 +82,12 @@ public:
     void Step(float realSeconds);
     void AddSystem(WorldSystem& system);
     void RemoveSystem(WorldSystem& system);
+    // The first added system of type T, or null (how components reach the physics world, say).
+    template <class T> T* FindSystem() const {
+        for (WorldSystem* system : systems_)
+            if (auto* typed = dynamic_cast<T*>(system)) return typed;
+        return nullptr;
+    }
 
     InvokeScheduler& invokes() { return invokes_; }
     RoutineScheduler& routines() { return routines_; }

@@ -1,0 +1,48 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/BoxMath.h"
+#include "platform/physics/detail/PhysicsImpl.h"
+
+namespace engine {
+
+Collider::Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {}
+
+Collider::~Collider() {
+    if (physics_ != nullptr) physics_->Unregister(*this);
+}
+
+void Collider::setIsTrigger(bool trigger) {
+    if (trigger == isTrigger_) return;
+    isTrigger_ = trigger;
+    if (physics_ != nullptr) physics_->impl_->partsDirty = true;
+}
+
+void Collider::MarkShapeChanged() {
+    if (record_ != nullptr) record_->version = ~std::uint64_t{0};
+}
+
+Bounds Collider::bounds() const {
+    const LocalBox local = localBox();
+    const Transform& t = transform();
+    return detail::BoundsOf({t.TransformPoint(local.center), t.rotation(), glm::abs(local.size * t.lossyScale()) * 0.5f});
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    if (record_ != nullptr) return record_->body ? record_->body->rigidbody : nullptr;
+    return gameObject().GetComponentInParent<Rigidbody>();
+}
+
+void Collider::OnEnable() {
+    if (physics_ != nullptr) return;
+    if (PhysicsWorld* physics = PhysicsWorld::Find(world())) physics->Register(*this);
+}
+
+void Collider::OnDisable() {
+    if (physics_ != nullptr) physics_->Unregister(*this);
+}
+
+} // namespace engine
