@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +219,19 @@ public:
     void PlayRunClip();
     // The speed a clip would play at: numSpeedAni × speedMore + speedAdd, capped unless maxSpeed is -1.
     float ClipSpeed(float speedMore, float speedAdd, float maxSpeed) const;
+    // Run kind changes with their clips, for the power-ups: hoverboard call and end, magnet start and
+    // end, jetpack, hoverbike and trampoline starts, the end of a flight (or a balloon start), the bonus
+    // road, and the falling clip at the end of a flight.
+    void SetAniCallSkis();
+    void SetAniRemoveSkis();
+    void SetAniAddMagnet();
+    void SetAniRemoveMagnet();
+    void SetAniAddRocket();
+    void SetAniAddCable();
+    void SetAniAddJumper();
+    void SetAniAfterFall();
+    void SetAniAddBonus();
+    void SetAniRemoveJumperRocketCable();
 
     // --- the behaviour's life -------------------------------------------------------------------------
     void Awake() override;
@@ -245,6 +259,10 @@ private:
     void PlaySideClip(bool left);
     void PlayJumpClip();
     void PlayDownClip();
+    void PlayFallClip();
+    // A uniform index in [0, count) from the game's random source (0 without one).
+    static int DrawIndex(int count);
+    const Clip& DrawClip(const ClipList& list) const;
     void SetBodyMode(bool kinematic, bool gravity, bool interpolate);
     void SetColliderHeight(float scaleY, float pointY);
     bool RayFromCheckPoint(const glm::vec3& direction, engine::RaycastHit& hit);
@@ -252,8 +270,8 @@ private:
     void SetPosition(const glm::vec3& position);
     void SetCameraFollow(float timeFollow);
     void LowerCameraPitch(float degrees);
-    template <class Call> void ForEachExtension(Call&& call);
-    template <class Call> bool AnyExtension(Call&& call);
+    void ForEachExtension(const std::function<void(HeroExtension&)>& call);
+    bool AnyExtension(const std::function<bool(HeroExtension&)>& call);
 
     engine::Handle<engine::Rigidbody> body_;
     engine::Handle<engine::Behaviour> camera_;
