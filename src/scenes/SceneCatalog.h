@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace tolvane {
+
+// The first scene the program loads.
+inline constexpr const char* kFirstSceneName = "Loading";
+
+// Registers every scene of the game with the world, by name.
+void RegisterScenes(engine::World& world);
+
+} // namespace tolvane

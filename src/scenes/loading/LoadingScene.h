@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace tolvane {
+
+// The loading scene: the start-up loader that brings saved progress into the hub.
+void BuildLoadingScene(engine::World& world);
+
+} // namespace tolvane

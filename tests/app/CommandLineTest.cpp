@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "platform/config/AppConfig.h"
+#include "TempDir.h"
+
+#include <cstdlib>
+#include <fstream>
+
+using tolvane::CommandLine;
+
+TEST(CommandLineTest, ParsesEveryOption) {
+    std::string error;
+    auto options = CommandLine::Parse({"--headless", "--data-dir", "d", "--config", "c.conf", "--lang", "ko_KR",
+                                       "--frames", "60", "--seconds", "2.5", "--seed", "42", "--score-server",
+                                       "http://127.0.0.1:1", "--size", "540x960"},
+                                      error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->dataDir->string(), "d");
+    EXPECT_EQ(options->configFile->string(), "c.conf");
+    EXPECT_EQ(*options->language, "ko_KR");
+    EXPECT_EQ(*options->frames, 60);
+    EXPECT_DOUBLE_EQ(*options->seconds, 2.5);
+    EXPECT_EQ(*options->seed, 42u);
+    EXPECT_EQ(*options->scoreServer, "http://127.0.0.1:1");
+    EXPECT_EQ(options->windowWidth, 540);
+    EXPECT_EQ(options->windowHeight, 960);
+}
+
+TEST(CommandLineTest, RejectsBadInput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--seconds", "x"},
+        {"--seed", "1.5"}, {"--size", "10x"}, {"--bogus"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(AppConfigTest, FlagsBeatEnvironmentWhichBeatsTheFile) {
+    testing_support::TempDir dir;
+    {
+        std::ofstream file(dir / "game.conf");
+        file << "# outside services\nscore.server = http://file:1\nasset.host=http://assets\nbroken line\n";
+    }
+    setenv("TOLVANE_SCORE_SERVER", "http://env:2", 1);
+    engine::AppConfig config;
+    EXPECT_TRUE(config.LoadFile(dir / "game.conf"));
+    EXPECT_EQ(config.Get(engine::AppConfig::kScoreServer), "http://file:1");
+    config.LoadEnvironment();
+    EXPECT_EQ(config.Get(engine::AppConfig::kScoreServer), "http://env:2");
+    EXPECT_EQ(config.Get(engine::AppConfig::kAssetHost), "http://assets");
+    config.Set(engine::AppConfig::kScoreServer, "http://flag:3");
+    EXPECT_EQ(config.Get(engine::AppConfig::kScoreServer), "http://flag:3");
+    EXPECT_FALSE(config.Find(engine::AppConfig::kPrivacyPage)) << "no built-in value";
+    unsetenv("TOLVANE_SCORE_SERVER");
+}
