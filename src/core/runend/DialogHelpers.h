@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/Modules.h"
+#include "lang/AllLanguages.h"
+#include "platform/animation/Animator.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+
+// Small steps every dialog of the continue and run end takes.
+namespace dialog {
+
+// Dialogs open with "TriOpen" and close with "TriClose". Showing the object restarts its animator, so
+// the object is shown before the trigger is set.
+inline constexpr std::string_view kTriggerOpen = "TriOpen";
+inline constexpr std::string_view kTriggerClose = "TriClose";
+
+inline void Fire(engine::GameObject* dialogObject, std::string_view trigger) {
+    if (dialogObject == nullptr) return;
+    if (auto* animator = dialogObject->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
+}
+
+inline void Open(engine::GameObject* dialogObject) {
+    if (dialogObject == nullptr) return;
+    dialogObject->SetActive(true);
+    Fire(dialogObject, kTriggerOpen);
+}
+
+// The current language's title font, or none while the fonts are not handed over yet.
+inline std::shared_ptr<const engine::Font> FontA() {
+    const auto& fonts = AllLanguages::listFontLangA;
+    const int index = Modules::indexLanguage;
+    return index >= 0 && static_cast<std::size_t>(index) < fonts.size() ? fonts[static_cast<std::size_t>(index)]
+                                                                          : nullptr;
+}
+
+// The current language's entry of a text table.
+inline const std::string& Text(const AllLanguages::Table& table) {
+    const int index = Modules::indexLanguage;
+    return index >= 0 && index < AllLanguages::kLanguageCount ? table[static_cast<std::size_t>(index)] : table[0];
+}
+
+inline void SetText(engine::Label* label, const std::string& text) {
+    if (label == nullptr) return;
+    label->text = text;
+    if (auto font = FontA()) label->font = std::move(font);
+}
+
+inline void PlayButtonSound() { Modules::PlayAudioClipFree(Modules::audioButton, false); }
+
+} // namespace dialog

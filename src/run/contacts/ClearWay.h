@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class GameObject;
+class World;
+} // namespace engine
+
+// Clears the hero's way after a continue or the loss of a hoverboard: every obstacle group within the
+// radius that may be removed is taken out of the run and hidden, and every pick-up is reset and hidden,
+// except the scene gates and the tunnel markers, which the track needs to stay where they are.
+void ClearWayAround(engine::World& world, const glm::vec3& center, float radius);
+
+// Calls `call` with every HeroExtension behaviour on the hero's object, in component order.
+template <class Call> void ForEachHeroExtension(engine::GameObject& hero, Call&& call);
+
+#include "platform/object/GameObject.h"
+#include "run/hero/HeroExtension.h"
+
+template <class Call> void ForEachHeroExtension(engine::GameObject& hero, Call&& call) {
+    for (const auto& component : hero.components())
+        if (auto* extension = dynamic_cast<HeroExtension*>(component.get());
+            extension != nullptr && !component->destroyRequested())
+            call(*extension);
+}
