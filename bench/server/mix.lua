@@ -1,16 +1,21 @@
 -- The load of a busy day: players finishing runs post their best score, and the results page and the
--- opponent loader fetch country lists. Most posts come from players already on the board.
+-- opponent loader fetch country lists. As in the game, most posts repeat a player's unchanged best
+-- (the post at every run reset); the others raise the score, count a head-to-head result or come from a
+-- new player.
 --
 -- Set by run-wrk.sh through the environment: TOLVANE_PLAYERS (players seeded), TOLVANE_POST_SHARE
--- (percent of requests that are posts), TOLVANE_PREFIX (where the scripts sit), TOLVANE_SEED (the seed
--- the players were made with).
+-- (percent of requests that are posts), TOLVANE_REPEAT_SHARE (percent of posts that change nothing),
+-- TOLVANE_PREFIX (where the scripts sit), TOLVANE_SEED (the seed the players were made with).
 
 local players = tonumber(os.getenv("TOLVANE_PLAYERS") or "1000000")
 local postShare = tonumber(os.getenv("TOLVANE_POST_SHARE") or "20")
+local repeatShare = tonumber(os.getenv("TOLVANE_REPEAT_SHARE") or "70")
 local prefix = os.getenv("TOLVANE_PREFIX") or ""
 local seed = os.getenv("TOLVANE_SEED") or "1"
 
-local countries = { "US", "VN", "BR", "IN", "DE", "FR", "JP", "KR", "RU", "ES", "SA", "CN", "PT", "BE", "HK" }
+-- The seeding gives player i the country countries[i % 20 + 1] and the name Runner<i>.
+local countries = { "US", "VN", "BR", "IN", "DE", "FR", "JP", "KR", "RU", "ES",
+                    "SA", "CN", "PT", "BE", "HK", "JR", "GB", "IT", "MX", "Null" }
 local headers = { ["Content-Type"] = "application/x-www-form-urlencoded" }
 
 local thread_number = 0
@@ -27,16 +32,28 @@ local function country()
    return countries[math.random(#countries)]
 end
 
+local function postBody(id, name, score, countryCode, win, lose)
+   return string.format(
+      "table=useTolvane&idUser=%s&name=%s&avatar=Null&score=%d&country=%s&win=%d&lose=%d&fail=0",
+      id, name, score, countryCode, win, lose)
+end
+
 local function post()
-   local id
-   if math.random(100) <= 90 then
-      id = string.format("seed-%s-%08d", seed, math.random(0, players - 1))
+   local body
+   local i = math.random(0, players - 1)
+   local id = string.format("seed-%s-%08d", seed, i)
+   local roll = math.random(100)
+   if roll <= repeatShare then
+      -- The same profile and a best no higher than the stored one: nothing to write.
+      body = postBody(id, "Runner" .. i, 0, countries[i % 20 + 1], 0, 0)
+   elseif roll <= repeatShare + (100 - repeatShare) * 0.8 then
+      -- A new best, or a head-to-head result to count.
+      body = postBody(id, "Runner" .. i, math.random(0, 400000), countries[i % 20 + 1], math.random(0, 1),
+         math.random(0, 1))
    else
-      id = string.format("new-%d-%d", thread_number or 0, math.random(1, 1000000000))
+      body = postBody(string.format("new-%d-%d", thread_number or 0, math.random(1, 1000000000)),
+         "Newcomer", math.random(0, 50000), country(), 0, 0)
    end
-   local body = string.format(
-      "table=useTolvane&idUser=%s&name=Runner%%20%d&avatar=Null&score=%d&country=%s&win=%d&lose=%d&fail=0",
-      id, math.random(1, 99999), math.random(0, 200000), country(), math.random(0, 1), math.random(0, 1))
    return wrk.format("POST", prefix .. "/PostScoreTL.php", headers, body)
 end
 

@@ -9,6 +9,7 @@
 #     --connections N    open connections (default 64)
 #     --wrk-threads N    wrk threads (default 4)
 #     --post-share P     percent of requests that are posts (default 20)
+#     --repeat-share P   percent of posts that repeat an unchanged best (default 70)
 #     --db URL           use this database instead of a throw-away one (not seeded if it has players)
 #     --binary PATH      the server program (default: a Release build in build/bench)
 #
@@ -23,6 +24,7 @@ duration=20
 connections=64
 wrk_threads=4
 post_share=20
+repeat_share=70
 db=""
 binary=""
 while [ $# -gt 0 ]; do
@@ -33,6 +35,7 @@ while [ $# -gt 0 ]; do
     --connections) connections=$2; shift ;;
     --wrk-threads) wrk_threads=$2; shift ;;
     --post-share) post_share=$2; shift ;;
+    --repeat-share) repeat_share=$2; shift ;;
     --db) db=$2; shift ;;
     --binary) binary=$2; shift ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
@@ -101,6 +104,6 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-echo "wrk: $backend, $players players, ${post_share}% posts, $connections connections, ${duration}s"
-TOLVANE_PLAYERS=$players TOLVANE_POST_SHARE=$post_share TOLVANE_SEED=1 \
+echo "wrk: $backend, $players players, ${post_share}% posts (${repeat_share}% of them unchanged), $connections connections, ${duration}s"
+TOLVANE_PLAYERS=$players TOLVANE_POST_SHARE=$post_share TOLVANE_REPEAT_SHARE=$repeat_share TOLVANE_SEED=1 \
   wrk -t "$wrk_threads" -c "$connections" -d "${duration}s" --latency -s bench/server/mix.lua "http://127.0.0.1:$port"

@@ -105,7 +105,8 @@ int RunImportTasks(const Command& command, std::ostream& out, std::ostream& err)
 }
 
 int RunSeedPlayers(const Command& command, std::ostream& out, std::ostream& err) {
-    // A spread like a real board: most players in a few countries, scores with a long tail upwards.
+    // Player i is "Runner<i>" of country kCountries[i % 20] with no avatar, so a load test can post
+    // the same profile again; scores have a long tail upwards, as on a real board.
     static constexpr const char* kCountries[] = {"US", "VN", "BR", "IN", "DE", "FR", "JP", "KR", "RU", "ES",
                                                  "SA", "CN", "PT", "BE", "HK", "JR", "GB", "IT", "MX", "Null"};
     constexpr std::int64_t kBatch = 50'000;
@@ -113,7 +114,6 @@ int RunSeedPlayers(const Command& command, std::ostream& out, std::ostream& err)
         const auto store = OpenStore(command.db, 1);
         SeedDefaultTasks(*store);
         std::mt19937_64 random(command.seed);
-        std::geometric_distribution<int> countryPick(0.18);
         std::lognormal_distribution<double> scorePick(9.5, 1.2);
         std::geometric_distribution<int> winPick(0.5);
         const auto start = std::chrono::steady_clock::now();
@@ -126,7 +126,7 @@ int RunSeedPlayers(const Command& command, std::ostream& out, std::ostream& err)
                 player.idUser = fmt::format("seed-{}-{:08}", command.seed, done);
                 player.name = fmt::format("Runner{}", done);
                 player.avatar = "Null";
-                player.country = kCountries[std::min(countryPick(random), 19)];
+                player.country = kCountries[done % 20];
                 player.score = std::min<std::int64_t>(static_cast<std::int64_t>(scorePick(random)), 2'000'000'000);
                 player.win = winPick(random);
                 player.lose = winPick(random);

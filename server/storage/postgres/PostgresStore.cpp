@@ -37,6 +37,7 @@ CREATE TABLE IF NOT EXISTS tasks (
 )sql";
 
 // A lower post never lowers the best score, and the moment of reaching it only moves when it rises.
+// A post that changes nothing (the same best posted again at the next run) writes nothing.
 constexpr const char* kPost = R"sql(
 INSERT INTO players AS p (id_user, name, avatar, country, score, reached, wins, loses, fails)
 VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)
@@ -45,6 +46,9 @@ ON CONFLICT (id_user) DO UPDATE SET
     reached = CASE WHEN EXCLUDED.score > p.score THEN EXCLUDED.reached ELSE p.reached END,
     score = GREATEST(p.score, EXCLUDED.score),
     wins = p.wins + EXCLUDED.wins, loses = p.loses + EXCLUDED.loses, fails = p.fails + EXCLUDED.fails
+WHERE EXCLUDED.score > p.score OR EXCLUDED.name IS DISTINCT FROM p.name
+   OR EXCLUDED.avatar IS DISTINCT FROM p.avatar OR EXCLUDED.country IS DISTINCT FROM p.country
+   OR EXCLUDED.wins + EXCLUDED.loses + EXCLUDED.fails > 0
 )sql";
 
 constexpr const char* kTopByScore =

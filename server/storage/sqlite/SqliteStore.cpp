@@ -1,6 +1,10 @@
 #include "storage/sqlite/SqliteStore.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <stop_token>
+#include <thread>
 #include <optional>
 
 #include "storage/ConnectionPool.h"
@@ -36,6 +40,7 @@ CREATE TABLE IF NOT EXISTS tasks (
 )sql";
 
 // A lower post never lowers the best score, and the moment of reaching it only moves when it rises.
+// A post that changes nothing (the same best posted again at the next run) writes nothing.
 constexpr const char* kPost = R"sql(
 INSERT INTO players (id_user, name, avatar, country, score, reached, wins, loses, fails)
 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
@@ -44,12 +49,16 @@ ON CONFLICT (id_user) DO UPDATE SET
     reached = CASE WHEN excluded.score > score THEN excluded.reached ELSE reached END,
     score = MAX(score, excluded.score),
     wins = wins + excluded.wins, loses = loses + excluded.loses, fails = fails + excluded.fails
+WHERE excluded.score > score OR excluded.name IS NOT name OR excluded.avatar IS NOT avatar
+   OR excluded.country IS NOT country OR excluded.wins + excluded.loses + excluded.fails > 0
 )sql";
 
 constexpr const char* kLoad = R"sql(
 INSERT OR REPLACE INTO players (id_user, name, avatar, country, score, reached, wins, loses, fails)
 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
 )sql";
+
+constexpr const char* kCacheSize = "PRAGMA cache_size = -16384";
 
 constexpr const char* kTopByScore =
     "SELECT name, avatar, score FROM players ORDER BY score DESC, reached, id_user LIMIT ?1";
@@ -79,6 +88,12 @@ private:
         SqliteDatabase db(path);
         db.Execute("PRAGMA busy_timeout = 5000");
         db.Execute("PRAGMA synchronous = NORMAL");
+        // Reads go through a shared memory map rather than a small cache per connection.
+        db.Execute("PRAGMA mmap_size = 1073741824");
+        db.Execute(kCacheSize);
+        // Checkpoints are the background thread's job; this only bounds the log should it fall behind.
+        db.Execute("PRAGMA wal_autocheckpoint = 20000");
+        db.Execute("PRAGMA journal_size_limit = 67108864");
         return db;
     }
 
@@ -108,6 +123,12 @@ public:
     SqliteStore(const std::string& path, std::size_t connections)
         : pool_(connections, [path] { return std::make_unique<Session>(path); }) {
         CreateSchema(path);
+        checkpointer_ = std::jthread([this, path](std::stop_token stop) { CheckpointEveryMoment(path, stop); });
+    }
+
+    ~SqliteStore() override {
+        checkpointer_.request_stop();
+        wake_.notify_all();
     }
 
     void Post(const PlayerPost& post) override {
@@ -145,14 +166,23 @@ public:
         auto session = pool_.Acquire();
         SqliteStatement load(session->Db().Raw(), kLoad);
         std::lock_guard writing(writeLock_);
-        SqliteTransaction transaction(session->Db(), true);
-        for (const auto& player : players) {
-            load.Reset();
-            load.Bind(1, player.idUser).Bind(2, player.name).Bind(3, player.avatar).Bind(4, player.country);
-            load.Bind(5, player.score).Bind(6, stamp_.Next()).Bind(7, player.win).Bind(8, player.lose);
-            load.Bind(9, player.fail).Run();
+        // The indexes of a big load do not fit the usual cache; a larger one for the load saves most
+        // of its page writes.
+        session->Db().Execute("PRAGMA cache_size = -524288");
+        try {
+            SqliteTransaction transaction(session->Db(), true);
+            for (const auto& player : players) {
+                load.Reset();
+                load.Bind(1, player.idUser).Bind(2, player.name).Bind(3, player.avatar).Bind(4, player.country);
+                load.Bind(5, player.score).Bind(6, stamp_.Next()).Bind(7, player.win).Bind(8, player.lose);
+                load.Bind(9, player.fail).Run();
+            }
+            transaction.Commit();
+        } catch (...) {
+            session->Db().Execute(kCacheSize);
+            throw;
         }
-        transaction.Commit();
+        session->Db().Execute(kCacheSize);
     }
 
     std::vector<std::string> Tasks(TaskKind kind) override {
@@ -192,6 +222,23 @@ public:
     }
 
 private:
+    // Copies the write-ahead log back into the database on a thread of its own, a few times a second,
+    // so that a post never waits for a checkpoint. Passive: it neither blocks nor waits for anyone.
+    void CheckpointEveryMoment(const std::string& path, std::stop_token stop) {
+        try {
+            SqliteDatabase db(path);
+            db.Execute("PRAGMA busy_timeout = 5000");
+            std::mutex sleeping;
+            std::unique_lock lock(sleeping);
+            while (!stop.stop_requested()) {
+                wake_.wait_for(lock, stop, std::chrono::milliseconds(200), [] { return false; });
+                db.Execute("PRAGMA wal_checkpoint(PASSIVE)");
+            }
+        } catch (const std::exception&) {
+            // The writers' own automatic checkpoints still keep the log in bounds.
+        }
+    }
+
     static void CreateSchema(const std::string& path) {
         // A connection of its own: the pooled sessions prepare statements against these tables.
         SqliteDatabase db(path);
@@ -208,6 +255,8 @@ private:
     // other processes (an import while the server runs).
     std::mutex writeLock_;
     ConnectionPool<Session> pool_;
+    std::condition_variable_any wake_;
+    std::jthread checkpointer_; // last: stops before the pool closes
 };
 
 } // namespace

@@ -93,6 +93,7 @@ TYPED_TEST_P(StoreContract, OrdersBestFirstWithStableTies) {
     store.Post(Player("z", "Top", 900));
     store.Post(Player("a", "Late", 500));   // equals Early's score later: ranks after it
     store.Post(Player("m", "Early", 100));  // a lower post does not move Early back
+    store.Post(Player("m", "Early", 500));  // nor does posting the same best again
     store.Post(Player("k", "Low", 10));
     const std::vector<std::string> expected = {"Top", "Early", "Late", "Low"};
     EXPECT_EQ(Names(store.TopByScore(30)), expected);
