@@ -32,8 +32,13 @@ Bounds Collider::bounds() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    if (record_ != nullptr) return record_->body ? record_->body->rigidbody : nullptr;
-    return gameObject().GetComponentInParent<Rigidbody>();
+    // The same rule the physics world applies: the nearest body in it (or, outside one, the nearest
+    // enabled body).
+    for (const GameObject* at = &gameObject(); at != nullptr; at = at->parentObject()) {
+        Rigidbody* body = at->GetComponent<Rigidbody>();
+        if (body != nullptr && (physics_ ? body->physics_ == physics_ : body->enabled())) return body;
+    }
+    return nullptr;
 }
 
 void Collider::OnEnable() {

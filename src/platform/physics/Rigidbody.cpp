@@ -104,7 +104,7 @@ void Rigidbody::setAngularVelocity(const glm::vec3& velocity) {
         body->setAngularVelocity(detail::ToBt(freezeRotation_ ? glm::vec3(0.0f) : velocity));
         if (velocity != glm::vec3(0.0f)) body->activate(true);
     } else {
-        angularVelocity_ = velocity;
+        angularVelocity_ = freezeRotation_ ? glm::vec3(0.0f) : velocity;
     }
 }
 

@@ -70,6 +70,7 @@ public:
     glm::quat rotation() const;
 
 private:
+    friend class Collider;
     friend class PhysicsWorld;
     friend struct detail::PhysicsImpl;
     void OnEnable() override;

@@ -199,7 +199,7 @@ void PhysicsImpl::BuildBody(BodyRecord& record) {
         body.setActivationState(DISABLE_DEACTIVATION);
     } else {
         body.setLinearVelocity(ToBt(rigidbody.velocity_));
-        body.setAngularVelocity(ToBt(rigidbody.angularVelocity_));
+        body.setAngularVelocity(rigidbody.freezeRotation() ? btVector3(0, 0, 0) : ToBt(rigidbody.angularVelocity_));
         // Fast falls (a hard push down at high game speed) must not pass through thin ground.
         body.setCcdMotionThreshold(smallestHalf);
         body.setCcdSweptSphereRadius(smallestHalf * 0.9f);
