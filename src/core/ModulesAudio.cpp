@@ -20,12 +20,22 @@ float SecondsSince(float moment, float now) {
     return elapsed < 0.0f ? std::numeric_limits<float>::max() : elapsed;
 }
 
+// The game's world; before one is installed (a test of a single dialog, say), the pool's own.
+const engine::World* GameWorld() {
+    if (const engine::World* world = engine::Engine::services().world) return world;
+    for (const auto& player : Modules::audioSource)
+        if (player) return &player->world();
+    return nullptr;
+}
+
 } // namespace
 
 void Modules::PlayAudioClipFree(const Clip& audio, bool typeCoin) {
     if (!audio || volumeAction < 1) return;
+    const engine::World* world = GameWorld();
+    if (world == nullptr) return; // no world, no players to play on
 
-    const float now = engine::Engine::world().clock().time();
+    const float now = world->clock().time();
     if (typeCoin) {
         // Coins collected in quick succession rise in pitch; a streak ends after a pause.
         if (SecondsSince(oldTimePlayCoin, now) < coinSoundMinGap - kTimeSlack) return;
