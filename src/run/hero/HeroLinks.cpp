@@ -46,7 +46,7 @@ template <class Tables> std::string GuideTextOf(const std::string& key, int inde
 
 engine::Behaviour* FindCamera(engine::World& world) {
 #ifdef TOLVANE_HERO_HAS_CAMERA
-    return world.FindObjectOfType<CameraController>();
+    return CameraController::FindMain(world);
 #else
     (void)world;
     return nullptr;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/object/Component.h"
+
+// One visible primitive of a character, drawn at its object's pose: a box (or a ball) of the given
+// size around `center` in the object's own space, in one flat colour.
+class CharacterPart final : public engine::Component {
+public:
+    ENGINE_CLONEABLE(CharacterPart)
+    enum class Shape { Box, Ball };
+
+    Shape shape = Shape::Box;
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+    glm::vec4 color{1.0f};
+};

@@ -1,0 +1,96 @@
+#include "scenes/characters/CharacterSetup.h"
+
+#include "platform/animation/Animation.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "run/camera/CameraController.h"
+#include "run/contacts/HeroContacts.h"
+#include "run/hero/HeroController.h"
+#include "run/pursuer/EnemyController.h"
+#include "scenes/characters/CharacterClips.h"
+#include "scenes/characters/CharacterRig.h"
+
+namespace {
+constexpr const char* kHeroLayer = "KRV-Hero";
+constexpr const char* kPursuerLayer = "KRV-Enemy";
+} // namespace
+
+void ApplyHeroTuning(HeroController& hero) {
+    using T = HeroTuning;
+    hero.moveLeftRight = T::moveLeftRight;
+    hero.speedMoveLeftRight = T::speedMoveLeftRight;
+    hero.speedMoveBack = T::speedMoveBack;
+    hero.jumpNormalHeight = T::jumpNormalHeight;
+    hero.speedJumpNormal = T::speedJumpNormal;
+    hero.jumpPowerHeight = T::jumpPowerHeight;
+    hero.speedJumpPower = T::speedJumpPower;
+    hero.jumpRocketHeight = T::jumpRocketHeight;
+    hero.speedJumpRocket = T::speedJumpRocket;
+    hero.jumpJumperHeight = T::jumpJumperHeight;
+    hero.speedJumpJumper = T::speedJumpJumper;
+    hero.jumpCableHeight = T::jumpCableHeight;
+    hero.speedJumpCable = T::speedJumpCable;
+    hero.jumpBonusHeight = T::jumpBonusHeight;
+    hero.speedJumpBonus = T::speedJumpBonus;
+    hero.numSpeedAct = T::numSpeedAct;
+    hero.numSpeedAni = T::numSpeedAni;
+}
+
+void ApplyCameraTuning(CameraController& camera) {
+    camera.originPoint = CameraTuning::originPoint;
+    camera.originAngle = CameraTuning::originAngle;
+    camera.timeFollow = CameraTuning::timeFollow;
+    camera.originTimeFollow = CameraTuning::timeFollow;
+}
+
+HeroController& BuildHero(engine::World& world, const CharacterLook& look, engine::GameObject* parent) {
+    engine::World::BuildScope scope(world);
+    engine::GameObject& root = world.CreateObject("Hero", parent);
+    root.setLayer(kHeroLayer);
+    BuildCharacterRig(world, root, look);
+
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.setMass(HeroTuning::mass);
+    body.setDrag(HeroTuning::drag);
+    body.setAngularDrag(HeroTuning::angularDrag);
+    body.setFreezeRotation(true);
+    body.setFreezePosition({false, false, true});
+    body.setInterpolate(true);
+
+    engine::GameObject& box = world.CreateObject("ColliderHero", &root);
+    box.setLayer(kHeroLayer);
+    box.transform().setLocalPosition({0.0f, HeroTuning::boxOffsetY, 0.0f});
+    box.transform().setLocalScale(HeroTuning::boxScale);
+    box.AddComponent<engine::BoxCollider>().setSize(glm::vec3(1.0f));
+
+    engine::GameObject& ray = world.CreateObject("PointCheckRay", &root);
+    ray.setLayer(kHeroLayer);
+    ray.transform().setLocalPosition({0.0f, HeroTuning::rayPointY, 0.0f});
+
+    auto& player = root.AddComponent<engine::Animation>();
+    player.playAutomatically = false;
+
+    auto& hero = root.AddComponent<HeroController>();
+    ApplyHeroTuning(hero);
+    hero.myCollider = &box;
+    hero.pointCheckRay = &ray;
+    hero.aniHero = &player;
+    FillHeroClips(hero, look);
+    root.AddComponent<HeroContacts>();
+    return hero;
+}
+
+EnemyController& BuildPursuer(engine::World& world, const CharacterLook& look, engine::GameObject* parent) {
+    engine::World::BuildScope scope(world);
+    engine::GameObject& root = world.CreateObject("Pursuer", parent);
+    root.setLayer(kPursuerLayer);
+    BuildCharacterRig(world, root, look);
+    auto& player = root.AddComponent<engine::Animation>();
+    player.playAutomatically = false;
+    auto& pursuer = root.AddComponent<EnemyController>();
+    pursuer.aniEnemy = &player;
+    FillPursuerClips(pursuer, look);
+    return pursuer;
+}
