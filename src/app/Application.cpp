@@ -37,6 +37,8 @@ struct Application::Services {
 
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// The clear colour behind everything the scene draws: the sky's.
+constexpr float kSkyColor[3] = {0.55f, 0.78f, 0.95f};
 } // namespace
 
 Application::Application(CommandLine options) : options_(std::move(options)) {}
@@ -131,6 +133,7 @@ void Application::RunWindowed() {
         services_->input.BeginFrame();
         if (!window->PumpEvents(services_->input)) break;
         const auto now = Clock::now();
+        window->Clear(kSkyColor[0], kSkyColor[1], kSkyColor[2]);
         world.Step(std::chrono::duration<float>(now - last).count());
         last = now;
         window->Present();

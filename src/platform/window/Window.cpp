@@ -67,6 +67,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(result->context_));
     // The game paces its own frames: swap intervals are not honoured everywhere (Xvfb).
     SDL_GL_SetSwapInterval(0);
+    result->glClearColor_ = reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor"));
+    result->glClear_ = reinterpret_cast<void (*)(unsigned int)>(SDL_GL_GetProcAddress("glClear"));
+    result->glViewport_ = reinterpret_cast<void (*)(int, int, int, int)>(SDL_GL_GetProcAddress("glViewport"));
     Log::Info(std::string("window open with ") + (result->gles_ ? "GL ES 3.0" : "GL 3.3 core"));
     return result;
 }
@@ -120,6 +123,15 @@ bool Window::PumpEvents(Input& input) {
         }
     }
     return open;
+}
+
+void Window::Clear(float r, float g, float b) {
+    if (glClearColor_ == nullptr || glClear_ == nullptr || glViewport_ == nullptr) return;
+    const glm::ivec2 size = drawableSize();
+    glViewport_(0, 0, size.x, size.y);
+    glClearColor_(r, g, b, 1.0f);
+    constexpr unsigned int kColorAndDepth = 0x00004000u | 0x00000100u; // colour and depth buffer bits
+    glClear_(kColorAndDepth);
 }
 
 void Window::Present() { SDL_GL_SwapWindow(AsWindow(window_)); }

@@ -21,6 +21,8 @@ public:
 
     // Moves this frame's events into input; returns false once the window was closed.
     bool PumpEvents(Input& input);
+    // Fills the frame with one colour (the renderer draws over it).
+    void Clear(float r, float g, float b);
     void Present();
     glm::ivec2 drawableSize() const;
     bool isGles() const { return gles_; }
@@ -31,6 +33,9 @@ private:
     void* context_ = nullptr;
     bool gles_ = true;
     bool mouseDown_ = false;
+    void (*glClearColor_)(float, float, float, float) = nullptr;
+    void (*glClear_)(unsigned int) = nullptr;
+    void (*glViewport_)(int, int, int, int) = nullptr;
 };
 
 } // namespace engine
