@@ -35,7 +35,8 @@ public:
     // Empty while there is no controller.
     const std::string& currentStateName() const;
     bool IsInState(std::string_view name) const;
-    // Seconds spent in the current state (scaled by its speed), and that over the state's length.
+    // Seconds into the current state (into its current cycle when it loops), scaled by its speed; and
+    // that over the state's length.
     float stateTime() const { return stateTime_; }
     float normalizedTime() const;
     // Moves to a state at once (from its start), without a transition.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +38,8 @@ struct AnimatorTransition {
 // The states and transitions of a state machine: a shared asset that Animator components run.
 class AnimatorController {
 public:
-    // The first state added is the default one unless setDefaultState names another.
+    // The first state added is the default one unless setDefaultState names another. References to
+    // states stay valid as more are added.
     AnimatorState& AddState(std::string name, std::shared_ptr<const AnimationClip> clip = nullptr, bool loop = false);
     AnimatorState& AddTimedState(std::string name, float duration, bool loop = false);
     // Transitions are tried in the order they were added, those from the current state and from any
@@ -49,11 +51,11 @@ public:
     const std::string& defaultState() const;
 
     const AnimatorState* FindState(std::string_view name) const;
-    const std::vector<AnimatorState>& states() const { return states_; }
+    const std::deque<AnimatorState>& states() const { return states_; }
     const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
 
 private:
-    std::vector<AnimatorState> states_;
+    std::deque<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;
     std::string defaultState_;
 };

@@ -1,0 +1,134 @@
+#include "AnimationFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace animation_test {
+
+// What a dialog's own behaviour does when its closing state ends.
+struct DialogProbe : Behaviour {
+    ENGINE_CLONEABLE(DialogProbe)
+    int closedCalls = 0;
+    void OnClosed() { ++closedCalls; }
+    void DeclareMethods(MethodTable& table) override { table.Add("OnClosed", &DialogProbe::OnClosed); }
+};
+
+class AnimatorTest : public AnimationTest {
+protected:
+    // A dialog: hidden → "Open" (0.5 s) → "Shown" → "Close" (0.3 s, hides the dialog).
+    static std::shared_ptr<AnimatorController> Dialog() {
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddTimedState("Hidden", 0.0f, true);
+        controller->AddState("Open", Slide("Open", "Hips", WrapMode::Once, 1.0f));
+        controller->AddTimedState("Shown", 1.0f, true);
+        AnimatorState& close = controller->AddTimedState("Close", 0.3f);
+        close.endMessage = "OnClosed";
+        close.deactivateAtEnd = true;
+        controller->AddTransition("Hidden", "Open", "TriOpen");
+        controller->AddTransition("Open", "Shown", "", true);
+        controller->AddTransition("Shown", "Close", "TriClose");
+        return controller;
+    }
+    Animator& DialogAnimator() {
+        auto& animator = hero.AddComponent<Animator>();
+        animator.setController(Dialog());
+        return animator;
+    }
+};
+
+TEST_F(AnimatorTest, TriggersMoveTheMachineAndAreUsedUp) {
+    Animator& animator = DialogAnimator();
+    EXPECT_EQ(animator.currentStateName(), "Hidden");
+    Frames(3);
+    EXPECT_TRUE(animator.IsInState("Hidden")) << "no trigger, no move";
+    animator.SetTrigger("TriOpen");
+    Frames(1);
+    EXPECT_TRUE(animator.IsInState("Open"));
+    EXPECT_FALSE(animator.IsTriggerSet("TriOpen"));
+    Frames(6); // 0.6 s of the 1 s clip, then the rest twice as fast
+    animator.speed = 2.0f;
+    Frames(2);
+    EXPECT_TRUE(animator.IsInState("Open"));
+    Frames(1);
+    EXPECT_NEAR(hips.transform().localPosition().x, 1.0f, 1e-4f) << "the state's clip drove the bone to its end";
+    EXPECT_TRUE(animator.IsInState("Shown")) << "moved on at the end of Open";
+}
+
+TEST_F(AnimatorTest, ATriggerWaitsForAStateThatUsesItOrIsReset) {
+    Animator& animator = DialogAnimator();
+    animator.SetTrigger("TriOpen");
+    Frames(1);
+    animator.SetTrigger("TriClose"); // too early: Open has no way out on it
+    Frames(2);
+    EXPECT_TRUE(animator.IsInState("Open"));
+    EXPECT_TRUE(animator.IsTriggerSet("TriClose"));
+    Frames(10);
+    EXPECT_TRUE(animator.IsInState("Close")) << "used as soon as Shown was reached";
+
+    animator.Play("Shown");
+    animator.SetTrigger("TriClose");
+    animator.ResetTrigger("TriClose");
+    Frames(3);
+    EXPECT_TRUE(animator.IsInState("Shown"));
+}
+
+TEST_F(AnimatorTest, TheClosingStateCallsItsMethodAndHidesTheDialog) {
+    Animator& animator = DialogAnimator();
+    auto& probe = hero.AddComponent<DialogProbe>();
+    std::vector<std::string> ended;
+    animator.onStateEnd = [&ended](Animator&, const std::string& state) { ended.push_back(state); };
+    animator.Play("Shown");
+    animator.SetTrigger("TriClose");
+    Frames(3);
+    EXPECT_TRUE(hero.activeSelf()) << "0.2 s into a 0.3 s close";
+    Frames(2);
+    EXPECT_FALSE(hero.activeSelf());
+    EXPECT_EQ(probe.closedCalls, 1);
+    EXPECT_EQ(ended, std::vector<std::string>{"Close"});
+
+    // Shown again, the dialog starts over hidden and waits for its trigger.
+    animator.SetTrigger("TriClose");
+    hero.SetActive(true);
+    EXPECT_TRUE(animator.IsInState("Hidden"));
+    EXPECT_FALSE(animator.IsTriggerSet("TriClose"));
+    animator.SetTrigger("TriOpen");
+    Frames(1);
+    EXPECT_TRUE(animator.IsInState("Open"));
+    EXPECT_EQ(probe.closedCalls, 1);
+}
+
+TEST_F(AnimatorTest, ScriptedCameraShotHandsOverByStateNameAndFreezesAtTimeScaleZero) {
+    auto shot = std::make_shared<AnimationClip>("MenuShot", 2.0f);
+    shot->AddTrack("").Position(0.0f, {0.0f, 10.0f, -20.0f}).Position(2.0f, {0.0f, 5.0f, -8.0f});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("MenuShot", shot);
+    controller->AddState("CameraMenuRun", nullptr, true);
+    controller->AddTransition("MenuShot", "CameraMenuRun", "", true);
+    auto& animator = hero.AddComponent<Animator>();
+    animator.setController(controller);
+    EXPECT_FLOAT_EQ(hero.transform().position().z, -20.0f) << "posed on entry";
+    Frames(10);
+    EXPECT_NEAR(hero.transform().position().z, -14.0f, 1e-3f);
+    world.clock().setTimeScale(0.0f);
+    Frames(30);
+    EXPECT_NEAR(animator.normalizedTime(), 0.5f, 1e-4f);
+    EXPECT_TRUE(animator.IsInState("MenuShot"));
+    world.clock().setTimeScale(1.0f);
+    Frames(10);
+    EXPECT_TRUE(animator.IsInState("CameraMenuRun"));
+    EXPECT_NEAR(hero.transform().position().z, -8.0f, 1e-3f);
+}
+
+TEST_F(AnimatorTest, ALoopingStateEndsOncePerCycle) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddTimedState("Idle", 0.5f, true);
+    auto& animator = hero.AddComponent<Animator>();
+    animator.setController(controller);
+    int ends = 0;
+    animator.onStateEnd = [&ends](Animator&, const std::string&) { ++ends; };
+    Frames(12); // 1.2 s of a 0.5 s loop
+    EXPECT_EQ(ends, 2);
+    EXPECT_NEAR(animator.stateTime(), 0.2f, 1e-4f);
+}
+
+} // namespace animation_test
