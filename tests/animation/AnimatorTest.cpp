@@ -47,9 +47,10 @@ TEST_F(AnimatorTest, TriggersMoveTheMachineAndAreUsedUp) {
     EXPECT_FALSE(animator.IsTriggerSet("TriOpen"));
     Frames(6); // 0.6 s of the 1 s clip, then the rest twice as fast
     animator.speed = 2.0f;
-    Frames(2);
-    EXPECT_TRUE(animator.IsInState("Open"));
     Frames(1);
+    EXPECT_TRUE(animator.IsInState("Open"));
+    EXPECT_NEAR(hips.transform().localPosition().x, 0.8f, 1e-4f);
+    Frames(2);
     EXPECT_NEAR(hips.transform().localPosition().x, 1.0f, 1e-4f) << "the state's clip drove the bone to its end";
     EXPECT_TRUE(animator.IsInState("Shown")) << "moved on at the end of Open";
 }
