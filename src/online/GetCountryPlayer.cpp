@@ -26,6 +26,7 @@ template <class Language> std::map<Language, std::string> MakeCountryCodes() {
         {Language::German, "DE"},
         {Language::Greek, "JR"},
         {Language::Hebrew, "IL"},
+        {Language::Hungarian, "HU"},
         {Language::Icelandic, "IS"},
         {Language::Indonesian, "ID"},
         {Language::Italian, "IT"},
@@ -51,8 +52,6 @@ template <class Language> std::map<Language, std::string> MakeCountryCodes() {
         {Language::ChineseTraditional, "CN"},
         {Language::Unknown, kNoCode},
     };
-    // The platform's language list has no Hungarian yet; its row joins the table once it does.
-    if constexpr (requires { Language::Hungarian; }) codes.emplace(Language::Hungarian, "HU");
     return codes;
 }
 
