@@ -24,6 +24,16 @@ void SetReply(httplib::Response& res, int status, const std::string& body) {
     res.set_content(body, kTextType);
 }
 
+// httplib listens with a backlog of 5: a burst of new connections (many players opening the results
+// page at once, a load test) would see its SYNs dropped and retried a second later. Listening again on
+// the bound socket widens the queue.
+class WideBacklogServer : public httplib::Server {
+public:
+    bool WidenBacklog(int backlog) { return ::listen(svr_sock_, backlog) == 0; }
+};
+
+constexpr int kListenBacklog = 1024;
+
 } // namespace
 
 struct ScoreHttpServer::Impl {
@@ -113,7 +123,7 @@ struct ScoreHttpServer::Impl {
     const HttpSettings settings;
     RequestLog& log;
     RateLimiter limiter;
-    httplib::Server http;
+    WideBacklogServer http;
 };
 
 ScoreHttpServer::ScoreHttpServer(const ScoreService& service, const HttpSettings& settings, RequestLog& log)
@@ -124,11 +134,15 @@ ScoreHttpServer::~ScoreHttpServer() = default;
 int ScoreHttpServer::Bind() {
     auto& http = impl_->http;
     const auto& settings = impl_->settings;
+    int port = 0;
     if (settings.port == 0) {
-        const int port = http.bind_to_any_port(settings.host);
-        if (port > 0) return port;
+        port = http.bind_to_any_port(settings.host);
     } else if (http.bind_to_port(settings.host, settings.port)) {
-        return settings.port;
+        port = settings.port;
+    }
+    if (port > 0) {
+        http.WidenBacklog(kListenBacklog);
+        return port;
     }
     throw std::runtime_error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
 }

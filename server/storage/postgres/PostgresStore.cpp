@@ -25,9 +25,12 @@ CREATE TABLE IF NOT EXISTS players (
     loses   BIGINT NOT NULL DEFAULT 0,
     fails   BIGINT NOT NULL DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS players_by_score ON players (score DESC, reached, id_user);
-CREATE INDEX IF NOT EXISTS players_by_country ON players (country, score DESC, reached, id_user);
-CREATE INDEX IF NOT EXISTS players_by_wins ON players (wins DESC, score DESC, reached, id_user) WHERE wins > 0;
+-- The lists can be answered from these indexes alone (they carry name and avatar too).
+CREATE INDEX IF NOT EXISTS players_top_score ON players (score DESC, reached, id_user) INCLUDE (name, avatar);
+CREATE INDEX IF NOT EXISTS players_top_country ON players (country, score DESC, reached, id_user)
+    INCLUDE (name, avatar);
+CREATE INDEX IF NOT EXISTS players_top_wins ON players (wins DESC, score DESC, reached, id_user)
+    INCLUDE (name, avatar) WHERE wins > 0;
 CREATE TABLE IF NOT EXISTS tasks (
     kind     TEXT NOT NULL,
     position INTEGER NOT NULL,

@@ -28,9 +28,12 @@ CREATE TABLE IF NOT EXISTS players (
     loses   INTEGER NOT NULL DEFAULT 0,
     fails   INTEGER NOT NULL DEFAULT 0
 ) WITHOUT ROWID;
-CREATE INDEX IF NOT EXISTS players_by_score ON players (score DESC, reached, id_user);
-CREATE INDEX IF NOT EXISTS players_by_country ON players (country, score DESC, reached, id_user);
-CREATE INDEX IF NOT EXISTS players_by_wins ON players (wins DESC, score DESC, reached, id_user) WHERE wins > 0;
+-- The lists read their rows from these indexes alone (they carry name and avatar too), so a list of 30
+-- touches a page or two instead of 30 rows scattered over the table.
+CREATE INDEX IF NOT EXISTS players_top_score ON players (score DESC, reached, id_user, name, avatar);
+CREATE INDEX IF NOT EXISTS players_top_country ON players (country, score DESC, reached, id_user, name, avatar);
+CREATE INDEX IF NOT EXISTS players_top_wins ON players (wins DESC, score DESC, reached, id_user, name, avatar)
+    WHERE wins > 0;
 CREATE TABLE IF NOT EXISTS tasks (
     kind     TEXT NOT NULL,
     position INTEGER NOT NULL,
@@ -123,6 +126,7 @@ public:
     SqliteStore(const std::string& path, std::size_t connections)
         : pool_(connections, [path] { return std::make_unique<Session>(path); }) {
         CreateSchema(path);
+        writer_ = std::make_unique<Session>(path);
         checkpointer_ = std::jthread([this, path](std::stop_token stop) { CheckpointEveryMoment(path, stop); });
     }
 
@@ -132,8 +136,8 @@ public:
     }
 
     void Post(const PlayerPost& post) override {
-        auto session = pool_.Acquire();
         std::lock_guard writing(writeLock_);
+        Session* session = writer_.get();
         auto& statement = session->post;
         statement.Reset();
         statement.Bind(1, post.idUser).Bind(2, post.name).Bind(3, post.avatar).Bind(4, post.country);
@@ -163,9 +167,9 @@ public:
     }
 
     void LoadPlayers(std::span<const PlayerPost> players) override {
-        auto session = pool_.Acquire();
-        SqliteStatement load(session->Db().Raw(), kLoad);
         std::lock_guard writing(writeLock_);
+        Session* session = writer_.get();
+        SqliteStatement load(session->Db().Raw(), kLoad);
         // The indexes of a big load do not fit the usual cache; a larger one for the load saves most
         // of its page writes.
         session->Db().Execute("PRAGMA cache_size = -524288");
@@ -197,8 +201,8 @@ public:
     }
 
     void ReplaceTasks(TaskKind kind, std::span<const std::string> records) override {
-        auto session = pool_.Acquire();
         std::lock_guard writing(writeLock_);
+        Session* session = writer_.get();
         SqliteTransaction transaction(session->Db(), true);
         session->deleteTasks.Reset();
         session->deleteTasks.Bind(1, TaskKindName(kind)).Run();
@@ -207,8 +211,8 @@ public:
     }
 
     bool SeedTasksIfEmpty(TaskKind kind, std::span<const std::string> records) override {
-        auto session = pool_.Acquire();
         std::lock_guard writing(writeLock_);
+        Session* session = writer_.get();
         SqliteTransaction transaction(session->Db(), true);
         auto& count = session->taskCount;
         count.Reset();
@@ -250,11 +254,13 @@ private:
     }
 
     ReachStamp stamp_;
-    // SQLite takes one writer at a time. Writers of this process queue here instead of meeting in the
-    // busy handler, whose sleeps would stretch the slowest replies; the busy timeout still covers
+    // SQLite takes one writer at a time, so every write goes through one connection of its own and
+    // writers queue here: they never meet in the busy handler, whose sleeps would stretch the slowest
+    // replies, and never hold a reader's connection while they wait. The busy timeout still covers
     // other processes (an import while the server runs).
     std::mutex writeLock_;
-    ConnectionPool<Session> pool_;
+    std::unique_ptr<Session> writer_;
+    ConnectionPool<Session> pool_; // readers
     std::condition_variable_any wake_;
     std::jthread checkpointer_; // last: stops before the pool closes
 };
