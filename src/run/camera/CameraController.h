@@ -31,10 +31,10 @@ public:
     // How often the hand-over looks at the animator.
     static constexpr float kCheckAnimationDelay = 0.1f;
 
-    // Close behind and above the hero, looking a little down the track so the hero sits in the lower
-    // half of the portrait screen with the pursuer just visible at the bottom when it is near.
-    static constexpr glm::vec3 kDefaultOriginPoint{0.0f, 5.6f, -8.8f};
-    static constexpr glm::vec3 kDefaultOriginAngle{16.0f, 0.0f, 0.0f};
+    // Close behind and above the hero, pitched down 17 degrees: on the portrait screen the hero stands
+    // in the lower middle with the track opening up ahead, and a near pursuer shows whole at the bottom.
+    static constexpr glm::vec3 kDefaultOriginPoint{0.0f, 6.0f, -9.5f};
+    static constexpr glm::vec3 kDefaultOriginAngle{17.0f, 0.0f, 0.0f};
 
     float timeFollow = 0.25f;       // smoothing time of the follow, seconds (smaller is stiffer)
     float originTimeFollow = 0.25f; // the scene's timeFollow, taken when the camera is created
