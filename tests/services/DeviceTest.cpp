@@ -44,6 +44,7 @@ std::string ReadLine(const fs::path& file) {
 } // namespace
 
 TEST(DeviceTest, LocaleNamesMapToTheDeviceLanguages) {
+    // clang-format off
     const std::vector<std::pair<std::string, SystemLanguage>> cases = {
         // every code of the list, bare
         {"af", Afrikaans}, {"ar", Arabic}, {"eu", Basque}, {"be", Belarusian}, {"bg", Bulgarian},
@@ -68,6 +69,7 @@ TEST(DeviceTest, LocaleNamesMapToTheDeviceLanguages) {
         {"C", Unknown}, {"POSIX", Unknown}, {"C.UTF-8", Unknown}, {"", Unknown}, {"eo", Unknown},
         {"xx_YY", Unknown}, {"english", Unknown}, {"e", Unknown}, {"_KR", Unknown},
     };
+    // clang-format on
     for (const auto& [locale, expected] : cases)
         EXPECT_EQ(SystemLanguageFromLocale(locale), expected) << '"' << locale << '"';
 }
@@ -150,12 +152,14 @@ TEST(DeviceTest, UrlsReachTheOpenerVerbatimWithoutAShell) {
     UrlOpener opener({TOLVANE_ARGV_RECORDER, "--new-window"});
     const std::string url = "https://example.test/privacy?a=1&b=$(touch pwned) 'q' \"r\";ls";
     ASSERT_TRUE(opener.Open(url));
-    for (int i = 0; i < 500 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !fs::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     unsetenv("TOLVANE_ARGV_RECORD");
 
     std::ifstream in(record);
     std::vector<std::string> args;
-    for (std::string line; std::getline(in, line);) args.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        args.push_back(line);
     EXPECT_EQ(args, (std::vector<std::string>{"--new-window", url}));
     EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
 }
@@ -163,8 +167,8 @@ TEST(DeviceTest, UrlsReachTheOpenerVerbatimWithoutAShell) {
 TEST(DeviceTest, OnlyWebAddressesAreOpenedAndAMissingOpenerIsReported) {
     LogCapture log;
     UrlOpener opener({"true"});
-    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "--help", "http://", "ftp://host/x",
-                                "https://host/\n--help", ""})
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "--help", "http://",
+                                "ftp://host/x", "https://host/\n--help", ""})
         EXPECT_FALSE(opener.Open(refused)) << refused;
     EXPECT_TRUE(opener.Open("HTTP://example.test/"));
     EXPECT_EQ(log.lines().size(), 7u);

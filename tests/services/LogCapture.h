@@ -18,7 +18,8 @@ public:
     std::vector<std::string> lines() const {
         std::ifstream in(dir_ / "log.txt");
         std::vector<std::string> result;
-        for (std::string line; std::getline(in, line);) result.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            result.push_back(line);
         return result;
     }
 

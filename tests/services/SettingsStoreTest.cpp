@@ -38,7 +38,8 @@ std::vector<fs::path> BrokenFiles(const fs::path& dir) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (name.find(".broken-") != std::string::npos && !name.ends_with("-shm")) found.push_back(entry.path());
+        if (name.find(".broken-") != std::string::npos && !name.ends_with("-shm"))
+            found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -128,13 +129,15 @@ TEST(SettingsStoreTest, AnUnusableFileIsKeptAsideOnceAndTheGameRunsOnDefaults) {
         std::function<void(const fs::path&)> make;
     };
     const std::vector<Case> cases = {
-        {"garbage bytes", [](const fs::path& f) { WriteFile(f, std::string(5000, '\x5a') + "not a database"); }},
+        {"garbage bytes",
+         [](const fs::path& f) { WriteFile(f, std::string(5000, '\x5a') + "not a database"); }},
         {"garbage with a stray log",
          [](const fs::path& f) {
              WriteFile(f, "\x01\x02\x03 settings? no");
              WriteFile(fs::path(f) += "-wal", "leftover log bytes");
          }},
-        {"someone else's database", [](const fs::path& f) { MakeDatabase(f, "CREATE TABLE scores (name, points);"); }},
+        {"someone else's database",
+         [](const fs::path& f) { MakeDatabase(f, "CREATE TABLE scores (name, points);"); }},
         {"our mark but the wrong table",
          [](const fs::path& f) {
              MakeDatabase(f, "PRAGMA application_id = 1416588356; PRAGMA user_version = 1;"
@@ -144,7 +147,8 @@ TEST(SettingsStoreTest, AnUnusableFileIsKeptAsideOnceAndTheGameRunsOnDefaults) {
          [](const fs::path& f) {
              {
                  SqliteSettingsStore store(f);
-                 for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+                 for (int i = 0; i < 2000; ++i)
+                     store.SetString("key" + std::to_string(i), std::string(100, 'v'));
              }
              fs::resize_file(f, fs::file_size(f) / 2);
          }},

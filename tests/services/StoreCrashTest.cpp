@@ -23,7 +23,8 @@ namespace {
 // A crash writer child with its stdout on a pipe; killed and reaped at scope end if still running.
 class CrashWriter {
 public:
-    explicit CrashWriter(const fs::path& dataDir) {
+    // startedAt: the counter the store held before this writer started.
+    CrashWriter(const fs::path& dataDir, int startedAt) : lastReported_(startedAt), startedAt_(startedAt) {
         int fds[2];
         if (pipe(fds) != 0) throw std::runtime_error("pipe");
         posix_spawn_file_actions_t actions;
@@ -45,16 +46,15 @@ public:
         close(readEnd_);
     }
 
+    // Reads reports until the first one arrives (or the time is up).
+    void ReadFirstReport(std::chrono::milliseconds limit) {
+        const auto end = Clock::now() + limit;
+        while (lastReported_ == startedAt_ && WaitReadable(end)) ReadSome();
+    }
     // Reads reports for about this long.
     void ReadFor(std::chrono::microseconds duration) {
-        const auto end = std::chrono::steady_clock::now() + duration;
-        while (true) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return;
-            pollfd fd{readEnd_, POLLIN, 0};
-            if (poll(&fd, 1, static_cast<int>(left.count())) <= 0) return;
-            if (!ReadSome()) return;
-        }
+        const auto end = Clock::now() + duration;
+        while (WaitReadable(end)) ReadSome();
     }
     void Kill() {
         if (pid_ <= 0) return;
@@ -70,6 +70,15 @@ public:
     int lastReported() const { return lastReported_; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    // False once the deadline has passed with nothing to read.
+    bool WaitReadable(Clock::time_point end) const {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd fd{readEnd_, POLLIN, 0};
+        return poll(&fd, 1, static_cast<int>((left + 999) / 1000)) > 0;
+    }
     bool ReadSome() {
         char buffer[4096];
         const ssize_t got = read(readEnd_, buffer, sizeof buffer);
@@ -83,7 +92,8 @@ private:
     pid_t pid_ = -1;
     int readEnd_ = -1;
     std::string pending_;
-    int lastReported_ = 0;
+    int lastReported_;
+    int startedAt_;
     bool killedBySignal_ = false;
 };
 
@@ -94,17 +104,24 @@ TEST(StoreCrashTest, EveryFlushedValueSurvivesAKillAtARandomMoment) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // Up to 40 ms per round: some kills land while the file is being made, most in mid-write, some
-    // during a checkpoint of the log into the main file.
-    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    // Every fifth kill lands within the writer's first 10 ms, while it starts and opens (or makes) the
+    // file; the others up to 30 ms after its first flush, in mid-write or during a checkpoint of the
+    // log into the main file.
+    std::uniform_int_distribution<int> earlyMicros(0, 10000);
+    std::uniform_int_distribution<int> lateMicros(0, 30000);
 
     int everReported = 0;
     constexpr int kRounds = 40;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         {
-            CrashWriter writer(dir.path());
-            writer.ReadFor(std::chrono::microseconds(delayMicros(random)));
+            CrashWriter writer(dir.path(), everReported);
+            if (round % 5 == 0) {
+                writer.ReadFor(std::chrono::microseconds(earlyMicros(random)));
+            } else {
+                writer.ReadFirstReport(std::chrono::seconds(5));
+                writer.ReadFor(std::chrono::microseconds(lateMicros(random)));
+            }
             writer.Kill();
             ASSERT_TRUE(writer.killedBySignal()) << "the writer stopped on its own";
             everReported = std::max(everReported, writer.lastReported());

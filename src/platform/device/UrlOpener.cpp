@@ -22,7 +22,9 @@ std::string Printable(std::string text) {
 }
 } // namespace
 
-UrlOpener::~UrlOpener() { ReapFinished(); }
+UrlOpener::~UrlOpener() {
+    ReapFinished();
+}
 
 bool UrlOpener::IsWebAddress(const std::string& url) {
     std::string scheme;

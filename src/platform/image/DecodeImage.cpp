@@ -26,7 +26,8 @@ std::shared_ptr<const Image> DecodeImage(std::span<const std::uint8_t> bytes) {
     auto image = std::make_shared<Image>();
     image->width = width;
     image->height = height;
-    image->rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    image->rgba.assign(pixels,
+                       pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     stbi_image_free(pixels);
     return image;
 }

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     const std::string temporary = std::string(target) + ".part";
     std::FILE* out = std::fopen(temporary.c_str(), "w");
     if (!out) return 1;
-    for (int i = 1; i < argc; ++i) std::fprintf(out, "%s\n", argv[i]);
+    for (int i = 1; i < argc; ++i)
+        std::fprintf(out, "%s\n", argv[i]);
     std::fclose(out);
     return std::rename(temporary.c_str(), target) == 0 ? 0 : 1;
 }

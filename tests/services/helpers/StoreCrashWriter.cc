@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     auto store = engine::OpenSettingsStore(argv[1]);
     for (int counter = store->GetInt("counter", 0) + 1;; ++counter) {
         store->SetInt("counter", counter);
-        for (int copy = 0; copy < crash_writer::kCopies; ++copy) store->SetInt(crash_writer::CopyKey(copy), counter);
+        for (int copy = 0; copy < crash_writer::kCopies; ++copy)
+            store->SetInt(crash_writer::CopyKey(copy), counter);
         store->SetString("text", crash_writer::TextFor(counter));
         store->Flush();
         const std::string line = std::to_string(counter) + "\n";
