@@ -42,6 +42,9 @@ PhysicsImpl::PhysicsImpl(PhysicsWorld& world) : owner(world) {
     // Static colliders are put in the broadphase when they move; only active bodies are refreshed each step.
     dynamics.setForceUpdateAllAabbs(false);
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+    // The track moves hundreds of static colliders every step: finding their pairs once per step, tree
+    // against tree, is far cheaper than once per moved collider.
+    broadphase.m_deferedcollide = true;
 }
 
 PhysicsImpl::~PhysicsImpl() { DetachAll(); }

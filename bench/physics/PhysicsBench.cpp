@@ -1,0 +1,89 @@
+// The cost of one physics step in a run: the track's pieces (static box colliders) all move towards
+// the hero every step, as the track scrolls them, while the hero's dynamic body rests on them.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/object/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kStep = 0.02f;
+constexpr float kPieceLength = 10.0f;
+constexpr int kRows = 100; // three lanes each: 300 colliders
+
+struct RunScene {
+    World world;
+    PhysicsWorld physics{world};
+    std::vector<GameObject*> pieces;
+    GameObject* hero = nullptr;
+
+    explicit RunScene(int pieceCount) {
+        for (int i = 0; i < pieceCount; ++i) {
+            GameObject& piece = world.CreateObject("Piece");
+            const int lane = i % 3 - 1;
+            const int row = i / 3;
+            piece.transform().setPosition({lane * 5.0f, -0.5f, row * kPieceLength});
+            piece.AddComponent<BoxCollider>().setSize({5.0f, 1.0f, kPieceLength});
+            pieces.push_back(&piece);
+        }
+        hero = &world.CreateObject("Hero");
+        hero->transform().setPosition({0.0f, 1.0f, 0.0f});
+        Rigidbody& body = hero->AddComponent<Rigidbody>();
+        body.setFreezeRotation(true);
+        body.setInterpolate(true);
+        GameObject& box = world.CreateObject("HeroCollider", hero);
+        box.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+        box.AddComponent<BoxCollider>().setSize({1.0f, 2.0f, 1.0f});
+        for (int i = 0; i < 50; ++i) Scroll(), world.Step(kStep); // settle on the ground
+    }
+
+    // The track's late pass: every piece moves towards the hero; one that falls behind goes to the front.
+    void Scroll() {
+        const float span = kPieceLength * static_cast<float>(pieces.size() / 3);
+        for (GameObject* piece : pieces) {
+            glm::vec3 at = piece->transform().position();
+            at.z -= 0.3f;
+            if (at.z < -2.0f * kPieceLength) at.z += span;
+            piece->transform().setPosition(at);
+        }
+    }
+};
+
+// One fixed step of the physics system alone: colliders catch up with their moved transforms, Bullet
+// steps, the body writes back, contacts are compared.
+void BM_PhysicsStep(benchmark::State& state) {
+    RunScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Scroll();
+        state.ResumeTiming();
+        scene.physics.FixedStep(scene.world, kStep);
+    }
+    state.counters["colliders"] = static_cast<double>(scene.physics.colliderCount());
+    benchmark::DoNotOptimize(scene.hero->transform().position());
+}
+BENCHMARK(BM_PhysicsStep)->Arg(3 * kRows)->Unit(benchmark::kMicrosecond);
+
+// A whole 50 Hz frame of that scene: the track's moves, the behaviour passes, one physics step and the
+// hero's ground ray.
+void BM_RunFrame(benchmark::State& state) {
+    RunScene scene(3 * kRows);
+    RaycastHit hit;
+    for (auto _ : state) {
+        scene.Scroll();
+        scene.world.Step(kStep);
+        benchmark::DoNotOptimize(scene.physics.Raycast(scene.hero->transform().position(), {0.0f, -1.0f, 0.0f}, hit));
+    }
+}
+BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
