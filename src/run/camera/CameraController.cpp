@@ -1,13 +1,13 @@
 #include "run/camera/CameraController.h"
 
-#include <string>
-
 #include "core/Modules.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/SmoothDamp.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "run/hero/HeroController.h"
+
+#include <string>
 
 CameraController* CameraController::FindMain(const engine::World& world) {
     return world.FindObjectOfType<CameraController>();
@@ -23,7 +23,9 @@ void CameraController::OnEnable() {
     Invoke("CheckDoneAnimation", kCheckAnimationDelay);
 }
 
-void CameraController::OnDisable() { CancelInvoke(); }
+void CameraController::OnDisable() {
+    CancelInvoke();
+}
 
 void CameraController::DeclareMethods(engine::MethodTable& table) {
     Behaviour::DeclareMethods(table);
@@ -33,7 +35,9 @@ void CameraController::DeclareMethods(engine::MethodTable& table) {
     table.Add("CallStart", &CameraController::CallStart);
 }
 
-void CameraController::VisitReferences(engine::ReferenceVisitor& visitor) { visitor(objectFollow); }
+void CameraController::VisitReferences(engine::ReferenceVisitor& visitor) {
+    visitor(objectFollow);
+}
 
 void CameraController::CheckDoneAnimation() {
     // A camera without an animator has no menu shot to wait for and takes over at once.
@@ -82,14 +86,17 @@ void CameraController::SetPointAngle(const glm::vec3& newPoint, const glm::vec3&
     Invoke("StartAllowFollow", timeStay);
 }
 
-void CameraController::StartAllowFollow() { allowFollow = true; }
+void CameraController::StartAllowFollow() {
+    allowFollow = true;
+}
 
 bool CameraController::LowCeilingApplies() const {
     if (Modules::useJumper || Modules::useRocket || Modules::useCable) return false;
     if (Modules::statusGame == StatusGame::flyScene) return false;
     // Only the hero itself, not a gate's follow point; and not while it is hidden for the bonus road.
     if (!objectFollow || objectFollow != Modules::mainCharacter) return false;
-    if (const auto* hero = objectFollow->GetComponent<HeroController>(); hero != nullptr && hero->hideMeshBonus)
+    if (const auto* hero = objectFollow->GetComponent<HeroController>();
+        hero != nullptr && hero->hideMeshBonus)
         return false;
     // The head start is refused exactly while the hero is under a roof.
     return !Modules::allowUseHoverbike;
@@ -115,5 +122,6 @@ void CameraController::LateUpdate() {
     self.setPosition(engine::SmoothDamp(self.position(), point, velocityPoint, timeFollow, deltaTime));
 
     const glm::vec3 angle = target.eulerAngles() + deltaAngle;
-    self.setEulerAngles(engine::SmoothDampAngles(self.eulerAngles(), angle, velocityRotate, timeFollow, deltaTime));
+    self.setEulerAngles(
+        engine::SmoothDampAngles(self.eulerAngles(), angle, velocityRotate, timeFollow, deltaTime));
 }

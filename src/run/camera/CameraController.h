@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string_view>
-
-#include <glm/vec3.hpp>
-
 #include "platform/object/Behaviour.h"
 #include "platform/object/Handle.h"
+
+#include <glm/vec3.hpp>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -36,8 +35,8 @@ public:
     static constexpr glm::vec3 kDefaultOriginPoint{0.0f, 6.0f, -9.5f};
     static constexpr glm::vec3 kDefaultOriginAngle{17.0f, 0.0f, 0.0f};
 
-    float timeFollow = 0.25f;       // smoothing time of the follow, seconds (smaller is stiffer)
-    float originTimeFollow = 0.25f; // the scene's timeFollow, taken when the camera is created
+    float timeFollow = 0.25f;                    // smoothing time of the follow, seconds (smaller is stiffer)
+    float originTimeFollow = 0.25f;              // the scene's timeFollow, taken when the camera is created
     glm::vec3 originPoint = kDefaultOriginPoint; // position at a run start, and the follow offset
     glm::vec3 originAngle = kDefaultOriginAngle; // Euler angles at a run start, and the angle offset
     glm::vec3 originDeltaPoint{0.0f};            // the offset to come back to after a change
@@ -64,7 +63,8 @@ public:
     void CallStart();
     // A fixed shot (world position and Euler angles) held for timeStay seconds; the follow then glides
     // back with newTimeFollow.
-    void SetPointAngle(const glm::vec3& newPoint, const glm::vec3& newAngle, float timeStay, float newTimeFollow);
+    void SetPointAngle(const glm::vec3& newPoint, const glm::vec3& newAngle, float timeStay,
+                       float newTimeFollow);
     void ResetPointAngle();
     void StartAllowFollow();
     void CheckDoneAnimation();

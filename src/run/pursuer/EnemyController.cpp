@@ -1,13 +1,13 @@
 #include "run/pursuer/EnemyController.h"
 
-#include <algorithm>
-
 #include "core/Modules.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "run/hero/HeroController.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -104,13 +104,15 @@ void EnemyController::ReStart(bool firstStart) {
     engine::GameObject* hero = Modules::mainCharacter.get();
     myHero = hero != nullptr ? hero->GetComponent<HeroController>() : nullptr;
     if (hero != nullptr) detalPoint = hero->transform().position() - transform().position();
-    if (!firstStart) CallAniNew(aniRun, StatusHero::run, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
+    if (!firstStart)
+        CallAniNew(aniRun, StatusHero::run, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
 }
 
 void EnemyController::SetNearFarPoint(bool newPointX) {
     glm::vec3 point = transform().position();
     if (newPointX) point.x = pointX;
-    if (const engine::GameObject* hero = Modules::mainCharacter.get()) point.y = hero->transform().position().y;
+    if (const engine::GameObject* hero = Modules::mainCharacter.get())
+        point.y = hero->transform().position().y;
     const bool near = Modules::distanceEnemy < 2;
     point.z = near ? pointZNear : pointZFar;
     transform().setPosition(point);
@@ -124,11 +126,13 @@ void EnemyController::SetNearFarPoint(bool newPointX) {
 void EnemyController::ShowMesh() {
     // On the bonus road the pursuer stays out of the picture whatever the distance level says.
     if (Modules::useBonus) return;
-    for (const auto& child : gameObject().childrenOwned()) child->SetActive(true);
+    for (const auto& child : gameObject().childrenOwned())
+        child->SetActive(true);
 }
 
 void EnemyController::HideMesh() {
-    for (const auto& child : gameObject().childrenOwned()) child->SetActive(false);
+    for (const auto& child : gameObject().childrenOwned())
+        child->SetActive(false);
 }
 
 // --- recording and replay ----------------------------------------------------------------------------

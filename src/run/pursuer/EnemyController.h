@@ -1,13 +1,12 @@
 #pragma once
 
-#include <deque>
-#include <memory>
-
-#include <glm/vec3.hpp>
-
 #include "platform/object/Behaviour.h"
 #include "platform/object/Handle.h"
 #include "run/hero/StatusHero.h"
+
+#include <deque>
+#include <glm/vec3.hpp>
+#include <memory>
 
 namespace engine {
 class Animation;
@@ -41,13 +40,13 @@ public:
     // --- scene configuration --------------------------------------------------------------------------
     engine::Handle<engine::Animation> aniEnemy; // the clip player (found on the object or below if empty)
     Clip aniRun, aniJump, aniFall;
-    Clip aniStan;      // standing over the fallen hero
-    Clip aniAttack;    // the catch
-    Clip aniIdleStart; // waiting at the start
-    float numEditSpeed = 0.75f; // factor on every clip speed
-    int timeDelayFollow = 10;   // how late the replay runs, in physics steps
-    bool playAudio = true;      // the near and far sounds
-    int speedMoveNearFar = 15;  // speed between near and far, times the run speed
+    Clip aniStan;                          // standing over the fallen hero
+    Clip aniAttack;                        // the catch
+    Clip aniIdleStart;                     // waiting at the start
+    float numEditSpeed = 0.75f;            // factor on every clip speed
+    int timeDelayFollow = 10;              // how late the replay runs, in physics steps
+    bool playAudio = true;                 // the near and far sounds
+    int speedMoveNearFar = 15;             // speed between near and far, times the run speed
     float pointZNear = kDefaultPointZNear; // behind the hero (z < 0)
     float pointZFar = kDefaultPointZFar;   // farther behind than pointZNear
     float pointX = kDefaultPointX;         // x at the start of a run

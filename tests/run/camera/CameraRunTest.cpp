@@ -1,13 +1,12 @@
-#include <algorithm>
-#include <cstdio>
-
-#include <gtest/gtest.h>
-
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "run/camera/CameraController.h"
 #include "run/hero/HeroController.h"
 #include "scenes/testworld/TestWorld.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -38,8 +37,10 @@ struct TunedRun {
         float settledAt = -1.0f;
         for (float t = 0.0f; t < limitSeconds; t += frame) {
             tw.Frames(1);
-            if (gap() >= kSettled) settledAt = -1.0f;
-            else if (settledAt < 0.0f) settledAt = t + frame;
+            if (gap() >= kSettled)
+                settledAt = -1.0f;
+            else if (settledAt < 0.0f)
+                settledAt = t + frame;
             if (settledAt >= 0.0f && t + frame - settledAt >= 0.5f) return settledAt;
         }
         return 1e9f;
@@ -70,10 +71,11 @@ TEST(CameraRunTest, SettlesSoonAfterALaneChange) {
     ASSERT_TRUE(run.hero->doneMoveLeftRight);
     ASSERT_NEAR(run.hero->transform().position().x, 5.0f, 1e-3f);
     const float settle = run.SettleTime(3.0f);
-    std::printf("[camera] real lane change: %.2f behind on arrival, settled %.2f s later (follow time %.2f)\n",
-                lagOnArrival, settle, run.camera->timeFollow);
-    EXPECT_GT(lagOnArrival, 0.5f); // the move is felt ...
-    EXPECT_LT(settle, 1.0f);       // ... and over soon after the hero is
+    std::printf(
+        "[camera] real lane change: %.2f behind on arrival, settled %.2f s later (follow time %.2f)\n",
+        lagOnArrival, settle, run.camera->timeFollow);
+    EXPECT_GT(lagOnArrival, 0.5f);                            // the move is felt ...
+    EXPECT_LT(settle, 1.0f);                                  // ... and over soon after the hero is
     EXPECT_LE(maxX, 5.0f + run.camera->deltaPoint.x + 1e-3f); // never swings past the lane
 }
 
@@ -95,8 +97,9 @@ TEST(CameraRunTest, JumpLoosensTheFollowAndTheLandingTightensItAgain) {
     ASSERT_EQ(run.hero->statusHero, StatusHero::run) << "no landing within " << frames << " frames";
     EXPECT_FLOAT_EQ(run.camera->timeFollow, run.camera->originTimeFollow);
     const float settle = run.SettleTime(3.0f);
-    std::printf("[camera] real jump: hero rose %.2f, camera %.2f; landed after %.2f s, settled %.2f s later\n",
-                heroApex, cameraRise, frames * run.tw.frameTime(), settle);
+    std::printf(
+        "[camera] real jump: hero rose %.2f, camera %.2f; landed after %.2f s, settled %.2f s later\n",
+        heroApex, cameraRise, frames * run.tw.frameTime(), settle);
     EXPECT_GT(heroApex, 4.0f);
     EXPECT_LT(cameraRise, 0.5f * heroApex); // the camera stays calm in the air
     EXPECT_LT(settle, 1.0f);

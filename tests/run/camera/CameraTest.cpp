@@ -1,10 +1,3 @@
-#include <cmath>
-#include <cstdio>
-#include <functional>
-#include <memory>
-
-#include <gtest/gtest.h>
-
 #include "core/Modules.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -13,6 +6,12 @@
 #include "platform/object/World.h"
 #include "run/camera/CameraController.h"
 #include "run/hero/HeroController.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 using engine::GameObject;
 
@@ -74,8 +73,10 @@ struct CameraWorld {
         for (float t = 0.0f; t < limitSeconds; t += kFrame) {
             run.Frame();
             const bool close = glm::length(position() - aim()) < kSettled;
-            if (!close) settledAt = -1.0f;
-            else if (settledAt < 0.0f) settledAt = t + kFrame;
+            if (!close)
+                settledAt = -1.0f;
+            else if (settledAt < 0.0f)
+                settledAt = t + kFrame;
             if (settledAt >= 0.0f && t + kFrame - settledAt >= 0.5f) return settledAt;
         }
         return 1e9f;
@@ -103,7 +104,8 @@ TEST(CameraTest, TakesOverOnlyWhenTheMenuAnimatorReachesTheRunShot) {
     w.run.Seconds(1.5);
     EXPECT_LT(glm::length(w.position() - (w.hero->transform().position() + w.camera->originPoint)), kSettled);
     const glm::vec3 angles = w.cameraObject->transform().eulerAngles();
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(engine::DeltaAngle(angles[i], w.camera->originAngle[i]), 0.0f, 0.1f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(engine::DeltaAngle(angles[i], w.camera->originAngle[i]), 0.0f, 0.1f);
 }
 
 TEST(CameraTest, WithoutAnAnimatorTheFollowStartsAtOnce) {
@@ -171,7 +173,8 @@ TEST(CameraTest, FollowTimeSetsHowFastItCatchesUp) {
     };
     // A crash towards the viewer snaps within two frames; the run's own 0.25 and a gate's 0.5 lag
     // visibly a quarter of a second later.
-    for (const Case& c : {Case{0.01f, 2, 0.0f, 0.02f}, Case{0.25f, 15, 0.3f, 0.5f}, Case{0.5f, 15, 0.65f, 0.8f}}) {
+    for (const Case& c :
+         {Case{0.01f, 2, 0.0f, 0.02f}, Case{0.25f, 15, 0.3f, 0.5f}, Case{0.5f, 15, 0.65f, 0.8f}}) {
         SCOPED_TRACE(c.timeFollow);
         CameraWorld w;
         w.HandOver();
@@ -200,11 +203,35 @@ TEST(CameraTest, StaysLowerUnderARoof) {
         {"well above", 20.0f, roof, 0.0f},
         {"below the ground reference", -10.0f, roof, 4.28f},
         {"open sky", 0.0f, [](CameraWorld&) { Modules::allowUseHoverbike = true; }, 0.0f},
-        {"jetpack", 0.0f, [&](CameraWorld& w) { roof(w); Modules::useRocket = true; }, 0.0f},
-        {"trampoline", 0.0f, [&](CameraWorld& w) { roof(w); Modules::useJumper = true; }, 0.0f},
-        {"hoverbike", 0.0f, [&](CameraWorld& w) { roof(w); Modules::useCable = true; }, 0.0f},
-        {"balloon", 0.0f, [&](CameraWorld& w) { roof(w); Modules::statusGame = StatusGame::flyScene; }, 0.0f},
-        {"hidden for the bonus road", 0.0f, [&](CameraWorld& w) { roof(w); w.heroController->hideMeshBonus = true; },
+        {"jetpack", 0.0f,
+         [&](CameraWorld& w) {
+             roof(w);
+             Modules::useRocket = true;
+         },
+         0.0f},
+        {"trampoline", 0.0f,
+         [&](CameraWorld& w) {
+             roof(w);
+             Modules::useJumper = true;
+         },
+         0.0f},
+        {"hoverbike", 0.0f,
+         [&](CameraWorld& w) {
+             roof(w);
+             Modules::useCable = true;
+         },
+         0.0f},
+        {"balloon", 0.0f,
+         [&](CameraWorld& w) {
+             roof(w);
+             Modules::statusGame = StatusGame::flyScene;
+         },
+         0.0f},
+        {"hidden for the bonus road", 0.0f,
+         [&](CameraWorld& w) {
+             roof(w);
+             w.heroController->hideMeshBonus = true;
+         },
          0.0f},
         {"following a gate", 0.0f,
          [&](CameraWorld& w) {
@@ -245,7 +272,8 @@ TEST(CameraTest, FixedShotHoldsStillThenGlidesBackToTheHero) {
         w.run.Frame();
         ASSERT_LT(glm::length(w.position() - shot), 1e-4f) << "moved at " << t;
         const glm::vec3 a = w.cameraObject->transform().eulerAngles();
-        for (int i = 0; i < 3; ++i) ASSERT_NEAR(engine::DeltaAngle(a[i], shotAngles[i]), 0.0f, 1e-2f);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_NEAR(engine::DeltaAngle(a[i], shotAngles[i]), 0.0f, 1e-2f);
     }
     w.run.Seconds(0.1);
     EXPECT_TRUE(w.camera->allowFollow);

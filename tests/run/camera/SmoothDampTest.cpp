@@ -1,9 +1,8 @@
-#include <cmath>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "platform/math/SmoothDamp.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
 
 using engine::DeltaAngle;
 using engine::SmoothDamp;
@@ -29,10 +28,11 @@ TEST(SmoothDampTest, ReachesAFixedTargetWithoutOvershootInAboutThreeSmoothTimes)
     struct Case {
         float from, to, smoothTime, frame;
     };
-    for (const Case& c : {Case{0, 5, 0.25f, 1 / 60.0f}, Case{5, 0, 0.25f, 1 / 30.0f}, Case{-3, 12, 0.5f, 1 / 60.0f},
-                          Case{10, 9, 0.05f, 1 / 60.0f}, Case{0, 5, 0.25f, 0.3f}}) {
-        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << " in " << c.smoothTime << " by "
-                                        << c.frame);
+    for (const Case& c :
+         {Case{0, 5, 0.25f, 1 / 60.0f}, Case{5, 0, 0.25f, 1 / 30.0f}, Case{-3, 12, 0.5f, 1 / 60.0f},
+          Case{10, 9, 0.05f, 1 / 60.0f}, Case{0, 5, 0.25f, 0.3f}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.from << " -> " << c.to << " in " << c.smoothTime << " by " << c.frame);
         const float distance = std::abs(c.to - c.from);
         const auto values = Settle(c.from, c.to, c.smoothTime, c.frame, 4.0f * c.smoothTime + c.frame);
         float previousGap = distance;

@@ -1,12 +1,11 @@
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "run/hero/HeroController.h"
 #include "run/pursuer/EnemyController.h"
 #include "scenes/testworld/TestWorld.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 

@@ -1,9 +1,3 @@
-#include <functional>
-#include <memory>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "core/Modules.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
@@ -11,6 +5,11 @@
 #include "platform/object/World.h"
 #include "run/hero/HeroController.h"
 #include "run/pursuer/EnemyController.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using engine::AnimationClip;
 using engine::GameObject;
