@@ -40,6 +40,15 @@ bool NearLaneAnchor(const engine::GameObject& other, const HeroController& hero)
     return std::abs(other.transform().position().x - hero.oldPointBefore.x) <= HeroContacts::kLaneReach;
 }
 
+// Where the contact touched: the middle of its points. Two boxes pressed face to face touch at the
+// corners of the shared face, in no particular order, so any single corner could be a foot corner of a
+// side contact; their middle is the middle of the face.
+glm::vec3 ContactCentre(const engine::Collision& collision) {
+    glm::vec3 sum(0.0f);
+    for (const engine::ContactPoint& contact : collision.contacts) sum += contact.point;
+    return sum / static_cast<float>(collision.contacts.size());
+}
+
 #ifdef TOLVANE_CONTACTS_HAS_CAMERA
 template <class Camera> void FollowObject(engine::Behaviour& camera, engine::GameObject* target) {
     auto* follow = dynamic_cast<Camera*>(&camera);
@@ -67,7 +76,7 @@ TypeCollider HeroContacts::ClassifyContact(const engine::Collision& collision) {
     TypeCollider type = TypeCollider::front;
 
     if (!collision.contacts.empty()) {
-        const glm::vec3 point = collision.contacts.back().point;
+        const glm::vec3 point = ContactCentre(collision);
         const engine::GameObject* box = hero->myCollider ? hero->myCollider.get() : &gameObject();
         const glm::vec3 local = box->transform().InverseTransformPoint(point);
         const float underfoot = hero->isDown ? kUnderfootYRolling : kUnderfootY;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ContactsFixture.h"
+#include "platform/app/HeadlessRunner.h"
 
 namespace {
 
@@ -94,6 +95,28 @@ TEST_F(ContactsTest, SideBumpPushesBackToTheLaneAndStumbles) {
     EXPECT_TRUE(hero->doneBackHero);
     EXPECT_NEAR(heroObject->transform().position().x, 0.0f, 1e-3f) << "back in the lane it was leaving";
     EXPECT_EQ(Modules::speedAddMoreUse, 1.0f) << "the track runs again once the push-back ends";
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+TEST_F(ContactsTest, SideWallBeyondTheEdgeLanePushesTheHeroBackThroughRealContacts) {
+    hero->speedMoveLeftRight = 10.0f;
+    BarrierInformation& wall = Barrier({-8.0f, 1.0f, 0.0f});
+    wall.gameObject().transform().setLocalScale({1.0f, 4.0f, 20.0f});
+    Seconds(6.0f);
+    hero->MoveLeft(false);
+    Seconds(0.5f);
+    ASSERT_EQ(hero->numberLaneOld, -1);
+    ASSERT_EQ(Modules::distanceEnemy, 2);
+
+    hero->MoveLeft(false); // towards x = -10, into the wall
+    const bool bumped = engine::HeadlessRunner(world).Until([&] { return !hero->doneBackHero; }, 60);
+
+    ASSERT_TRUE(bumped) << "the physics contact reached the contact handling";
+    EXPECT_EQ(contacts->typeCollider, TypeCollider::left);
+    EXPECT_EQ(Modules::distanceEnemy, 1);
+    Seconds(1.0f);
+    EXPECT_NEAR(heroObject->transform().position().x, -5.0f, 1e-3f);
+    EXPECT_EQ(hero->numberLaneOld, -1);
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
