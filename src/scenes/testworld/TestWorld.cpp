@@ -30,6 +30,7 @@ TestWorld::TestWorld(std::uint64_t seed, float frameTime)
     engine::EngineServices services;
     services.world = &world_;
     services.random = &random_;
+    services.store = &store_;
     scope_ = std::make_unique<engine::Engine::Scope>(services);
     Modules::RestoreInitialValues();
     physics_ = std::make_unique<engine::PhysicsWorld>(world_);
@@ -82,6 +83,8 @@ engine::GameObject& TestWorld::AddCeiling(int lane, float undersideY, const char
 
 HeroController& TestWorld::AddHero() {
     hero_ = &BuildHero(world_);
+    // Dropped from just above the ground, so the contact handling sees it land and records what it stands on.
+    hero_->transform().setPosition({0.0f, kHeroDropHeight, 0.0f});
     Modules::mainCharacter = &hero_->gameObject();
     return *hero_;
 }

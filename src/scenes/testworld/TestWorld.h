@@ -9,6 +9,7 @@
 #include "platform/object/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/random/Random.h"
+#include "platform/store/MemorySettingsStore.h"
 #include "run/contacts/BarrierTypes.h"
 
 class BarrierInformation;
@@ -16,8 +17,8 @@ class CameraController;
 class EnemyController;
 class HeroController;
 
-// A small headless world for tests and benchmarks: the engine services installed for its lifetime, a
-// clean state hub, physics, and builders for the few objects a run needs: ground, barriers of each
+// A small headless world for tests and benchmarks: the engine services installed for its lifetime (the
+// world, a seeded random source, a settings store in memory), a clean state hub, physics, and builders for the few objects a run needs: ground, barriers of each
 // kind, the track's side walls, the hero with its rig and contact handling, the pursuer and the camera.
 // Every builder returns what it made so a caller can add more to it (an obstacle group's
 // BarrierController, an item, a moving part). Frames advance with fixed frame times.
@@ -28,6 +29,7 @@ public:
     static constexpr float kGroundThickness = 1.0f;
     static constexpr float kSideWallX = 8.0f;       // wall centre, beyond the edge lanes
     static constexpr glm::vec3 kBarrierSize{3.0f, 2.5f, 1.0f};
+    static constexpr float kHeroDropHeight = 0.1f;
 
     explicit TestWorld(std::uint64_t seed = 1, float frameTime = engine::HeadlessRunner::kFrameTime);
     ~TestWorld();
@@ -38,6 +40,7 @@ public:
     engine::PhysicsWorld& physics() { return *physics_; }
     engine::HeadlessRunner& runner() { return runner_; }
     engine::Random& random() { return random_; }
+    engine::MemorySettingsStore& store() { return store_; }
 
     // A slab of walkable ground (layer "KRV-Terrain") whose top is at topY, across all lanes, from
     // zFrom to zTo along the track.
@@ -52,7 +55,7 @@ public:
     void AddSideWalls(float zFrom = -60.0f, float zTo = 240.0f, float height = 30.0f);
     // An overhead object (layer "Default" unless given) whose underside is at undersideY over a lane.
     engine::GameObject& AddCeiling(int lane, float undersideY, const char* layer = "Default");
-    // The hero, as the hub's main character, standing on y = 0.
+    // The hero, as the hub's main character, dropped onto the ground at y = 0 (it lands on the first steps).
     HeroController& AddHero();
     // The pursuer behind the hero (add the hero first).
     EnemyController& AddPursuer();
@@ -74,6 +77,7 @@ public:
 private:
     engine::World world_;
     engine::Random random_;
+    engine::MemorySettingsStore store_;
     std::unique_ptr<engine::PhysicsWorld> physics_;
     engine::HeadlessRunner runner_;
     std::unique_ptr<engine::Engine::Scope> scope_;
