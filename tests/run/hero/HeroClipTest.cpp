@@ -49,7 +49,9 @@ TEST_F(HeroFixture, PowerShoeJumpClipLoopsAtSix) {
     EXPECT_FLOAT_EQ(PlayingSpeed(*hero), 6.0f);
     for (const auto& clip : hero->aniJumpPower) {
         const engine::AnimationState* state = hero->aniHero->state(clip->name());
-        if (state != nullptr && hero->aniHero->IsPlaying(clip->name())) EXPECT_EQ(state->wrapMode(), engine::WrapMode::Loop);
+        if (state != nullptr && hero->aniHero->IsPlaying(clip->name())) {
+            EXPECT_EQ(state->wrapMode(), engine::WrapMode::Loop);
+        }
     }
 }
 
