@@ -194,10 +194,19 @@ TEST_F(OfferTest, ContinueWithoutEnoughKeysOpensTheBuyKeysDialog) {
     EXPECT_TRUE(resultsPage->calls.empty()) << "the buy-keys dialog decides";
 }
 
-TEST_F(OfferTest, PaidContinueRestartsHeroAndPursuer) {
+TEST_F(OfferTest, PaidContinueRestartsHeroAndPursuerAndClearsTheWay) {
     Modules::totalKey = 1;
     Crash();
+    engine::GameObject& group = world.CreateObject("Group");
+    auto& groupController = group.AddComponent<BarrierController>();
+    groupController.startNow = true;
+    BarrierInformation& member = Barrier({0, 1, 60}); // inside 100 x the run speed
+    member.parentBarrier = group.handle();
+    BarrierInformation& beyond = Barrier({0, 1, 90});
     saveMeBox->ButtonSaveMeClick();
+    EXPECT_FALSE(group.activeSelf());
+    EXPECT_FALSE(groupController.startNow);
+    EXPECT_TRUE(beyond.gameObject().activeSelf());
     EXPECT_EQ(Modules::totalKey, 0);
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_EQ(Modules::timeSaveMe, 1);
