@@ -1,0 +1,99 @@
+// Frame cost of a run: the physics step with 300 track colliders scrolling towards the hero, and the
+// hero, the pursuer and the camera on top, with the hero changing lane and jumping as a player would.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/Modules.h"
+#include "platform/object/GameObject.h"
+#include "run/camera/CameraController.h"
+#include "run/hero/HeroController.h"
+#include "run/pursuer/EnemyController.h"
+#include "scenes/testworld/TestWorld.h"
+
+namespace {
+
+constexpr int kColliders = 300;
+constexpr float kTrackSpeed = 30.0f; // units per second towards the hero
+constexpr float kPieceLength = 12.0f;
+constexpr float kBehind = -30.0f;
+
+// The track: a third ground slabs under the lanes, a third props beside the walls, a third bridges
+// high over the lanes; each frame every piece moves towards the hero and the ones behind go to the front.
+struct Track {
+    std::vector<engine::GameObject*> pieces;
+    float length = 0.0f;
+
+    explicit Track(TestWorld& world) {
+        const int rows = kColliders / 3;
+        length = static_cast<float>(rows) * kPieceLength;
+        for (int i = 0; i < rows; ++i) {
+            const float z = kBehind + static_cast<float>(i) * kPieceLength + kPieceLength * 0.5f;
+            pieces.push_back(&world.AddGroundBox({0.0f, -0.5f, z}, {16.0f, 1.0f, kPieceLength}));
+            pieces.push_back(&world.AddGroundBox({(i % 2 == 0 ? -12.0f : 12.0f), 3.0f, z}, {3.0f, 6.0f, 4.0f}));
+            pieces.push_back(&world.AddCeiling(i % 3 - 1, 14.0f, "KRV-Terrain"));
+            pieces.back()->transform().setPosition({static_cast<float>(i % 3 - 1) * 5.0f, 14.5f, z});
+        }
+    }
+    void Scroll(float seconds) {
+        for (engine::GameObject* piece : pieces) {
+            glm::vec3 at = piece->transform().position();
+            at.z -= kTrackSpeed * seconds;
+            if (at.z < kBehind) at.z += length;
+            piece->transform().setPosition(at);
+        }
+    }
+};
+
+void StartRun(TestWorld& world) {
+    Modules::gameGuide = "NO";
+    Modules::distanceEnemy = 2;
+    world.StartRun();
+    world.Settle();
+}
+
+// A swipe every 20 frames: left, right, right, left, up.
+void Play(HeroController& hero, long frame) {
+    if (frame % 20 != 0) return;
+    switch ((frame / 20) % 5) {
+    case 0: hero.MoveLeft(true); break;
+    case 1:
+    case 2: hero.MoveRight(true); break;
+    case 3: hero.MoveLeft(true); break;
+    default: hero.MoveUp(true); break;
+    }
+}
+
+void PhysicsWithTrack(benchmark::State& state) {
+    TestWorld world;
+    Track track(world);
+    for (auto _ : state) {
+        track.Scroll(world.frameTime());
+        world.Frames(1);
+    }
+    state.counters["colliders"] = static_cast<double>(world.physics().colliderCount());
+}
+BENCHMARK(PhysicsWithTrack);
+
+void RunFrameWithHeroPursuerCamera(benchmark::State& state) {
+    TestWorld world;
+    Track track(world);
+    world.AddSideWalls();
+    HeroController& hero = world.AddHero();
+    world.AddPursuer();
+    world.AddCamera();
+    StartRun(world);
+    long frame = 0;
+    for (auto _ : state) {
+        Play(hero, frame++);
+        track.Scroll(world.frameTime());
+        world.Frames(1);
+    }
+    state.counters["colliders"] = static_cast<double>(world.physics().colliderCount());
+    state.counters["still_playing"] = Modules::statusGame == StatusGame::play ? 1.0 : 0.0;
+}
+BENCHMARK(RunFrameWithHeroPursuerCamera);
+
+} // namespace
+
+BENCHMARK_MAIN();
