@@ -6,6 +6,7 @@
 #include "RunEndFixture.h"
 #include "core/SaveKeys.h"
 #include "core/runend/ContinuePrice.h"
+#include "core/runend/InterstitialPacing.h"
 #include "core/runend/MessageBonusFirst.h"
 #include "core/runend/MessageBuyKeys.h"
 #include "platform/ui/Label.h"
@@ -73,6 +74,16 @@ TEST_F(RunEndTest, EveryGameOverAsksTheAdvertControllerWhenThereIsOne) {
     for (int i = 0; i < 3; ++i) Modules::HandleGameOver();
     EXPECT_EQ(adverts.Count("ShowInterstitial"), 3) << "one interstitial every call at the shipped pacing";
     EXPECT_EQ(Modules::runTimeShowInterstitial, 0);
+}
+
+TEST(InterstitialPacingTest, EveryThirdCallIsDueWhenPacedByThree) {
+    int calls = 0;
+    std::string due;
+    for (int i = 0; i < 7; ++i) due += InterstitialDue(calls, 3) ? 'x' : '.';
+    EXPECT_EQ(due, "..x..x.");
+    int every = 0;
+    EXPECT_TRUE(InterstitialDue(every, 1));
+    EXPECT_TRUE(InterstitialDue(every, 1));
 }
 
 // --- the continue -----------------------------------------------------------------------------------------

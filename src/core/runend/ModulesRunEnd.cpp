@@ -4,6 +4,7 @@
 #include "core/Modules.h"
 #include "core/runend/ContinuePrice.h"
 #include "core/runend/DialogHelpers.h"
+#include "core/runend/InterstitialPacing.h"
 #include "core/runend/SceneLookup.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animation.h"
@@ -67,15 +68,12 @@ engine::Label* LabelOf(engine::GameObject* object) {
 } // namespace
 
 void Modules::CheckShowAds() {
-    if (runTimeShowInterstitial < timeShowInterstitial - 1) {
-        ++runTimeShowInterstitial;
-        return;
-    }
+    if (!InterstitialDue(runTimeShowInterstitial, timeShowInterstitial)) return;
+    // Whether an advert is ready is the advert controller's business; the pacing restarts regardless.
     constexpr std::string_view kShowInterstitial = "ShowInterstitial";
     if (engine::World* world = CurrentWorld())
         if (engine::GameObject* adverts = scene_lookup::FindAnswering(*world, kShowInterstitial))
             adverts->SendMessage(kShowInterstitial);
-    runTimeShowInterstitial = 0;
 }
 
 void Modules::HandleGameOver() {
