@@ -1,9 +1,9 @@
+#include "app/CommandLine.h"
+#include "app/Commands.h"
+
 #include <iostream>
 #include <string_view>
 #include <vector>
-
-#include "app/CommandLine.h"
-#include "app/Commands.h"
 
 int main(int argc, char** argv) {
     using namespace tolvane::server;
@@ -15,10 +15,15 @@ int main(int argc, char** argv) {
     }
     const Command& command = *parsed.command;
     switch (command.kind) {
-    case CommandKind::help: std::cout << UsageText(); return 0;
-    case CommandKind::importTasks: return RunImportTasks(command, std::cout, std::cerr);
-    case CommandKind::seedPlayers: return RunSeedPlayers(command, std::cout, std::cerr);
-    case CommandKind::serve: return RunServe(command, std::cout, std::cerr);
+    case CommandKind::help:
+        std::cout << UsageText();
+        return 0;
+    case CommandKind::importTasks:
+        return RunImportTasks(command, std::cout, std::cerr);
+    case CommandKind::seedPlayers:
+        return RunSeedPlayers(command, std::cout, std::cerr);
+    case CommandKind::serve:
+        return RunServe(command, std::cout, std::cerr);
     }
     return 2;
 }

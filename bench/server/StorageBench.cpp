@@ -2,18 +2,16 @@
 //   build/dev/bench/server/tolvane_server_storage_bench [--benchmark_filter=...]
 // The whole-server figures come from run-wrk.sh.
 
+#include "storage/OpenStore.h"
+#include "storage/ScoreStore.h"
+
 #include <benchmark/benchmark.h>
-
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <stdlib.h>
 #include <string>
 #include <vector>
-
-#include "storage/OpenStore.h"
-#include "storage/ScoreStore.h"
 
 namespace {
 
@@ -26,7 +24,8 @@ const char* const kCountries[] = {"US", "VN", "BR", "IN", "DE", "FR", "JP", "KR"
 class SeededStore {
 public:
     SeededStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tolvane-storage-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tolvane-storage-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
         dir_ = pattern;
         store_ = OpenStore("sqlite:" + (dir_ / "scores.db").string(), 8);
@@ -68,13 +67,15 @@ BENCHMARK(Post)->Threads(1)->Threads(8)->UseRealTime();
 void CountryList(benchmark::State& state) {
     auto& store = Store();
     int i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(store.TopByCountry(kCountries[i++ % 8], 30));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.TopByCountry(kCountries[i++ % 8], 30));
 }
 BENCHMARK(CountryList)->Threads(1)->Threads(8)->UseRealTime();
 
 void WorldList(benchmark::State& state) {
     auto& store = Store();
-    for (auto _ : state) benchmark::DoNotOptimize(store.TopByScore(30));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.TopByScore(30));
 }
 BENCHMARK(WorldList)->UseRealTime();
 

@@ -49,11 +49,12 @@ bool ReadListen(std::string_view text, HttpSettings& http) {
 std::optional<std::string> ReadPrefix(std::string_view text) {
     std::string prefix(text);
     const bool plain = std::all_of(prefix.begin(), prefix.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '-' ||
-               c == '_' || c == '.' || c == '~';
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' ||
+               c == '-' || c == '_' || c == '.' || c == '~';
     });
     if (!plain) return std::nullopt;
-    while (prefix.ends_with('/')) prefix.pop_back();
+    while (prefix.ends_with('/'))
+        prefix.pop_back();
     if (!prefix.empty() && !prefix.starts_with('/')) prefix.insert(prefix.begin(), '/');
     return prefix;
 }
@@ -63,7 +64,9 @@ std::size_t DefaultThreads() {
     return std::clamp<std::size_t>(cores * 4, 16, 256);
 }
 
-ParsedCommandLine Fail(std::string error) { return ParsedCommandLine{std::nullopt, std::move(error)}; }
+ParsedCommandLine Fail(std::string error) {
+    return ParsedCommandLine{std::nullopt, std::move(error)};
+}
 
 } // namespace
 
@@ -129,7 +132,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
             const auto v = value();
             const auto n = v ? ReadWhole(*v) : std::nullopt;
             if (!n || *n < 1 || *n > 1024) return Fail(std::string(arg) + " takes a number from 1 to 1024");
-            (arg == "--threads" ? command.http.threads : command.dbConnections) = static_cast<std::size_t>(*n);
+            (arg == "--threads" ? command.http.threads : command.dbConnections) =
+                static_cast<std::size_t>(*n);
         } else if (arg == "--prefix") {
             const auto v = value();
             auto prefix = v ? ReadPrefix(*v) : std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "http/ScoreHttpServer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -7,21 +9,19 @@
 #include <string>
 #include <string_view>
 
-#include "http/ScoreHttpServer.h"
-
 namespace tolvane::server {
 
 enum class CommandKind { serve, importTasks, seedPlayers, help };
 
 struct Command {
     CommandKind kind = CommandKind::serve;
-    std::string db;           // --db, required by every command but help
-    HttpSettings http;        // serve
+    std::string db;                // --db, required by every command but help
+    HttpSettings http;             // serve
     std::size_t dbConnections = 0; // 0: as many as worker threads, at most 32
-    bool quiet = false;       // serve without the request log
-    std::string taskFile;     // import-tasks FILE
-    std::int64_t playerCount = 0; // seed-players COUNT
-    std::uint64_t seed = 1;   // seed-players --seed
+    bool quiet = false;            // serve without the request log
+    std::string taskFile;          // import-tasks FILE
+    std::int64_t playerCount = 0;  // seed-players COUNT
+    std::uint64_t seed = 1;        // seed-players --seed
 };
 
 struct ParsedCommandLine {

@@ -1,12 +1,5 @@
 #include "app/Commands.h"
 
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <random>
-
-#include <fmt/format.h>
-
 #include "app/SignalWatch.h"
 #include "http/RequestLog.h"
 #include "http/ScoreHttpServer.h"
@@ -15,6 +8,12 @@
 #include "protocol/ScoreService.h"
 #include "protocol/TaskFile.h"
 #include "storage/OpenStore.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fmt/format.h>
+#include <fstream>
+#include <random>
 
 namespace tolvane::server {
 
@@ -53,8 +52,8 @@ int RunServe(const Command& command, std::ostream& out, std::ostream& err) {
             server = std::make_unique<ScoreHttpServer>(service, command.http, log);
         }
         const int port = server->Bind();
-        out << fmt::format("tolvane-score-server listening on {}:{}{}/ with {} threads\n", command.http.host, port,
-                           command.http.prefix, command.http.threads)
+        out << fmt::format("tolvane-score-server listening on {}:{}{}/ with {} threads\n", command.http.host,
+                           port, command.http.prefix, command.http.threads)
             << std::flush;
         {
             std::lock_guard lock(serverMutex);
@@ -107,8 +106,9 @@ int RunImportTasks(const Command& command, std::ostream& out, std::ostream& err)
 int RunSeedPlayers(const Command& command, std::ostream& out, std::ostream& err) {
     // Player i is "Runner<i>" of country kCountries[i % 20] with no avatar, so a load test can post
     // the same profile again; scores have a long tail upwards, as on a real board.
-    static constexpr const char* kCountries[] = {"US", "VN", "BR", "IN", "DE", "FR", "JP", "KR", "RU", "ES",
-                                                 "SA", "CN", "PT", "BE", "HK", "JR", "GB", "IT", "MX", "Null"};
+    static constexpr const char* kCountries[] = {"US", "VN", "BR", "IN", "DE", "FR",  "JP",
+                                                 "KR", "RU", "ES", "SA", "CN", "PT",  "BE",
+                                                 "HK", "JR", "GB", "IT", "MX", "Null"};
     constexpr std::int64_t kBatch = 50'000;
     try {
         const auto store = OpenStore(command.db, 1);
@@ -127,7 +127,8 @@ int RunSeedPlayers(const Command& command, std::ostream& out, std::ostream& err)
                 player.name = fmt::format("Runner{}", done);
                 player.avatar = "Null";
                 player.country = kCountries[done % 20];
-                player.score = std::min<std::int64_t>(static_cast<std::int64_t>(scorePick(random)), 2'000'000'000);
+                player.score =
+                    std::min<std::int64_t>(static_cast<std::int64_t>(scorePick(random)), 2'000'000'000);
                 player.win = winPick(random);
                 player.lose = winPick(random);
                 batch.push_back(std::move(player));

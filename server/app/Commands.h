@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ostream>
-
 #include "app/CommandLine.h"
+
+#include <ostream>
 
 namespace tolvane::server {
 

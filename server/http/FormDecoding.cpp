@@ -46,7 +46,8 @@ std::optional<FormFields> DecodeForm(std::string_view body, std::size_t maxField
         if (fields.Size() == maxFields) return std::nullopt;
         const auto equals = pair.find('=');
         auto name = Unescape(pair.substr(0, equals));
-        auto value = Unescape(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+        auto value =
+            Unescape(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
         if (!name || !value || name->empty()) return std::nullopt;
         fields.Add(std::move(*name), std::move(*value));
     }

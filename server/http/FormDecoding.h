@@ -1,9 +1,9 @@
 #pragma once
 
+#include "protocol/FormFields.h"
+
 #include <optional>
 #include <string_view>
-
-#include "protocol/FormFields.h"
 
 namespace tolvane::server {
 

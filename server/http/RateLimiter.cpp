@@ -6,7 +6,8 @@
 namespace tolvane::server {
 
 RateLimiter::RateLimiter(double perSecond, double burst)
-    : perSecond_(std::max(0.0, perSecond)), burst_(std::max(1.0, burst)) {}
+    : perSecond_(std::max(0.0, perSecond)), burst_(std::max(1.0, burst)) {
+}
 
 bool RateLimiter::Allow(std::string_view address, Clock::time_point now) {
     if (!Enabled()) return true;

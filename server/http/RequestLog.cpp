@@ -1,7 +1,6 @@
 #include "http/RequestLog.h"
 
 #include <ctime>
-
 #include <fmt/format.h>
 
 namespace tolvane::server {
@@ -13,7 +12,8 @@ constexpr std::size_t kIdPrefixLength = 6;
 std::string IdPrefix(std::string_view idUser) {
     std::string prefix;
     for (const char c : idUser.substr(0, kIdPrefixLength)) {
-        const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+        const bool plain =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
         prefix += plain ? c : '?';
     }
     return prefix;
@@ -36,8 +36,8 @@ std::string FormatLogLine(const RequestSummary& request, std::chrono::system_clo
     gmtime_r(&seconds, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    std::string line = fmt::format("{} {} {} {} {}B", stamp, Printable(request.method), Printable(request.path),
-                                   request.status, request.replyBytes);
+    std::string line = fmt::format("{} {} {} {} {}B", stamp, Printable(request.method),
+                                   Printable(request.path), request.status, request.replyBytes);
     if (!request.idUser.empty()) line += fmt::format(" id={}", IdPrefix(request.idUser));
     if (!request.refusal.empty()) line += fmt::format(" refused=\"{}\"", Printable(request.refusal));
     line += '\n';

@@ -1,16 +1,14 @@
 #include "http/ScoreHttpServer.h"
 
-#include <sys/socket.h>
-
-#include <exception>
-#include <stdexcept>
-
-#include <httplib.h>
-
 #include "http/FormDecoding.h"
 #include "http/RateLimiter.h"
 #include "http/RequestLog.h"
 #include "protocol/ScoreService.h"
+
+#include <exception>
+#include <httplib.h>
+#include <stdexcept>
+#include <sys/socket.h>
 
 namespace tolvane::server {
 
@@ -38,7 +36,8 @@ constexpr int kListenBacklog = 1024;
 
 struct ScoreHttpServer::Impl {
     Impl(const ScoreService& service, const HttpSettings& settings, RequestLog& log)
-        : service(service), settings(settings), log(log), limiter(settings.ratePerSecond, settings.rateBurst) {
+        : service(service), settings(settings), log(log),
+          limiter(settings.ratePerSecond, settings.rateBurst) {
         Configure();
     }
 
@@ -60,19 +59,18 @@ struct ScoreHttpServer::Impl {
         http.set_payload_max_length(settings.maxBodyBytes);
 
         http.Post(".*", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
-        http.set_error_handler(httplib::Server::HandlerWithResponse(
-            [](const httplib::Request&, httplib::Response& res) {
+        http.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&,
+                                                                       httplib::Response& res) {
             if (!res.body.empty()) return httplib::Server::HandlerResponse::Handled;
-            const char* text = res.status == 404   ? "Not found"
-                               : res.status == 413 ? "Too large"
-                                                   : "Refused";
+            const char* text = res.status == 404 ? "Not found" : res.status == 413 ? "Too large" : "Refused";
             res.set_content(text, kTextType);
             return httplib::Server::HandlerResponse::Handled;
         }));
-        http.set_exception_handler([this](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-            log.Error("unexpected failure in a request");
-            SetReply(res, 500, "Error");
-        });
+        http.set_exception_handler(
+            [this](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+                log.Error("unexpected failure in a request");
+                SetReply(res, 500, "Error");
+            });
         http.set_logger([this](const httplib::Request& req, const httplib::Response& res) { Log(req, res); });
     }
 
@@ -127,7 +125,8 @@ struct ScoreHttpServer::Impl {
 };
 
 ScoreHttpServer::ScoreHttpServer(const ScoreService& service, const HttpSettings& settings, RequestLog& log)
-    : impl_(std::make_unique<Impl>(service, settings, log)) {}
+    : impl_(std::make_unique<Impl>(service, settings, log)) {
+}
 
 ScoreHttpServer::~ScoreHttpServer() = default;
 
@@ -147,8 +146,12 @@ int ScoreHttpServer::Bind() {
     throw std::runtime_error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
 }
 
-void ScoreHttpServer::Run() { impl_->http.listen_after_bind(); }
+void ScoreHttpServer::Run() {
+    impl_->http.listen_after_bind();
+}
 
-void ScoreHttpServer::Stop() { impl_->http.stop(); }
+void ScoreHttpServer::Stop() {
+    impl_->http.stop();
+}
 
 } // namespace tolvane::server

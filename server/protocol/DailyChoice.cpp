@@ -11,7 +11,8 @@ namespace {
 std::size_t Stride(std::size_t count) {
     if (count <= 2) return 1;
     auto stride = static_cast<std::size_t>(static_cast<double>(count) * 0.618);
-    while (std::gcd(stride, count) != 1) ++stride;
+    while (std::gcd(stride, count) != 1)
+        ++stride;
     return stride;
 }
 

@@ -1,8 +1,8 @@
 #include "protocol/ListReply.h"
 
-#include <algorithm>
-
 #include "protocol/Reply.h"
+
+#include <algorithm>
 
 namespace tolvane::server {
 

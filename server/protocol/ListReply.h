@@ -1,9 +1,9 @@
 #pragma once
 
+#include "storage/ScoreStore.h"
+
 #include <span>
 #include <string>
-
-#include "storage/ScoreStore.h"
 
 namespace tolvane::server {
 

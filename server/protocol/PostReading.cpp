@@ -1,15 +1,17 @@
 #include "protocol/PostReading.h"
 
-#include <algorithm>
-
 #include "protocol/Limits.h"
 #include "protocol/TextCleaning.h"
+
+#include <algorithm>
 
 namespace tolvane::server {
 
 namespace {
 
-PostReading Refuse(std::string problem) { return PostReading{std::nullopt, std::move(problem)}; }
+PostReading Refuse(std::string problem) {
+    return PostReading{std::nullopt, std::move(problem)};
+}
 
 bool IsGoodIdUser(std::string_view id) {
     if (id.empty() || id.size() > kMaxIdUserBytes || id == "Null" || !IsValidUtf8(id)) return false;

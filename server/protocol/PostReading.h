@@ -1,11 +1,11 @@
 #pragma once
 
+#include "protocol/FormFields.h"
+#include "storage/ScoreStore.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "protocol/FormFields.h"
-#include "storage/ScoreStore.h"
 
 namespace tolvane::server {
 

@@ -17,6 +17,8 @@ inline constexpr const char* kStoredReply = "Done";
 // The body of a list with no rows.
 inline constexpr const char* kNoRowsReply = "null";
 
-inline Reply Refused(std::string why) { return Reply{400, "Refused", std::move(why)}; }
+inline Reply Refused(std::string why) {
+    return Reply{400, "Refused", std::move(why)};
+}
 
 } // namespace tolvane::server

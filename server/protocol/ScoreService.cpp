@@ -1,12 +1,12 @@
 #include "protocol/ScoreService.h"
 
-#include <array>
-#include <utility>
-
 #include "protocol/DailyChoice.h"
 #include "protocol/ListReply.h"
 #include "protocol/PostReading.h"
 #include "protocol/TaskRules.h"
+
+#include <array>
+#include <utility>
 
 namespace tolvane::server {
 
@@ -38,16 +38,21 @@ std::string_view FileNameOf(Script script) {
 }
 
 ScoreService::ScoreService(ScoreStore& store, std::function<std::int64_t()> today)
-    : store_(store), today_(std::move(today)) {}
+    : store_(store), today_(std::move(today)) {
+}
 
 Reply ScoreService::Handle(Script script, const FormFields& form) const {
     switch (script) {
-    case Script::postScore: return Post(form);
+    case Script::postScore:
+        return Post(form);
     case Script::worldList:
     case Script::countryList:
-    case Script::multiplayerList: return List(script, form);
-    case Script::missions: return DailyTask(TaskKind::mission, kMissionTable, form);
-    case Script::challenges: return DailyTask(TaskKind::challenge, kChallengeTable, form);
+    case Script::multiplayerList:
+        return List(script, form);
+    case Script::missions:
+        return DailyTask(TaskKind::mission, kMissionTable, form);
+    case Script::challenges:
+        return DailyTask(TaskKind::challenge, kChallengeTable, form);
     }
     return Refused("unknown script");
 }

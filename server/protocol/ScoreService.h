@@ -1,13 +1,13 @@
 #pragma once
 
+#include "protocol/FormFields.h"
+#include "protocol/Reply.h"
+#include "storage/ScoreStore.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
-
-#include "protocol/FormFields.h"
-#include "protocol/Reply.h"
-#include "storage/ScoreStore.h"
 
 namespace tolvane::server {
 

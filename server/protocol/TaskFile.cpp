@@ -1,11 +1,10 @@
 #include "protocol/TaskFile.h"
 
-#include <algorithm>
-#include <map>
-
-#include <fmt/format.h>
-
 #include "protocol/TaskRules.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <map>
 
 namespace tolvane::server {
 

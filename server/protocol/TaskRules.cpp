@@ -1,12 +1,11 @@
 #include "protocol/TaskRules.h"
 
+#include "protocol/PostReading.h"
+
 #include <array>
 #include <cstdint>
-#include <vector>
-
 #include <fmt/format.h>
-
-#include "protocol/PostReading.h"
+#include <vector>
 
 namespace tolvane::server {
 
@@ -25,7 +24,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::size_t start = 0;
     for (;;) {
         const auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) return parts;
         start = end + 1;
     }
@@ -54,8 +54,8 @@ std::optional<std::int64_t> RewardKind(std::string_view text) {
 
 bool IsStoreSafe(std::string_view text) {
     for (const char c : text) {
-        const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ';' ||
-                        c == '-' || c == '.' || c == ',' || c == '/';
+        const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        c == ';' || c == '-' || c == '.' || c == ',' || c == '/';
         if (!ok) return false;
     }
     return true;
@@ -84,7 +84,8 @@ std::optional<std::string> ChallengeProblem(std::string_view record) {
     const auto fields = Split(record, ';');
     if (auto problem = CommonProblem(record, fields, 5)) return problem;
     const auto word = fields[2];
-    const bool letters = !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos;
+    const bool letters =
+        !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos;
     if (!letters || word.size() < kMinWordLetters || word.size() > kMaxWordLetters) {
         return fmt::format("the word must be {} to {} upper-case letters", kMinWordLetters, kMaxWordLetters);
     }

@@ -19,7 +19,8 @@ template <class Connection> class ConnectionPool {
 public:
     using Factory = std::function<std::unique_ptr<Connection>()>;
 
-    ConnectionPool(std::size_t capacity, Factory open) : capacity_(capacity < 1 ? 1 : capacity), open_(std::move(open)) {}
+    ConnectionPool(std::size_t capacity, Factory open)
+        : capacity_(capacity < 1 ? 1 : capacity), open_(std::move(open)) {}
 
     ConnectionPool(const ConnectionPool&) = delete;
     ConnectionPool& operator=(const ConnectionPool&) = delete;

@@ -1,8 +1,8 @@
 #include "storage/OpenStore.h"
 
-#include "storage/StorageError.h"
 #include "storage/postgres/PostgresStore.h"
 #include "storage/sqlite/SqliteStore.h"
+#include "storage/StorageError.h"
 
 namespace tolvane::server {
 

@@ -1,10 +1,9 @@
 #include "storage/postgres/PgHandle.h"
 
-#include <libpq-fe.h>
+#include "storage/StorageError.h"
 
 #include <charconv>
-
-#include "storage/StorageError.h"
+#include <libpq-fe.h>
 
 namespace tolvane::server {
 
@@ -12,7 +11,8 @@ namespace {
 
 std::string LastError(pg_conn* connection) {
     std::string message = connection != nullptr ? PQerrorMessage(connection) : "out of memory";
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+        message.pop_back();
     return "postgresql: " + message;
 }
 
@@ -21,7 +21,8 @@ PgResult Check(pg_conn* connection, pg_result* raw) {
     const auto status = raw != nullptr ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         std::string message = raw != nullptr ? PQresultErrorMessage(raw) : "";
-        while (!message.empty() && message.back() == '\n') message.pop_back();
+        while (!message.empty() && message.back() == '\n')
+            message.pop_back();
         throw StorageError(message.empty() ? LastError(connection) : "postgresql: " + message);
     }
     return result;
@@ -29,9 +30,13 @@ PgResult Check(pg_conn* connection, pg_result* raw) {
 
 } // namespace
 
-void PgResult::Clear::operator()(pg_result* result) const { PQclear(result); }
+void PgResult::Clear::operator()(pg_result* result) const {
+    PQclear(result);
+}
 
-int PgResult::Rows() const { return PQntuples(result_.get()); }
+int PgResult::Rows() const {
+    return PQntuples(result_.get());
+}
 
 std::string PgResult::Text(int row, int column) const {
     return std::string(PQgetvalue(result_.get(), row, column),
@@ -46,17 +51,24 @@ std::int64_t PgResult::Int(int row, int column) const {
     return value;
 }
 
-void PgConnection::Finish::operator()(pg_conn* connection) const { PQfinish(connection); }
+void PgConnection::Finish::operator()(pg_conn* connection) const {
+    PQfinish(connection);
+}
 
 PgConnection::PgConnection(const std::string& conninfo) : connection_(PQconnectdb(conninfo.c_str())) {
     if (!Healthy()) throw StorageError(LastError(connection_.get()));
     // Quiet the server's notices ("relation already exists, skipping") on our log.
-    PQsetNoticeProcessor(connection_.get(), [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        connection_.get(), [](void*, const char*) {}, nullptr);
 }
 
-bool PgConnection::Healthy() const { return connection_ != nullptr && PQstatus(connection_.get()) == CONNECTION_OK; }
+bool PgConnection::Healthy() const {
+    return connection_ != nullptr && PQstatus(connection_.get()) == CONNECTION_OK;
+}
 
-void PgConnection::Execute(const char* sql) { Check(connection_.get(), PQexec(connection_.get(), sql)); }
+void PgConnection::Execute(const char* sql) {
+    Check(connection_.get(), PQexec(connection_.get(), sql));
+}
 
 void PgConnection::Prepare(const char* name, const char* sql, int parameters) {
     Check(connection_.get(), PQprepare(connection_.get(), name, sql, parameters, nullptr));
@@ -65,7 +77,8 @@ void PgConnection::Prepare(const char* name, const char* sql, int parameters) {
 PgResult PgConnection::Run(const char* name, const std::vector<std::string>& parameters) {
     std::vector<const char*> values;
     values.reserve(parameters.size());
-    for (const auto& parameter : parameters) values.push_back(parameter.c_str());
+    for (const auto& parameter : parameters)
+        values.push_back(parameter.c_str());
     return Check(connection_.get(), PQexecPrepared(connection_.get(), name, static_cast<int>(values.size()),
                                                    values.data(), nullptr, nullptr, 0));
 }
@@ -91,10 +104,13 @@ void PgConnection::CopyIn(const char* copySql, std::string_view data) {
     if (PQputCopyEnd(connection, nullptr) != 1) throw StorageError(LastError(connection));
     Check(connection, PQgetResult(connection));
     // Drain whatever else the server sends so the connection is ready for the next command.
-    while (pg_result* extra = PQgetResult(connection)) PQclear(extra);
+    while (pg_result* extra = PQgetResult(connection))
+        PQclear(extra);
 }
 
-PgTransaction::PgTransaction(PgConnection& connection) : connection_(connection) { connection_.Execute("BEGIN"); }
+PgTransaction::PgTransaction(PgConnection& connection) : connection_(connection) {
+    connection_.Execute("BEGIN");
+}
 
 PgTransaction::~PgTransaction() {
     if (!open_) return;

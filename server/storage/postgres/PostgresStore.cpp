@@ -1,11 +1,11 @@
 #include "storage/postgres/PostgresStore.h"
 
-#include <string>
-
 #include "storage/ConnectionPool.h"
+#include "storage/postgres/PgHandle.h"
 #include "storage/ReachStamp.h"
 #include "storage/TaskKindName.h"
-#include "storage/postgres/PgHandle.h"
+
+#include <string>
 
 namespace tolvane::server {
 
@@ -113,11 +113,20 @@ std::vector<ListRow> ReadRows(const PgResult& result) {
 void AppendCopyValue(std::string& out, std::string_view value) {
     for (const char c : value) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
 }
@@ -175,7 +184,8 @@ public:
             AppendCopyValue(data, player.avatar);
             data += '\t';
             AppendCopyValue(data, player.country);
-            for (const std::int64_t value : {player.score, stamp_.Next(), player.win, player.lose, player.fail}) {
+            for (const std::int64_t value :
+                 {player.score, stamp_.Next(), player.win, player.lose, player.fail}) {
                 data += '\t';
                 data += std::to_string(value);
             }
@@ -194,7 +204,8 @@ public:
         auto session = pool_.Acquire();
         const auto result = session->connection.Run("tasks", {std::string(TaskKindName(kind))});
         std::vector<std::string> records;
-        for (int row = 0; row < result.Rows(); ++row) records.push_back(result.Text(row, 0));
+        for (int row = 0; row < result.Rows(); ++row)
+            records.push_back(result.Text(row, 0));
         return records;
     }
 

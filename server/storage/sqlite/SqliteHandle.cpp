@@ -1,22 +1,24 @@
 #include "storage/sqlite/SqliteHandle.h"
 
-#include <sqlite3.h>
+#include "storage/StorageError.h"
 
 #include <fmt/format.h>
-
-#include "storage/StorageError.h"
+#include <sqlite3.h>
 
 namespace tolvane::server {
 
 namespace {
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what) {
-    throw StorageError(fmt::format("sqlite: {}: {}", what, db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
+    throw StorageError(
+        fmt::format("sqlite: {}: {}", what, db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
 }
 
 } // namespace
 
-void SqliteStatement::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqliteStatement::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
     sqlite3_stmt* raw = nullptr;
@@ -60,7 +62,9 @@ void SqliteStatement::Reset() {
     sqlite3_clear_bindings(statement_.get());
 }
 
-std::int64_t SqliteStatement::Int(int column) const { return sqlite3_column_int64(statement_.get(), column); }
+std::int64_t SqliteStatement::Int(int column) const {
+    return sqlite3_column_int64(statement_.get(), column);
+}
 
 std::string SqliteStatement::Text(int column) const {
     const auto* text = sqlite3_column_text(statement_.get(), column);
@@ -69,7 +73,9 @@ std::string SqliteStatement::Text(int column) const {
                            : std::string();
 }
 
-void SqliteDatabase::Close::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqliteDatabase::Close::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
 SqliteDatabase::SqliteDatabase(const std::string& path) {
     sqlite3* raw = nullptr;

@@ -1,16 +1,17 @@
 #include "storage/sqlite/SqliteStore.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <stop_token>
-#include <thread>
-#include <optional>
-
 #include "storage/ConnectionPool.h"
 #include "storage/ReachStamp.h"
-#include "storage/TaskKindName.h"
 #include "storage/sqlite/SqliteHandle.h"
+#include "storage/TaskKindName.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
 
 namespace tolvane::server {
 
@@ -108,7 +109,8 @@ public:
 
 std::vector<ListRow> ReadRows(SqliteStatement& query) {
     std::vector<ListRow> rows;
-    while (query.Step()) rows.push_back(ListRow{query.Text(0), query.Text(1), query.Int(2)});
+    while (query.Step())
+        rows.push_back(ListRow{query.Text(0), query.Text(1), query.Int(2)});
     query.Reset();
     return rows;
 }
@@ -127,7 +129,8 @@ public:
         : pool_(connections, [path] { return std::make_unique<Session>(path); }) {
         CreateSchema(path);
         writer_ = std::make_unique<Session>(path);
-        checkpointer_ = std::jthread([this, path](std::stop_token stop) { CheckpointEveryMoment(path, stop); });
+        checkpointer_ =
+            std::jthread([this, path](std::stop_token stop) { CheckpointEveryMoment(path, stop); });
     }
 
     ~SqliteStore() override {
@@ -135,14 +138,24 @@ public:
         wake_.notify_all();
     }
 
+    // Group commit: posts that arrive while another batch is being written wait together, and the
+    // first of them to get the writer writes them all in one transaction. Each post is answered only
+    // once its batch has committed; a failing batch fails every post in it and leaves none behind.
     void Post(const PlayerPost& post) override {
+        PendingPost mine{&post, stamp_.Next(), false, nullptr};
+        {
+            std::lock_guard queue(queueLock_);
+            queue_.push_back(&mine);
+        }
         std::lock_guard writing(writeLock_);
-        Session* session = writer_.get();
-        auto& statement = session->post;
-        statement.Reset();
-        statement.Bind(1, post.idUser).Bind(2, post.name).Bind(3, post.avatar).Bind(4, post.country);
-        statement.Bind(5, post.score).Bind(6, stamp_.Next()).Bind(7, post.win).Bind(8, post.lose);
-        statement.Bind(9, post.fail).Run();
+        std::vector<PendingPost*> batch;
+        {
+            std::lock_guard queue(queueLock_);
+            if (!mine.done) batch.swap(queue_);
+        }
+        if (!batch.empty()) WriteBatch(batch);
+        std::lock_guard queue(queueLock_);
+        if (mine.error) std::rethrow_exception(mine.error);
     }
 
     std::vector<ListRow> TopByScore(int limit) override {
@@ -177,7 +190,10 @@ public:
             SqliteTransaction transaction(session->Db(), true);
             for (const auto& player : players) {
                 load.Reset();
-                load.Bind(1, player.idUser).Bind(2, player.name).Bind(3, player.avatar).Bind(4, player.country);
+                load.Bind(1, player.idUser)
+                    .Bind(2, player.name)
+                    .Bind(3, player.avatar)
+                    .Bind(4, player.country);
                 load.Bind(5, player.score).Bind(6, stamp_.Next()).Bind(7, player.win).Bind(8, player.lose);
                 load.Bind(9, player.fail).Run();
             }
@@ -195,7 +211,8 @@ public:
         query.Reset();
         query.Bind(1, TaskKindName(kind));
         std::vector<std::string> records;
-        while (query.Step()) records.push_back(query.Text(0));
+        while (query.Step())
+            records.push_back(query.Text(0));
         query.Reset();
         return records;
     }
@@ -226,6 +243,37 @@ public:
     }
 
 private:
+    struct PendingPost {
+        const PlayerPost* post;
+        std::int64_t stamp;
+        bool done = false;
+        std::exception_ptr error;
+    };
+
+    // Called with the writer held.
+    void WriteBatch(const std::vector<PendingPost*>& batch) {
+        std::exception_ptr error;
+        try {
+            auto& statement = writer_->post;
+            SqliteTransaction transaction(writer_->Db(), true);
+            for (const auto* pending : batch) {
+                const auto& post = *pending->post;
+                statement.Reset();
+                statement.Bind(1, post.idUser).Bind(2, post.name).Bind(3, post.avatar).Bind(4, post.country);
+                statement.Bind(5, post.score).Bind(6, pending->stamp).Bind(7, post.win).Bind(8, post.lose);
+                statement.Bind(9, post.fail).Run();
+            }
+            transaction.Commit();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        std::lock_guard queue(queueLock_);
+        for (auto* pending : batch) {
+            pending->done = true;
+            pending->error = error;
+        }
+    }
+
     // Copies the write-ahead log back into the database on a thread of its own, a few times a second,
     // so that a post never waits for a checkpoint. Passive: it neither blocks nor waits for anyone.
     void CheckpointEveryMoment(const std::string& path, std::stop_token stop) {
@@ -260,7 +308,9 @@ private:
     // other processes (an import while the server runs).
     std::mutex writeLock_;
     std::unique_ptr<Session> writer_;
-    ConnectionPool<Session> pool_; // readers
+    std::mutex queueLock_;
+    std::vector<PendingPost*> queue_; // posts waiting for the writer
+    ConnectionPool<Session> pool_;    // readers
     std::condition_variable_any wake_;
     std::jthread checkpointer_; // last: stops before the pool closes
 };

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "storage/ScoreStore.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
-
-#include "storage/ScoreStore.h"
 
 namespace tolvane::server {
 

@@ -1,7 +1,7 @@
-#include <atomic>
-
 #include "StoreContract.h"
 #include "TempDir.h"
+
+#include <atomic>
 
 namespace tolvane::server::testing {
 namespace {

@@ -6,16 +6,15 @@
 //   struct MyBackend { static std::string FreshLocation(); };   // a --db value of an empty database
 //   INSTANTIATE_TYPED_TEST_SUITE_P(My, StoreContract, ::testing::Types<MyBackend>);
 
-#include <gtest/gtest.h>
+#include "storage/OpenStore.h"
+#include "storage/ScoreStore.h"
 
 #include <algorithm>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "storage/OpenStore.h"
-#include "storage/ScoreStore.h"
 
 namespace tolvane::server::testing {
 
@@ -33,7 +32,8 @@ inline PlayerPost Player(std::string id, std::string name, std::int64_t score, s
 
 inline std::vector<std::string> Names(const std::vector<ListRow>& rows) {
     std::vector<std::string> names;
-    for (const auto& row : rows) names.push_back(row.name);
+    for (const auto& row : rows)
+        names.push_back(row.name);
     return names;
 }
 
@@ -91,9 +91,9 @@ TYPED_TEST_P(StoreContract, OrdersBestFirstWithStableTies) {
     auto& store = this->Store();
     store.Post(Player("m", "Early", 500));
     store.Post(Player("z", "Top", 900));
-    store.Post(Player("a", "Late", 500));   // equals Early's score later: ranks after it
-    store.Post(Player("m", "Early", 100));  // a lower post does not move Early back
-    store.Post(Player("m", "Early", 500));  // nor does posting the same best again
+    store.Post(Player("a", "Late", 500));  // equals Early's score later: ranks after it
+    store.Post(Player("m", "Early", 100)); // a lower post does not move Early back
+    store.Post(Player("m", "Early", 500)); // nor does posting the same best again
     store.Post(Player("k", "Low", 10));
     const std::vector<std::string> expected = {"Top", "Early", "Late", "Low"};
     EXPECT_EQ(Names(store.TopByScore(30)), expected);
@@ -126,14 +126,16 @@ TYPED_TEST_P(StoreContract, StoresHostileTextAsPlainValues) {
     EXPECT_EQ(Names(store.TopByScore(30)), (std::vector<std::string>{name, "Nguyễn Văn Ánh 日本"}));
     EXPECT_EQ(Names(store.TopByCountry(country, 30)), (std::vector<std::string>{name}));
     store.Post(Player(id, name, 1, country, 1));
-    EXPECT_EQ(store.TopByWins(30), (std::vector<ListRow>{{name, "Null", 1}})) << "the quoted id is one player";
+    EXPECT_EQ(store.TopByWins(30), (std::vector<ListRow>{{name, "Null", 1}}))
+        << "the quoted id is one player";
 }
 
 TYPED_TEST_P(StoreContract, LoadPlayersReplacesWholeRows) {
     auto& store = this->Store();
     store.Post(Player("p1", "Old", 900, "US", 7));
     std::vector<PlayerPost> players;
-    for (int i = 0; i < 1000; ++i) players.push_back(Player("p" + std::to_string(i), "Tab\there", i, "FR"));
+    for (int i = 0; i < 1000; ++i)
+        players.push_back(Player("p" + std::to_string(i), "Tab\there", i, "FR"));
     store.LoadPlayers(players);
     const auto top = store.TopByScore(3);
     ASSERT_EQ(top.size(), 3u);
@@ -183,7 +185,8 @@ TYPED_TEST_P(StoreContract, ConcurrentPostsAreAllCounted) {
             }
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     EXPECT_EQ(failures.load(), 0);
     EXPECT_EQ(store.TopByWins(30), (std::vector<ListRow>{{"Shared", "Null", kThreads * kPostsEach}}));
     EXPECT_EQ(store.TopByScore(1).front().value, (kThreads - 1) * 1000 + kPostsEach - 1);

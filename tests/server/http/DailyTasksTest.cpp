@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "app/Commands.h"
+#include "InProcessServer.h"
+#include "protocol/TaskRules.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
-
-#include "InProcessServer.h"
-#include "app/Commands.h"
-#include "protocol/TaskRules.h"
 
 namespace tolvane::server::testing {
 namespace {
@@ -14,7 +13,9 @@ namespace {
 const FormPairs kMissions = {{"table", "MissionsiVeer"}};
 const FormPairs kChallenges = {{"table", "ChallengeiVeer"}};
 
-std::size_t FieldCount(const std::string& record) { return std::count(record.begin(), record.end(), ';') + 1u; }
+std::size_t FieldCount(const std::string& record) {
+    return std::count(record.begin(), record.end(), ';') + 1u;
+}
 
 TEST(DailyTasks, OneRecordPerDayForEveryoneAndANewOneEachDay) {
     InProcessServer server;

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <thread>
-
 #include "InProcessServer.h"
 #include "protocol/TextCleaning.h"
+
+#include <gtest/gtest.h>
+#include <thread>
 
 namespace tolvane::server::testing {
 namespace {
@@ -25,14 +24,15 @@ void ExpectWellFormedList(const std::string& body) {
 TEST(HostileInput, SqlInEveryFieldIsRefusedOrStoredAsText) {
     InProcessServer server;
     server.Post("/PostScoreTL.php", ScorePost("honest", "Honest", 10));
-    const std::string payloads[] = {"x'); DROP TABLE players; --", "1 OR 1=1", "' UNION SELECT * FROM tasks --",
-                                    "\"; DELETE FROM players; --"};
+    const std::string payloads[] = {"x'); DROP TABLE players; --", "1 OR 1=1",
+                                    "' UNION SELECT * FROM tasks --", "\"; DELETE FROM players; --"};
     const auto base = ScorePost("attacker", "Attacker", 5);
     int stored = 0;
     int attacker = 0;
     for (const auto& [field, value] : base) {
         for (const auto& payload : payloads) {
-            const auto form = With(With(base, "idUser", "attacker" + std::to_string(attacker++)), field, payload);
+            const auto form =
+                With(With(base, "idUser", "attacker" + std::to_string(attacker++)), field, payload);
             const auto answer = server.Post("/PostScoreTL.php", form);
             ASSERT_NE(answer.status, 0) << "the server stopped answering";
             if (answer.body == "Done") ++stored;
@@ -54,8 +54,8 @@ TEST(HostileInput, BrokenEncodingsAreRefusedOrCleaned) {
     InProcessServer server;
     const auto post = EncodeForm(ScorePost("enc", "Enc", 1));
     // Broken percent-encoding anywhere refuses the whole post.
-    for (const std::string& body : {post + "&x=%", post + "&x=%4", "table=useTolvane&idUser=%ZZ" + post.substr(16),
-                                    post + "&%=1"}) {
+    for (const std::string& body :
+         {post + "&x=%", post + "&x=%4", "table=useTolvane&idUser=%ZZ" + post.substr(16), post + "&%=1"}) {
         const auto answer = server.Post("/PostScoreTL.php", body);
         EXPECT_EQ(answer.status, 400) << body;
         EXPECT_NE(answer.body, "Done");
@@ -64,13 +64,19 @@ TEST(HostileInput, BrokenEncodingsAreRefusedOrCleaned) {
 
     // Invalid UTF-8, control bytes and separators in a name are cleaned away.
     const char raw[] = "\xFF\xFEZo\xC3\x28\x00;\n\r\x1B[31mRed\xE2\x80\xAE";
-    const auto cleaned = server.Post("/PostScoreTL.php", ScorePost("enc", std::string(raw, sizeof raw - 1), 3));
+    const auto cleaned =
+        server.Post("/PostScoreTL.php", ScorePost("enc", std::string(raw, sizeof raw - 1), 3));
     EXPECT_EQ(cleaned.body, "Done");
     EXPECT_EQ(server.World(), "Zo(,[31mRed;Null;3");
     // The same bytes in a device id are refused: an id is used as it comes or not at all.
     EXPECT_EQ(server.Post("/PostScoreTL.php", ScorePost("id\xFF", "X", 1)).status, 400);
     EXPECT_EQ(server.Post("/PostScoreTL.php", ScorePost(std::string("id\0x", 4), "X", 1)).status, 400);
-    EXPECT_EQ(server.Post("/PostScoreTL.php", ScorePost("x", "X", 1, "\xC3\x9C" "S")).status, 400);
+    EXPECT_EQ(server
+                  .Post("/PostScoreTL.php", ScorePost("x", "X", 1,
+                                                      "\xC3\x9C"
+                                                      "S"))
+                  .status,
+              400);
 }
 
 TEST(HostileInput, MalformedPostsStoreNothing) {
@@ -125,7 +131,8 @@ TEST(HostileInput, AFloodFromOneAddressIsHeldBackWhileOthersAreServed) {
     EXPECT_GE(served, 10);
     EXPECT_LE(served, 20) << "the burst and a few refills at most";
     EXPECT_EQ(served + held, 60);
-    EXPECT_EQ(server.Post("/GetScoreTL.php", list, "127.0.0.2").status, 200) << "another address is not affected";
+    EXPECT_EQ(server.Post("/GetScoreTL.php", list, "127.0.0.2").status, 200)
+        << "another address is not affected";
     std::this_thread::sleep_for(std::chrono::milliseconds(450));
     EXPECT_EQ(server.Post("/GetScoreTL.php", list, "127.0.0.1").status, 200) << "the limit refills";
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "InProcessServer.h"
+
+#include <gtest/gtest.h>
 
 namespace tolvane::server::testing {
 namespace {
@@ -14,15 +14,17 @@ FormPairs CountryList(const std::string& country) {
 
 TEST(ScoreScripts, PostThenFetchEveryList) {
     InProcessServer server;
-    const auto stored = server.Post("/PostScoreTL.php", ScorePost("dev-ann", "Ann", 1500, "VN", 2, 1, 0,
-                                                                  "https://pics.example/ann.png"));
+    const auto stored = server.Post(
+        "/PostScoreTL.php", ScorePost("dev-ann", "Ann", 1500, "VN", 2, 1, 0, "https://pics.example/ann.png"));
     EXPECT_EQ(stored.status, 200);
     EXPECT_EQ(stored.body, "Done");
     EXPECT_EQ(server.Post("/PostScoreTL.php", ScorePost("dev-bo", "Bo", 2500, "US")).body, "Done");
 
     EXPECT_EQ(server.World(), "Bo;Null;2500\nAnn;https://pics.example/ann.png;1500");
-    EXPECT_EQ(server.Post("/GetScoreCountryTL.php", CountryList("VN")).body, "Ann;https://pics.example/ann.png;1500");
-    EXPECT_EQ(server.Post("/GetDataMultiplayerTL.php", kMultiplayer).body, "Ann;https://pics.example/ann.png;2")
+    EXPECT_EQ(server.Post("/GetScoreCountryTL.php", CountryList("VN")).body,
+              "Ann;https://pics.example/ann.png;1500");
+    EXPECT_EQ(server.Post("/GetDataMultiplayerTL.php", kMultiplayer).body,
+              "Ann;https://pics.example/ann.png;2")
         << "the multiplayer row carries the wins";
 }
 
@@ -58,16 +60,19 @@ TEST(ScoreScripts, RowsComeBestFirstAndLimitsAreBounded) {
     }
     server.Store().LoadPlayers(players);
     const auto rows = [&](const std::string& limit) {
-        const auto body = server.Post("/GetScoreTL.php", FormPairs{{"table", "useTolvane"}, {"limit", limit}}).body;
+        const auto body =
+            server.Post("/GetScoreTL.php", FormPairs{{"table", "useTolvane"}, {"limit", limit}}).body;
         return std::count(body.begin(), body.end(), '\n') + 1;
     };
     EXPECT_EQ(rows("30"), 30);
     EXPECT_EQ(rows("1000"), 100);
     EXPECT_EQ(rows("0"), 1);
-    EXPECT_TRUE(server.Post("/GetScoreTL.php", FormPairs{{"table", "useTolvane"}}).body.starts_with("P149;Null;1490\n"))
+    EXPECT_TRUE(server.Post("/GetScoreTL.php", FormPairs{{"table", "useTolvane"}})
+                    .body.starts_with("P149;Null;1490\n"))
         << "no limit reads as the game's 30";
     EXPECT_EQ(server.World(2), "P149;Null;1490\nP148;Null;1480");
-    EXPECT_EQ(server.Post("/GetScoreTL.php", FormPairs{{"table", "useTolvane"}, {"limit", "ten"}}).status, 400);
+    EXPECT_EQ(server.Post("/GetScoreTL.php", FormPairs{{"table", "useTolvane"}, {"limit", "ten"}}).status,
+              400);
 }
 
 TEST(ScoreScripts, APrefixMovesEveryScript) {
@@ -86,16 +91,20 @@ TEST(ScoreScripts, AnythingButTheSixScriptsIsNotFound) {
                              "/GetScoreTL.php/", "/../GetScoreTL.php", "/getscoretl.php"}) {
         EXPECT_EQ(server.Post(path, kWorld).status, 404) << path;
     }
-    EXPECT_EQ(server.Get("/GetScoreTL.php?table=useTolvane&limit=30").status, 404) << "the scripts take POSTs";
+    EXPECT_EQ(server.Get("/GetScoreTL.php?table=useTolvane&limit=30").status, 404)
+        << "the scripts take POSTs";
     EXPECT_EQ(server.Post("/GetScoreTL.php", kWorld).status, 200);
 }
 
 TEST(ScoreScripts, EachScriptTakesOnlyItsOwnTable) {
     InProcessServer server;
     const std::pair<const char*, const char*> wrong[] = {
-        {"/PostScoreTL.php", "MissionsiVeer"},     {"/GetScoreTL.php", "ChallengeiVeer"},
-        {"/GetScoreCountryTL.php", "players"},     {"/GetDataMultiplayerTL.php", ""},
-        {"/GetMissions.php", "useTolvane"},        {"/GetChallenge.php", "MissionsiVeer"},
+        {"/PostScoreTL.php", "MissionsiVeer"},
+        {"/GetScoreTL.php", "ChallengeiVeer"},
+        {"/GetScoreCountryTL.php", "players"},
+        {"/GetDataMultiplayerTL.php", ""},
+        {"/GetMissions.php", "useTolvane"},
+        {"/GetChallenge.php", "MissionsiVeer"},
         {"/GetScoreTL.php", "useTolvane; DROP TABLE players"},
         {"/GetScoreTL.php", "useTolvane' OR '1'='1"},
         {"/GetMissions.php", "tasks"},

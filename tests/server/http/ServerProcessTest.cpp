@@ -1,23 +1,20 @@
-#include <gtest/gtest.h>
+#include "FormText.h"
+#include "storage/OpenStore.h"
+#include "TempDir.h"
 
+#include <chrono>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <optional>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
-
-#include <httplib.h>
-
-#include "FormText.h"
-#include "TempDir.h"
-#include "storage/OpenStore.h"
 
 extern char** environ;
 
@@ -37,7 +34,8 @@ public:
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
         args.insert(args.begin(), TOLVANE_SCORE_SERVER_BINARY);
         std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
+        for (auto& arg : args)
+            argv.push_back(arg.data());
         argv.push_back(nullptr);
         const int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -55,7 +53,8 @@ public:
     }
 
     // Reads output until `text` shows up or the time runs out; returns everything read so far.
-    std::string ReadUntil(const std::string& text, std::chrono::milliseconds patience = std::chrono::seconds(10)) {
+    std::string ReadUntil(const std::string& text,
+                          std::chrono::milliseconds patience = std::chrono::seconds(10)) {
         const auto deadline = std::chrono::steady_clock::now() + patience;
         while (seen_.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
             pollfd wait{output_, POLLIN, 0};
@@ -113,18 +112,22 @@ TEST_P(StopsCleanly, EveryAcknowledgedPostIsCommitted) {
         clients.emplace_back([&, c] {
             httplib::Client client("127.0.0.1", port);
             for (int i = 0; i < 2000; ++i) {
-                const auto body = EncodeForm(ScorePost("c" + std::to_string(c) + "-" + std::to_string(i), "P", i));
-                const auto result = client.Post("/PostScoreTL.php", body, "application/x-www-form-urlencoded");
+                const auto body =
+                    EncodeForm(ScorePost("c" + std::to_string(c) + "-" + std::to_string(i), "P", i));
+                const auto result =
+                    client.Post("/PostScoreTL.php", body, "application/x-www-form-urlencoded");
                 if (!result) break;
                 if (result->body == "Done") ++acknowledged;
                 if (i == 20 && c == 0) signalled = true;
             }
         });
     }
-    while (!signalled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!signalled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     server.Signal(GetParam());
     const auto status = server.Wait(std::chrono::seconds(10));
-    for (auto& client : clients) client.join();
+    for (auto& client : clients)
+        client.join();
     ASSERT_EQ(status, 0) << server.ReadUntil("stopped", std::chrono::milliseconds(100));
     EXPECT_NE(server.ReadUntil("stopped").find("stopped"), std::string::npos);
 
@@ -156,7 +159,8 @@ TEST(ServerProgram, RefusesAPortAlreadyInUse) {
     ServerProcess first({"--listen", "127.0.0.1:0", "--db", "sqlite:" + dir.File("a.db")});
     const int port = PortFrom(first.ReadUntil("listening on"));
     ASSERT_GT(port, 0);
-    ServerProcess second({"--listen", "127.0.0.1:" + std::to_string(port), "--db", "sqlite:" + dir.File("b.db")});
+    ServerProcess second(
+        {"--listen", "127.0.0.1:" + std::to_string(port), "--db", "sqlite:" + dir.File("b.db")});
     EXPECT_EQ(second.Wait(std::chrono::seconds(5)), 1);
     EXPECT_NE(second.ReadUntil("cannot").find("cannot listen"), std::string::npos);
 }

@@ -1,7 +1,7 @@
 #include "InProcessServer.h"
+#include "storage/StorageError.h"
 #include "StoreContract.h"
 #include "TempPostgres.h"
-#include "storage/StorageError.h"
 
 namespace tolvane::server::testing {
 namespace {
@@ -16,9 +16,11 @@ TEST(PostgresScripts, PostThenFetchOverHttp) {
     EXPECT_EQ(server.Post("/PostScoreTL.php", ScorePost("dev", "Ann; the best", 300, "VN", 1)).body, "Done");
     EXPECT_EQ(server.Post("/PostScoreTL.php", ScorePost("dev", "Ann", 200, "VN", 1)).body, "Done");
     EXPECT_EQ(server.World(), "Ann;Null;300");
-    EXPECT_EQ(server.Post("/GetScoreCountryTL.php", FormPairs{{"table", "useTolvane"}, {"country", "VN"}}).body,
-              "Ann;Null;300");
-    EXPECT_EQ(server.Post("/GetDataMultiplayerTL.php", FormPairs{{"table", "useTolvane"}}).body, "Ann;Null;2");
+    EXPECT_EQ(
+        server.Post("/GetScoreCountryTL.php", FormPairs{{"table", "useTolvane"}, {"country", "VN"}}).body,
+        "Ann;Null;300");
+    EXPECT_EQ(server.Post("/GetDataMultiplayerTL.php", FormPairs{{"table", "useTolvane"}}).body,
+              "Ann;Null;2");
     const auto mission = server.Post("/GetMissions.php", FormPairs{{"table", "MissionsiVeer"}}).body;
     EXPECT_EQ(std::count(mission.begin(), mission.end(), ';'), 5) << mission;
 }

@@ -1,16 +1,15 @@
 #include "TempPostgres.h"
 
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <grp.h>
 #include <libpq-fe.h>
 #include <pwd.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tolvane::server::testing {
@@ -42,7 +41,8 @@ RunAs Identity() {
 void Run(const RunAs& who, const std::filesystem::path& folder, std::vector<std::string> args,
          const std::string& log) {
     std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
+    for (auto& arg : args)
+        argv.push_back(arg.data());
     argv.push_back(nullptr);
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
@@ -53,7 +53,8 @@ void Run(const RunAs& who, const std::filesystem::path& folder, std::vector<std:
             dup2(out, STDOUT_FILENO);
             dup2(out, STDERR_FILENO);
         }
-        if (who.drop && (setgroups(0, nullptr) != 0 || setgid(who.gid) != 0 || setuid(who.uid) != 0)) _exit(126);
+        if (who.drop && (setgroups(0, nullptr) != 0 || setgid(who.gid) != 0 || setuid(who.uid) != 0))
+            _exit(126);
         if (chdir(folder.c_str()) != 0) _exit(126);
         execv(argv[0], argv.data());
         _exit(127);
@@ -97,8 +98,10 @@ TempPostgres::TempPostgres() : dir_("tolvane-pg") {
     const std::string data = dir_.File("data");
     // The server writes server.log itself (as its own user); our programs' output goes to other files.
     const std::string log = dir_.File("server.log");
-    Run(who, dir_.Path(), {kBin + "initdb", "-D", data, "-U", "tolvane", "--auth=trust", "-E", "UTF8",
-                           "--no-locale", "--no-sync"}, dir_.File("initdb.log"));
+    Run(who, dir_.Path(),
+        {kBin + "initdb", "-D", data, "-U", "tolvane", "--auth=trust", "-E", "UTF8", "--no-locale",
+         "--no-sync"},
+        dir_.File("initdb.log"));
     Run(who, dir_.Path(),
         {kBin + "pg_ctl", "-D", data, "-l", log, "-w", "-t", "30", "-o",
          "-k " + dir_.Path().string() + " -p " + std::to_string(kPort) +
@@ -111,7 +114,8 @@ TempPostgres::TempPostgres() : dir_("tolvane-pg") {
 TempPostgres::~TempPostgres() {
     if (!started_) return;
     try {
-        Run(Identity(), dir_.Path(), {kBin + "pg_ctl", "-D", dir_.File("data"), "-m", "immediate", "-w", "stop"},
+        Run(Identity(), dir_.Path(),
+            {kBin + "pg_ctl", "-D", dir_.File("data"), "-m", "immediate", "-w", "stop"},
             dir_.File("pg_ctl.log"));
     } catch (...) {
         // Leaving at the end of the program; the folder is removed either way.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "TempDir.h"
+
 #include <memory>
 #include <string>
-
-#include "TempDir.h"
 
 namespace tolvane::server::testing {
 

@@ -8,8 +8,8 @@ void AppendEncoded(std::string& out, const std::string& text) {
     constexpr char kHex[] = "0123456789ABCDEF";
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
-                           c == '_' || c == '.' || c == '~';
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           c == '-' || c == '_' || c == '.' || c == '~';
         if (plain) {
             out += ch;
         } else {
@@ -33,11 +33,17 @@ std::string EncodeForm(const FormPairs& fields) {
     return body;
 }
 
-FormPairs ScorePost(const std::string& idUser, const std::string& name, long long score, const std::string& country,
-                    int win, int lose, int fail, const std::string& avatar) {
-    return {{"table", "useTolvane"},         {"idUser", idUser},           {"name", name},
-            {"avatar", avatar},              {"score", std::to_string(score)}, {"country", country},
-            {"win", std::to_string(win)},    {"lose", std::to_string(lose)}, {"fail", std::to_string(fail)}};
+FormPairs ScorePost(const std::string& idUser, const std::string& name, long long score,
+                    const std::string& country, int win, int lose, int fail, const std::string& avatar) {
+    return {{"table", "useTolvane"},
+            {"idUser", idUser},
+            {"name", name},
+            {"avatar", avatar},
+            {"score", std::to_string(score)},
+            {"country", country},
+            {"win", std::to_string(win)},
+            {"lose", std::to_string(lose)},
+            {"fail", std::to_string(fail)}};
 }
 
 FormPairs With(FormPairs fields, const std::string& name, const std::string& value) {

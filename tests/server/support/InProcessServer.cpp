@@ -1,9 +1,9 @@
 #include "InProcessServer.h"
 
-#include <httplib.h>
-
 #include "protocol/DefaultTasks.h"
 #include "storage/OpenStore.h"
+
+#include <httplib.h>
 
 namespace tolvane::server::testing {
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "FormText.h"
+#include "http/RequestLog.h"
+#include "http/ScoreHttpServer.h"
+#include "protocol/ScoreService.h"
+#include "storage/ScoreStore.h"
+#include "TempDir.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
-
-#include "FormText.h"
-#include "TempDir.h"
-#include "http/RequestLog.h"
-#include "http/ScoreHttpServer.h"
-#include "protocol/ScoreService.h"
-#include "storage/ScoreStore.h"
 
 namespace tolvane::server::testing {
 
@@ -34,8 +34,11 @@ public:
     std::string DbLocation() const { return dbLocation_; }
     void SetDay(std::int64_t day) { day_ = day; }
 
-    HttpAnswer Post(const std::string& path, const std::string& body, const std::string& fromAddress = "") const;
-    HttpAnswer Post(const std::string& path, const FormPairs& fields) const { return Post(path, EncodeForm(fields)); }
+    HttpAnswer Post(const std::string& path, const std::string& body,
+                    const std::string& fromAddress = "") const;
+    HttpAnswer Post(const std::string& path, const FormPairs& fields) const {
+        return Post(path, EncodeForm(fields));
+    }
     HttpAnswer Get(const std::string& path) const;
 
     // The world list for `limit` rows, as text.

@@ -1,8 +1,7 @@
 #include "TempDir.h"
 
-#include <stdlib.h>
-
 #include <stdexcept>
+#include <stdlib.h>
 #include <system_error>
 
 namespace tolvane::server::testing {

@@ -1,18 +1,20 @@
-#include <gtest/gtest.h>
+#include "app/CommandLine.h"
 
+#include <gtest/gtest.h>
 #include <string_view>
 #include <vector>
-
-#include "app/CommandLine.h"
 
 namespace tolvane::server {
 namespace {
 
-ParsedCommandLine Parse(std::vector<std::string_view> args) { return ParseCommandLine(args); }
+ParsedCommandLine Parse(std::vector<std::string_view> args) {
+    return ParseCommandLine(args);
+}
 
 TEST(CommandLine, ReadsTheServeOptions) {
-    const auto parsed = Parse({"--listen", "0.0.0.0:9000", "--db", "sqlite:/data/s.db", "--threads", "12",
-                               "--prefix", "games/tolvane/", "--rate-limit=2.5", "--rate-burst", "7", "--quiet"});
+    const auto parsed =
+        Parse({"--listen", "0.0.0.0:9000", "--db", "sqlite:/data/s.db", "--threads", "12", "--prefix",
+               "games/tolvane/", "--rate-limit=2.5", "--rate-burst", "7", "--quiet"});
     ASSERT_TRUE(parsed.command) << parsed.error;
     const auto& command = *parsed.command;
     EXPECT_EQ(command.kind, CommandKind::serve);

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "storage/ConnectionPool.h"
 
 #include <atomic>
+#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
-
-#include "storage/ConnectionPool.h"
 
 namespace tolvane::server {
 namespace {
@@ -36,7 +35,8 @@ TEST(ConnectionPool, NeverOpensMoreThanItsCapacity) {
             }
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     EXPECT_LE(mostInUse.load(), 3);
     EXPECT_LE(opened.load(), 3);
 }

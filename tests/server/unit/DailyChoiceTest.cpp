@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <set>
-
 #include "protocol/DailyChoice.h"
+
+#include <gtest/gtest.h>
+#include <set>
 
 namespace tolvane::server {
 namespace {

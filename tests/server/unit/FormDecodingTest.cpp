@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "http/FormDecoding.h"
+
+#include <gtest/gtest.h>
 
 namespace tolvane::server {
 namespace {
 
 TEST(FormDecoding, DecodesPairsPlusAndPercentEscapes) {
-    const auto form = DecodeForm("table=useTolvane&name=No+name%3B%0A&&avatar=&empty&utf=Nguy%E1%BB%85n&name=second");
+    const auto form =
+        DecodeForm("table=useTolvane&name=No+name%3B%0A&&avatar=&empty&utf=Nguy%E1%BB%85n&name=second");
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Find("table"), "useTolvane");
     EXPECT_EQ(form->Find("name"), "No name;\n") << "the first of two equal names wins";
@@ -22,7 +23,8 @@ TEST(FormDecoding, RefusesBrokenBodiesWhole) {
         EXPECT_FALSE(DecodeForm(body)) << body;
     }
     std::string many;
-    for (int i = 0; i < 33; ++i) many += "f" + std::to_string(i) + "=1&";
+    for (int i = 0; i < 33; ++i)
+        many += "f" + std::to_string(i) + "=1&";
     EXPECT_FALSE(DecodeForm(many)) << "too many fields";
 }
 

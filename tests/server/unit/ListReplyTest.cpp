@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "protocol/ListReply.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace tolvane::server {
 namespace {

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "protocol/PostReading.h"
 
 #include "FormText.h"
-#include "protocol/PostReading.h"
+
+#include <gtest/gtest.h>
 
 namespace tolvane::server {
 namespace {
@@ -12,13 +13,14 @@ using testing::With;
 
 FormFields Fields(const FormPairs& pairs) {
     FormFields fields;
-    for (const auto& [name, value] : pairs) fields.Add(name, value);
+    for (const auto& [name, value] : pairs)
+        fields.Add(name, value);
     return fields;
 }
 
 TEST(PostReading, ReadsTheGamesPost) {
-    const auto reading = ReadPost(Fields(ScorePost("a1b2c3d4e5f6", "Lan; Anh", 2000000000, "vn", 3, 2, 1,
-                                                   "https://pics.example/me.png")));
+    const auto reading = ReadPost(Fields(
+        ScorePost("a1b2c3d4e5f6", "Lan; Anh", 2000000000, "vn", 3, 2, 1, "https://pics.example/me.png")));
     ASSERT_TRUE(reading.post) << reading.problem;
     const auto& post = *reading.post;
     EXPECT_EQ(post.idUser, "a1b2c3d4e5f6");
@@ -43,17 +45,28 @@ TEST(PostReading, RefusesAnyMissingField) {
 
 TEST(PostReading, RefusesValuesOutOfShape) {
     const std::pair<const char*, std::string> cases[] = {
-        {"table", "MissionsiVeer"},  {"table", "useTolvane; DROP TABLE players"},
-        {"idUser", ""},              {"idUser", "Null"},
-        {"idUser", "has space"},     {"idUser", "semi;colon"},
-        {"idUser", "line\nfeed"},    {"idUser", std::string(129, 'x')},
-        {"idUser", "\xFF\xFE"},      {"score", "-1"},
-        {"score", "1e3"},            {"score", "12.5"},
-        {"score", " 12"},            {"score", ""},
-        {"score", "2000000001"},     {"score", "99999999999999999999"},
-        {"win", "1001"},             {"lose", "-1"},
-        {"fail", "x"},               {"country", "USA"},
-        {"country", "U1"},           {"country", ""},
+        {"table", "MissionsiVeer"},
+        {"table", "useTolvane; DROP TABLE players"},
+        {"idUser", ""},
+        {"idUser", "Null"},
+        {"idUser", "has space"},
+        {"idUser", "semi;colon"},
+        {"idUser", "line\nfeed"},
+        {"idUser", std::string(129, 'x')},
+        {"idUser", "\xFF\xFE"},
+        {"score", "-1"},
+        {"score", "1e3"},
+        {"score", "12.5"},
+        {"score", " 12"},
+        {"score", ""},
+        {"score", "2000000001"},
+        {"score", "99999999999999999999"},
+        {"win", "1001"},
+        {"lose", "-1"},
+        {"fail", "x"},
+        {"country", "USA"},
+        {"country", "U1"},
+        {"country", ""},
         {"country", "null"},
     };
     const auto good = ScorePost("id", "name", 10);

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "http/RateLimiter.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace tolvane::server {
 namespace {
@@ -11,7 +10,8 @@ using namespace std::chrono_literals;
 
 int Allowed(RateLimiter& limiter, const std::string& address, int tries, RateLimiter::Clock::time_point now) {
     int allowed = 0;
-    for (int i = 0; i < tries; ++i) allowed += limiter.Allow(address, now) ? 1 : 0;
+    for (int i = 0; i < tries; ++i)
+        allowed += limiter.Allow(address, now) ? 1 : 0;
     return allowed;
 }
 

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <sstream>
-
 #include "protocol/TaskFile.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
 
 namespace tolvane::server {
 namespace {

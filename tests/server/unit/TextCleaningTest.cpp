@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "protocol/TextCleaning.h"
+
+#include <gtest/gtest.h>
 
 namespace tolvane::server {
 namespace {
@@ -15,13 +15,19 @@ TEST(TextCleaning, NamesCannotBreakARow) {
         {"Bob;x\ny", "Bob,xy"},
         {"  Ann\tLee \r\n", "Ann Lee"},
         {"Nguy\xE1\xBB\x85n V\xC4\x83n", "Nguy\xE1\xBB\x85n V\xC4\x83n"}, // Vietnamese stays whole
-        {"ab\xFF\xFE" "cd\xC0\x80" "e", "abcde"},                     // invalid and overlong bytes go
-        {"a\xED\xA0\x80" "b", "ab"},                                   // a surrogate is not a character
-        {"x\xC2\x85y\xE2\x80\xA8z\xE2\x80\xAEw", "xyzw"},             // C1 NEL, line separator, override
+        {"ab\xFF\xFE"
+         "cd\xC0\x80"
+         "e",
+         "abcde"}, // invalid and overlong bytes go
+        {"a\xED\xA0\x80"
+         "b",
+         "ab"},                                           // a surrogate is not a character
+        {"x\xC2\x85y\xE2\x80\xA8z\xE2\x80\xAEw", "xyzw"}, // C1 NEL, line separator, override
         {"\x01\x02\x7F", "Null"},
         {"", "Null"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CleanName(c.in, 40), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(CleanName(c.in, 40), c.out) << c.in;
 }
 
 TEST(TextCleaning, NamesAreCutAtWholeCharacters) {
@@ -42,8 +48,10 @@ TEST(TextCleaning, AvatarsStayWorkingAddressesOrBecomeNull) {
         {"javascript:alert(1)", "Null"},
         {" https://x/a", "Null"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CleanAvatarUrl(c.in, 512), c.out) << c.in;
-    EXPECT_EQ(CleanAvatarUrl("https://x/" + std::string(600, 'a'), 512), "Null") << "a cut address is useless";
+    for (const auto& c : cases)
+        EXPECT_EQ(CleanAvatarUrl(c.in, 512), c.out) << c.in;
+    EXPECT_EQ(CleanAvatarUrl("https://x/" + std::string(600, 'a'), 512), "Null")
+        << "a cut address is useless";
 }
 
 TEST(TextCleaning, RecognisesWellFormedUtf8) {
