@@ -5,23 +5,14 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 
-#if __has_include("run/camera/CameraController.h")
 #include "run/camera/CameraController.h"
-#define TOLVANE_HERO_HAS_CAMERA 1
-#endif
-#if __has_include("run/contacts/BarrierInformation.h")
 #include "run/contacts/BarrierInformation.h"
-#define TOLVANE_HERO_HAS_BARRIERS 1
-#endif
 
 namespace hero_links {
 
 namespace {
-// The hub operations below belong to the run end and the power-ups; a build that does not hold them
-// yet skips the call instead of failing to link.
-template <class Hub> void CallGameOver() {
-    if constexpr (requires { Hub::HandleGameOver(); }) Hub::HandleGameOver();
-}
+// The hoverbike permission's operation belongs to the power-ups; until the hub has it, the hero sets the
+// permission itself. The guide texts likewise come from the language tables once they hold them.
 template <class Hub> void CallAllowHoverbike(bool allow) {
     if constexpr (requires { Hub::SetAllowHoverbike(allow); })
         Hub::SetAllowHoverbike(allow);
@@ -45,52 +36,28 @@ template <class Tables> std::string GuideTextOf(const std::string& key, int inde
 } // namespace
 
 engine::Behaviour* FindCamera(engine::World& world) {
-#ifdef TOLVANE_HERO_HAS_CAMERA
     return CameraController::FindMain(world);
-#else
-    (void)world;
-    return nullptr;
-#endif
 }
 
 void SetCameraTimeFollow(engine::Behaviour& camera, float timeFollow) {
-#ifdef TOLVANE_HERO_HAS_CAMERA
     if (auto* follow = dynamic_cast<CameraController*>(&camera)) follow->timeFollow = timeFollow;
-#else
-    (void)camera;
-    (void)timeFollow;
-#endif
 }
 
 void ResetCameraTimeFollow(engine::Behaviour& camera) {
-#ifdef TOLVANE_HERO_HAS_CAMERA
     if (auto* follow = dynamic_cast<CameraController*>(&camera)) follow->timeFollow = follow->originTimeFollow;
-#else
-    (void)camera;
-#endif
 }
 
-void HandleGameOver() { CallGameOver<Modules>(); }
+void HandleGameOver() { Modules::HandleGameOver(); }
 
 void SetAllowHoverbike(bool allow) { CallAllowHoverbike<Modules>(allow); }
 
 bool IsBarrier(const engine::GameObject& object) {
-#ifdef TOLVANE_HERO_HAS_BARRIERS
     return object.GetComponent<BarrierInformation>() != nullptr;
-#else
-    (void)object;
-    return false;
-#endif
 }
 
 bool IsNeverDestroyBarrier(const engine::GameObject& object) {
-#ifdef TOLVANE_HERO_HAS_BARRIERS
     const auto* info = object.GetComponent<BarrierInformation>();
     return info != nullptr && info->neverDestroy;
-#else
-    (void)object;
-    return false;
-#endif
 }
 
 bool IsBonusRoadDown(const engine::GameObject& object, bool& trapStarted) {

@@ -1,5 +1,7 @@
 // Lane changes, the one-slot queue, the edge lanes and the guide.
 #include "HeroFixture.h"
+#include "platform/ui/Label.h"
+#include "run/camera/CameraController.h"
 
 namespace {
 
@@ -174,6 +176,46 @@ TEST_F(HeroFixture, StopFreezesTheHeroAndCancelsItsCalls) {
     hero->MoveLeft(false); // not play: refused
     world.Frames(30);
     EXPECT_FLOAT_EQ(Position().x, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HeroFixture, GuidePanelArrowTurnsWithEachStepAndHidesAtTheLast) {
+    engine::GameObject& panel = world.world().CreateObject("PanelGameGuide");
+    world.world().CreateObject("TextGuide", &panel).AddComponent<engine::Label>();
+    engine::GameObject& arrow = world.world().CreateObject("ArrowGuide", &panel);
+    Modules::panelGameGuide = &panel;
+    Modules::gameGuide = "YES";
+    Modules::stepGuide = 0;
+    hero->MoveLeft(false);
+    EXPECT_NEAR(arrow.transform().localEulerAngles().z, 180.0f, 1e-3f);
+    ASSERT_GE(FramesUntil([&] { return hero->doneMoveLeftRight; }), 0);
+    hero->MoveRight(false);
+    EXPECT_NEAR(arrow.transform().localEulerAngles().z, 270.0f, 1e-3f);
+    ASSERT_GE(FramesUntil([&] { return hero->doneMoveLeftRight; }), 0);
+    hero->MoveUp(false);
+    EXPECT_NEAR(arrow.transform().localEulerAngles().z, 90.0f, 1e-3f);
+    hero->MoveDown(false);
+    EXPECT_EQ(Modules::stepGuide, 4);
+    EXPECT_FALSE(arrow.activeSelf());
+}
+
+TEST_F(HeroFixture, JumpsSetTheCameraFollowAndLandingsResetIt) {
+    CameraController& camera = world.AddCamera();
+    world.Frames(1);
+    hero->MoveUp(false);
+    EXPECT_FLOAT_EQ(camera.timeFollow, 1.0f); // an ordinary jump eases the camera's climb
+    ASSERT_GE(FramesUntil([&] { return hero->checkFalling; }), 0);
+    ASSERT_GE(FramesUntil([&] { return !hero->checkFalling; }), 0);
+    EXPECT_FLOAT_EQ(camera.timeFollow, camera.originTimeFollow);
+
+    Modules::useRocket = true;
+    hero->JumpHero();
+    world.Frames(30);
+    // Climbing in a flight the follow time grows with the height.
+    EXPECT_NEAR(camera.timeFollow, 0.02f * hero->transform().position().y, 1e-4f);
 }
 
 } // namespace
