@@ -1,15 +1,14 @@
 // Frame cost of a run: the physics step with 300 track colliders scrolling towards the hero, and the
 // hero, the pursuer and the camera on top, with the hero changing lane and jumping as a player would.
-#include <benchmark/benchmark.h>
-
-#include <vector>
-
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "run/camera/CameraController.h"
 #include "run/hero/HeroController.h"
 #include "run/pursuer/EnemyController.h"
 #include "scenes/testworld/TestWorld.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -30,7 +29,8 @@ struct Track {
         for (int i = 0; i < rows; ++i) {
             const float z = kBehind + static_cast<float>(i) * kPieceLength + kPieceLength * 0.5f;
             pieces.push_back(&world.AddGroundBox({0.0f, -0.5f, z}, {16.0f, 1.0f, kPieceLength}));
-            pieces.push_back(&world.AddGroundBox({(i % 2 == 0 ? -12.0f : 12.0f), 3.0f, z}, {3.0f, 6.0f, 4.0f}));
+            pieces.push_back(
+                &world.AddGroundBox({(i % 2 == 0 ? -12.0f : 12.0f), 3.0f, z}, {3.0f, 6.0f, 4.0f}));
             pieces.push_back(&world.AddCeiling(i % 3 - 1, 14.0f, "KRV-Terrain"));
             pieces.back()->transform().setPosition({static_cast<float>(i % 3 - 1) * 5.0f, 14.5f, z});
         }
@@ -56,11 +56,19 @@ void StartRun(TestWorld& world) {
 void Play(HeroController& hero, long frame) {
     if (frame % 20 != 0) return;
     switch ((frame / 20) % 5) {
-    case 0: hero.MoveLeft(true); break;
+    case 0:
+        hero.MoveLeft(true);
+        break;
     case 1:
-    case 2: hero.MoveRight(true); break;
-    case 3: hero.MoveLeft(true); break;
-    default: hero.MoveUp(true); break;
+    case 2:
+        hero.MoveRight(true);
+        break;
+    case 3:
+        hero.MoveLeft(true);
+        break;
+    default:
+        hero.MoveUp(true);
+        break;
     }
 }
 

@@ -1,9 +1,9 @@
 // The hero's clips: starting a clip during a run or in the menus, the predicates that the last started
 // kind answers, and the clip each action picks for the current run kind.
 #include "core/Modules.h"
-#include "platform/Engine.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/random/Random.h"
 #include "run/animation/HeroClipChoice.h"
@@ -54,17 +54,25 @@ float HeroController::CallAniMenu(const Clip& aniClip, float speedAni, bool loop
     return speedAni > 0.0f ? length / speedAni : 0.0f;
 }
 
-bool HeroController::CheckAniRunBasic() const { return AniKindIn(mesAniRunNow, T::runNormal, T::runJumper); }
+bool HeroController::CheckAniRunBasic() const {
+    return AniKindIn(mesAniRunNow, T::runNormal, T::runJumper);
+}
 
-bool HeroController::CheckAniAllowReturnRun() const { return !AniKindIn(mesAniRunNow, T::jumpNormal, T::fallJumper); }
+bool HeroController::CheckAniAllowReturnRun() const {
+    return !AniKindIn(mesAniRunNow, T::jumpNormal, T::fallJumper);
+}
 
 bool HeroController::CheckAniAllowJump() const {
     return !AniKindIn(mesAniRunNow, T::jumpNormal, T::jumpSkisMagnetPower) && !Flying();
 }
 
-bool HeroController::CheckAniAllowDown() const { return !Flying(); }
+bool HeroController::CheckAniAllowDown() const {
+    return !Flying();
+}
 
-bool HeroController::CheckAniAllowSkis() const { return !Modules::useSkis && !Flying(); }
+bool HeroController::CheckAniAllowSkis() const {
+    return !Modules::useSkis && !Flying();
+}
 
 int HeroController::DrawIndex(int count) {
     if (count <= 1 || engine::Engine::services().random == nullptr) return 0;
@@ -106,7 +114,9 @@ void HeroController::PlayDownClip() {
     PlayChoice(*this, choice, choice.list != nullptr ? DrawClip(*choice.list) : Clip{});
 }
 
-void HeroController::PlayFallClip() { PlayChoice(*this, hero_clips::FallClip(*this, typeAniRun), Clip{}); }
+void HeroController::PlayFallClip() {
+    PlayChoice(*this, hero_clips::FallClip(*this, typeAniRun), Clip{});
+}
 
 // --- run kind changes ---------------------------------------------------------------------------------
 
@@ -155,7 +165,9 @@ void HeroController::SetAniAddJumper() {
     CallAniNew(aniRunJumper, T::runJumper, false, 1.0f, 0.0f, -1.0f);
 }
 
-void HeroController::SetAniAfterFall() { typeAniRun = hero_clips::RunKindAfterFlight(Modules::useSkis, Modules::useMagnet); }
+void HeroController::SetAniAfterFall() {
+    typeAniRun = hero_clips::RunKindAfterFlight(Modules::useSkis, Modules::useMagnet);
+}
 
 void HeroController::SetAniAddBonus() {
     typeAniRun = T::runNormal;

@@ -29,16 +29,35 @@ HeroClipChoice OnceFrom(const HeroController::ClipList& list, TypeAniRun kind, f
 HeroClipChoice RunClip(const HeroController& hero, TypeAniRun runKind) {
     const HeroController::Clip* clip = nullptr;
     switch (runKind) {
-    case T::runNormal: clip = &hero.aniRunNormal; break;
-    case T::runMagnet: clip = &hero.aniRunMagnet; break;
-    case T::runSkis: clip = &hero.aniRunSkis; break;
-    case T::runSkisMagnet: clip = &hero.aniRunSkisMagnet; break;
-    case T::runRocket: clip = &hero.aniRunRocket; break;
-    case T::runRocketMagnet: clip = &hero.aniRunRocketMagnet; break;
-    case T::runCable: clip = &hero.aniRunCable; break;
-    case T::runCableMagnet: clip = &hero.aniRunCableMagnet; break;
-    case T::runJumper: clip = &hero.aniRunJumper; break;
-    default: return {}; // the bonus kind has no clip to return to
+    case T::runNormal:
+        clip = &hero.aniRunNormal;
+        break;
+    case T::runMagnet:
+        clip = &hero.aniRunMagnet;
+        break;
+    case T::runSkis:
+        clip = &hero.aniRunSkis;
+        break;
+    case T::runSkisMagnet:
+        clip = &hero.aniRunSkisMagnet;
+        break;
+    case T::runRocket:
+        clip = &hero.aniRunRocket;
+        break;
+    case T::runRocketMagnet:
+        clip = &hero.aniRunRocketMagnet;
+        break;
+    case T::runCable:
+        clip = &hero.aniRunCable;
+        break;
+    case T::runCableMagnet:
+        clip = &hero.aniRunCableMagnet;
+        break;
+    case T::runJumper:
+        clip = &hero.aniRunJumper;
+        break;
+    default:
+        return {}; // the bonus kind has no clip to return to
     }
     HeroClipChoice choice = Once(*clip, runKind);
     choice.loop = true;
@@ -73,7 +92,8 @@ HeroClipChoice SideClip(const HeroController& hero, TypeAniRun runKind, bool lef
     case T::runCableMagnet:
         return left ? OnceFrom(hero.aniLeftCableMagnet, T::moveCableMagnetLeft, kSideSpeed)
                     : OnceFrom(hero.aniRightCableMagnet, T::moveCableMagnetRight, kSideSpeed);
-    default: return {}; // trampoline and bonus road: no lane-change clip
+    default:
+        return {}; // trampoline and bonus road: no lane-change clip
     }
 }
 
@@ -91,36 +111,51 @@ HeroClipChoice JumpClip(const HeroController& hero, TypeAniRun runKind, bool use
     case T::runSkisMagnet:
         return usePower ? OnceFrom(hero.aniJumpSkisMagnetPower, T::jumpSkisMagnetPower, kJumpSpeed)
                         : OnceFrom(hero.aniJumpSkisMagnet, T::jumpSkisMagnet, kJumpSpeed);
-    default: return {};
+    default:
+        return {};
     }
 }
 
 HeroClipChoice DownClip(const HeroController& hero, TypeAniRun runKind) {
     switch (runKind) {
-    case T::runNormal: return OnceFrom(hero.aniDownNormal, T::downNormal);
-    case T::runMagnet: return OnceFrom(hero.aniDownMagnet, T::downMagnet);
-    case T::runSkis: return OnceFrom(hero.aniDownSkis, T::downSkis);
-    case T::runSkisMagnet: return OnceFrom(hero.aniDownSkisMagnet, T::downSkisMagnet);
-    default: return {};
+    case T::runNormal:
+        return OnceFrom(hero.aniDownNormal, T::downNormal);
+    case T::runMagnet:
+        return OnceFrom(hero.aniDownMagnet, T::downMagnet);
+    case T::runSkis:
+        return OnceFrom(hero.aniDownSkis, T::downSkis);
+    case T::runSkisMagnet:
+        return OnceFrom(hero.aniDownSkisMagnet, T::downSkisMagnet);
+    default:
+        return {};
     }
 }
 
 HeroClipChoice FallClip(const HeroController& hero, TypeAniRun runKind) {
     switch (runKind) {
-    case T::runNormal: return Once(hero.aniFallNormal, T::fallNormal);
-    case T::runMagnet: return Once(hero.aniFallMagnet, T::fallMagnet);
-    case T::runSkis: return Once(hero.aniFallSkis, T::fallSkis);
-    case T::runSkisMagnet: return Once(hero.aniFallSkisMagnet, T::fallSkisMagnet);
-    default: return {};
+    case T::runNormal:
+        return Once(hero.aniFallNormal, T::fallNormal);
+    case T::runMagnet:
+        return Once(hero.aniFallMagnet, T::fallMagnet);
+    case T::runSkis:
+        return Once(hero.aniFallSkis, T::fallSkis);
+    case T::runSkisMagnet:
+        return Once(hero.aniFallSkisMagnet, T::fallSkisMagnet);
+    default:
+        return {};
     }
 }
 
 HeroClipChoice FlightEndClip(const HeroController& hero, TypeAniRun runKind) {
     switch (runKind) {
-    case T::runRocket: return Once(hero.aniFallRocket, T::fallRocket);
-    case T::runCable: return Once(hero.aniFallCable, T::fallCable);
-    case T::runJumper: return Once(hero.aniFallJumper, T::fallJumper);
-    default: return {};
+    case T::runRocket:
+        return Once(hero.aniFallRocket, T::fallRocket);
+    case T::runCable:
+        return Once(hero.aniFallCable, T::fallCable);
+    case T::runJumper:
+        return Once(hero.aniFallJumper, T::fallJumper);
+    default:
+        return {};
     }
 }
 
@@ -138,21 +173,31 @@ TypeAniRun RunKindSkisEnd(TypeAniRun kind) {
 
 TypeAniRun RunKindMagnetStart(TypeAniRun kind) {
     switch (kind) {
-    case T::runNormal: return T::runMagnet;
-    case T::runSkis: return T::runSkisMagnet;
-    case T::runRocket: return T::runRocketMagnet;
-    case T::runCable: return T::runCableMagnet;
-    default: return kind;
+    case T::runNormal:
+        return T::runMagnet;
+    case T::runSkis:
+        return T::runSkisMagnet;
+    case T::runRocket:
+        return T::runRocketMagnet;
+    case T::runCable:
+        return T::runCableMagnet;
+    default:
+        return kind;
     }
 }
 
 TypeAniRun RunKindMagnetEnd(TypeAniRun kind) {
     switch (kind) {
-    case T::runMagnet: return T::runNormal;
-    case T::runSkisMagnet: return T::runSkis;
-    case T::runRocketMagnet: return T::runRocket;
-    case T::runCableMagnet: return T::runCable;
-    default: return kind;
+    case T::runMagnet:
+        return T::runNormal;
+    case T::runSkisMagnet:
+        return T::runSkis;
+    case T::runRocketMagnet:
+        return T::runRocket;
+    case T::runCableMagnet:
+        return T::runCable;
+    default:
+        return kind;
     }
 }
 

@@ -78,5 +78,6 @@ inline constexpr int kTypeAniRunCount = 61;
 
 // True when kind lies in [first, last] of the enumeration's order.
 constexpr bool AniKindIn(TypeAniRun kind, TypeAniRun first, TypeAniRun last) {
-    return static_cast<int>(kind) >= static_cast<int>(first) && static_cast<int>(kind) <= static_cast<int>(last);
+    return static_cast<int>(kind) >= static_cast<int>(first) &&
+           static_cast<int>(kind) <= static_cast<int>(last);
 }

@@ -1,7 +1,5 @@
 #include "run/hero/HeroController.h"
 
-#include <glm/geometric.hpp>
-
 #include "core/Modules.h"
 #include "platform/animation/Animation.h"
 #include "platform/object/GameObject.h"
@@ -13,11 +11,16 @@
 #include "run/hero/HeroLinks.h"
 #include "run/hero/MoveTowards.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+
 namespace {
 
 constexpr const char* kGuideYes = "YES";
 
-bool GuideRunning() { return Modules::gameGuide == kGuideYes; }
+bool GuideRunning() {
+    return Modules::gameGuide == kGuideYes;
+}
 
 } // namespace
 
@@ -33,13 +36,16 @@ void HeroController::Awake() {
     }
 }
 
-void HeroController::Start() { RefreshExtensions(); }
+void HeroController::Start() {
+    RefreshExtensions();
+}
 
 void HeroController::RefreshExtensions() {
     extensions_.clear();
     for (const auto& component : gameObject().components()) {
         if (dynamic_cast<HeroExtension*>(component.get()) == nullptr) continue;
-        if (auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get())) extensions_.emplace_back(behaviour);
+        if (auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get()))
+            extensions_.emplace_back(behaviour);
     }
 }
 
@@ -80,9 +86,13 @@ void HeroController::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(myHotAirBalloon);
 }
 
-engine::Rigidbody* HeroController::body() const { return body_.get(); }
+engine::Rigidbody* HeroController::body() const {
+    return body_.get();
+}
 
-bool HeroController::Flying() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
+bool HeroController::Flying() {
+    return Modules::useJumper || Modules::useRocket || Modules::useCable;
+}
 
 void HeroController::Update() {
     if (onlyShowMenu > 0 || Modules::statusGame == StatusGame::stop) return;
@@ -138,7 +148,8 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
             CallAniNew(aniRunSkisMagnet, TypeAniRun::runSkisMagnet, true, 1.0f, Modules::moreSpeedAni,
                        Modules::maxSpeedAni);
         else if (typeAniRun == TypeAniRun::runSkis)
-            CallAniNew(aniRunSkis, TypeAniRun::runSkis, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
+            CallAniNew(aniRunSkis, TypeAniRun::runSkis, true, 1.0f, Modules::moreSpeedAni,
+                       Modules::maxSpeedAni);
         RemoveSpeedSlow();
         statusHero = StatusHero::run;
         return;
@@ -150,8 +161,12 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
 
 // --- commands ---------------------------------------------------------------------------------------
 
-void HeroController::MoveLeft(bool checkMoreMove) { MoveSide(true, checkMoreMove); }
-void HeroController::MoveRight(bool checkMoreMove) { MoveSide(false, checkMoreMove); }
+void HeroController::MoveLeft(bool checkMoreMove) {
+    MoveSide(true, checkMoreMove);
+}
+void HeroController::MoveRight(bool checkMoreMove) {
+    MoveSide(false, checkMoreMove);
+}
 
 void HeroController::MoveSide(bool left, bool checkMoreMove) {
     if (Modules::statusGame != StatusGame::play) return;
@@ -176,7 +191,8 @@ void HeroController::MoveHero(bool moveLeft) {
     ResetDown(false, false);
     speedMove = numSpeedAct * speedMoveLeftRight;
     ResetCameraFollow();
-    oldPointBefore = glm::vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
+    oldPointBefore =
+        glm::vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
     doneMoveLeftRight = false;
     numberLaneNew = numberLaneOld + (moveLeft ? -1 : 1);
     sightCheckMove = numberLaneNew < numberLaneOld ? -1 : 1;
@@ -201,7 +217,8 @@ void HeroController::SetDoneMoveLeftRight() {
     RemoveSpeedSlow();
     mesStartMove = false;
     doneMoveLeftRight = true;
-    const glm::vec3 snapped(static_cast<float>(numberLaneNew) * moveLeftRight, transform().position().y, 0.0f);
+    const glm::vec3 snapped(static_cast<float>(numberLaneNew) * moveLeftRight, transform().position().y,
+                            0.0f);
     SetPosition(snapped);
     numberLaneOld = numberLaneNew;
     oldPointBefore = snapped;
@@ -218,9 +235,14 @@ void HeroController::AutoControlLast() {
     case 2:
         if (numberLaneOld != 1) MoveRight(true);
         break;
-    case 3: MoveUp(true); break;
-    case 4: MoveDown(true); break;
-    default: break;
+    case 3:
+        MoveUp(true);
+        break;
+    case 4:
+        MoveDown(true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -276,9 +298,9 @@ void HeroController::GuideStep(int requiredStep) {
         float arrowAngle; // < 0: the arrow is hidden
     };
     static constexpr Step kSteps[] = {
-        {"playSwipeRight", 180.0f}, // after the left swipe
-        {"playSwipeUp", 270.0f},    // after the right swipe
-        {"playSwipeDown", 90.0f},   // after the jump
+        {"playSwipeRight", 180.0f},   // after the left swipe
+        {"playSwipeUp", 270.0f},      // after the right swipe
+        {"playSwipeDown", 90.0f},     // after the jump
         {"playUseHoverboard", -1.0f}, // after the roll
     };
     const Step& step = kSteps[requiredStep];

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <glm/vec3.hpp>
-
 #include "platform/object/Behaviour.h"
 #include "platform/object/Handle.h"
 #include "run/animation/TypeAniRun.h"
 #include "run/hero/StatusHero.h"
+
+#include <cstdint>
+#include <functional>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Animation;
@@ -72,13 +71,13 @@ public:
     static constexpr float timeFallJumper = 2.0f;
 
     // Distances the core works with.
-    static constexpr float kLaneWorldEdge = 10.0f;      // |x| beyond this the hero has left the world
-    static constexpr float kFallOutOfWorld = -50.0f;    // y below this the hero has left the world
-    static constexpr float kFallOffBonusRoad = -5.0f;   // y below this on the bonus road: its descent
-    static constexpr float kNearGround = 5.5f;          // ground closer than this: no fall after an action
-    static constexpr float kPowerCeilingMargin = 3.6f;  // head room a power-shoe jump needs above its rise
-    static constexpr float kSettlePush = 7.0f;          // downward push after a move, a release, a landing
-    static constexpr float kRollPush = 20.0f;           // downward push of a roll
+    static constexpr float kLaneWorldEdge = 10.0f;       // |x| beyond this the hero has left the world
+    static constexpr float kFallOutOfWorld = -50.0f;     // y below this the hero has left the world
+    static constexpr float kFallOffBonusRoad = -5.0f;    // y below this on the bonus road: its descent
+    static constexpr float kNearGround = 5.5f;           // ground closer than this: no fall after an action
+    static constexpr float kPowerCeilingMargin = 3.6f;   // head room a power-shoe jump needs above its rise
+    static constexpr float kSettlePush = 7.0f;           // downward push after a move, a release, a landing
+    static constexpr float kRollPush = 20.0f;            // downward push of a roll
     static constexpr float kBarrierGatherRadius = 15.0f; // barriers gathered around a side hit
     static constexpr float kCeilingWatchPeriod = 0.5f;
     static constexpr float kCameraPitchPerSecond = 70.0f; // camera pitch lowered while climbing in flight
@@ -99,7 +98,8 @@ public:
         aniRightRocketMagnet;
     ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
     Clip aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
-    Clip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper, aniFallCable;
+    Clip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
+        aniFallCable;
     Clip aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
     Clip aniMoveUp, aniDriver, aniMoveDown; // balloon climb, ride, landing
     Clip aniIdleMenu, aniActionMenu, aniOhNoMenu;
@@ -130,22 +130,22 @@ public:
     TypeAniRun typeAniRun = TypeAniRun::runNormal;   // current run kind (runNormal … runBonus)
 
     // --- motion state ---------------------------------------------------------------------------------
-    int onlyShowMenu = 0; // > 0: display-only copy
-    int addMoreMove = 0;  // the one queued command: 0 none, 1 left, 2 right, 3 up, 4 down
-    bool isDown = false;  // rolling
+    int onlyShowMenu = 0;           // > 0: display-only copy
+    int addMoreMove = 0;            // the one queued command: 0 none, 1 left, 2 right, 3 up, 4 down
+    bool isDown = false;            // rolling
     bool mesStartMove = false;      // a lane move is under way
     bool doneMoveLeftRight = true;  // no lane move pending
     bool stopMoveLeftRight = false; // the current lane move was halted by a side hit
     float speedMove = 1.0f;
     int sightCheckMove = 1;
-    int numberLaneOld = 0; // current lane
-    int numberLaneNew = 0; // target lane
+    int numberLaneOld = 0;     // current lane
+    int numberLaneNew = 0;     // target lane
     bool mesStartJump = false; // rising or hanging at the apex
     bool doneJumpHero = true;  // not in a jump
     bool checkFalling = false; // falling: the next ground contact is a landing
     float speedJump = 1.0f;
     float maxHeightJump = 100.0f;
-    float timeBeginJump = 0.0f; // rise damping divisor: 1 at take-off, grows per frame to 1.5
+    float timeBeginJump = 0.0f;  // rise damping divisor: 1 at take-off, grows per frame to 1.5
     float timeLerpJump = 100.0f; // camera follow factor chosen at take-off
     float countTimeFallNormal = 0.0f;
     float countTimeFallPower = 0.0f;
@@ -154,13 +154,13 @@ public:
     bool doneBackHero = true;  // no push-back pending
     float speedBack = 1.0f;
     int sightCheckBack = 1;
-    int handleJumpSkisWall = 0; // wall ride on the hoverboard: 0 none, 1 left wall, 2 right wall
+    int handleJumpSkisWall = 0;          // wall ride on the hoverboard: 0 none, 1 left wall, 2 right wall
     std::uint64_t checkEnterExitCol = 0; // instance id of the object the hero last stood on
     std::vector<engine::Handle<engine::Collider>> listCollCheck; // barriers near a side hit
-    glm::vec3 oldPointBefore{0.0f};       // the lane anchor: (lane x, y, 0)
-    float originScaleY = 1.0f;  // the collision box's own height scale,
-    float originScaleX = 1.0f;  // width scale
-    float originPointY = 0.5f;  // and height offset, read when the hero is created
+    glm::vec3 oldPointBefore{0.0f};                              // the lane anchor: (lane x, y, 0)
+    float originScaleY = 1.0f;                                   // the collision box's own height scale,
+    float originScaleX = 1.0f;                                   // width scale
+    float originPointY = 0.5f; // and height offset, read when the hero is created
     bool overBonusRoad = false;
     bool hideMeshBonus = false;
 

@@ -4,7 +4,6 @@
 #include "lang/AllLanguages.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
-
 #include "run/camera/CameraController.h"
 #include "run/contacts/BarrierInformation.h"
 
@@ -24,8 +23,12 @@ template <class Tables> std::string GuideTextOf(const std::string& key, int inde
         if (index < 0 || index >= static_cast<int>(table.size())) return table[0];
         return table[static_cast<std::size_t>(index)];
     };
-    if constexpr (requires { Tables::playSwipeRight; Tables::playSwipeUp; Tables::playSwipeDown;
-                             Tables::playUseHoverboard; }) {
+    if constexpr (requires {
+                      Tables::playSwipeRight;
+                      Tables::playSwipeUp;
+                      Tables::playSwipeDown;
+                      Tables::playUseHoverboard;
+                  }) {
         if (key == "playSwipeRight") return pick(Tables::playSwipeRight);
         if (key == "playSwipeUp") return pick(Tables::playSwipeUp);
         if (key == "playSwipeDown") return pick(Tables::playSwipeDown);
@@ -44,12 +47,17 @@ void SetCameraTimeFollow(engine::Behaviour& camera, float timeFollow) {
 }
 
 void ResetCameraTimeFollow(engine::Behaviour& camera) {
-    if (auto* follow = dynamic_cast<CameraController*>(&camera)) follow->timeFollow = follow->originTimeFollow;
+    if (auto* follow = dynamic_cast<CameraController*>(&camera))
+        follow->timeFollow = follow->originTimeFollow;
 }
 
-void HandleGameOver() { Modules::HandleGameOver(); }
+void HandleGameOver() {
+    Modules::HandleGameOver();
+}
 
-void SetAllowHoverbike(bool allow) { CallAllowHoverbike<Modules>(allow); }
+void SetAllowHoverbike(bool allow) {
+    CallAllowHoverbike<Modules>(allow);
+}
 
 bool IsBarrier(const engine::GameObject& object) {
     return object.GetComponent<BarrierInformation>() != nullptr;
@@ -67,6 +75,8 @@ bool IsBonusRoadDown(const engine::GameObject& object, bool& trapStarted) {
     return false;
 }
 
-std::string GuideText(const std::string& key) { return GuideTextOf<AllLanguages>(key, Modules::indexLanguage); }
+std::string GuideText(const std::string& key) {
+    return GuideTextOf<AllLanguages>(key, Modules::indexLanguage);
+}
 
 } // namespace hero_links

@@ -1,9 +1,5 @@
 // The hero's vertical life and its body: jumps and flights, the apex hang, rolls, falls, landings,
 // the push-back to the lane, and the rays that look for ground and ceilings.
-#include <algorithm>
-
-#include <glm/geometric.hpp>
-
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Layers.h"
@@ -16,6 +12,9 @@
 #include "run/hero/HeroExtension.h"
 #include "run/hero/HeroLinks.h"
 #include "run/hero/MoveTowards.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -42,13 +41,16 @@ void HeroController::SetBodyMode(bool kinematic, bool gravity, bool interpolate)
     rb->setInterpolate(interpolate);
 }
 
-void HeroController::SetRigibodyNormal() { SetBodyMode(false, true, true); }
+void HeroController::SetRigibodyNormal() {
+    SetBodyMode(false, true, true);
+}
 
 void HeroController::AddForceHero(float value) {
     RemoveForceHero(false);
     engine::Rigidbody* rb = body();
     if (rb == nullptr) return;
-    rb->AddForce(glm::vec3(0.0f, -value * Modules::speedGame * numSpeedAct, 0.0f), engine::ForceMode::VelocityChange);
+    rb->AddForce(glm::vec3(0.0f, -value * Modules::speedGame * numSpeedAct, 0.0f),
+                 engine::ForceMode::VelocityChange);
     rb->WakeUp();
 }
 
@@ -189,7 +191,8 @@ void HeroController::JumpHero() {
     } else if (Modules::usePower) {
         // Under a low ceiling the shoes give only the ordinary rise, but the hang stays theirs.
         engine::RaycastHit hit;
-        const bool ceiling = RayFromCheckPoint(kUp, hit) && hit.point.y <= y + jumpPowerHeight + kPowerCeilingMargin;
+        const bool ceiling =
+            RayFromCheckPoint(kUp, hit) && hit.point.y <= y + jumpPowerHeight + kPowerCeilingMargin;
         if (!ceiling) {
             speedJump = numSpeedAct * speedJumpPower;
             maxHeightJump = y + jumpPowerHeight;
@@ -218,8 +221,8 @@ void HeroController::RunJumpHero() {
     timeBeginJump = std::min(timeBeginJump + kRiseDampingStep, kRiseDampingCap);
     const float dt = world().clock().deltaTime();
     const glm::vec3 position = transform().position();
-    const glm::vec3 next =
-        hero_math::MoveTowards(position, glm::vec3(position.x, maxHeightJump, 0.0f), dt * speedJump / timeBeginJump);
+    const glm::vec3 next = hero_math::MoveTowards(position, glm::vec3(position.x, maxHeightJump, 0.0f),
+                                                  dt * speedJump / timeBeginJump);
     SetPosition(next);
     if (maxHeightJump - next.y <= 0.0f) {
         SetFallJumpHero();
@@ -269,7 +272,8 @@ void HeroController::SetFallJumpHero() {
     mesStartJump = false;
     checkFalling = true;
     SetRigibodyNormal();
-    oldPointBefore = glm::vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
+    oldPointBefore =
+        glm::vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
     AddForceHero(kSettlePush);
     if (Modules::useJumper) {
         ForEachExtension([](HeroExtension& extension) { extension.RemoveJumperItem(true); });
@@ -295,7 +299,8 @@ bool HeroController::ResetDown(bool addFore, bool checkDown) {
 }
 
 bool HeroController::SetFallingAfterAction(bool addFore, bool checkDown) {
-    if (Modules::statusGame == StatusGame::flyScene || Modules::statusGame == StatusGame::bonusEffect) return false;
+    if (Modules::statusGame == StatusGame::flyScene || Modules::statusGame == StatusGame::bonusEffect)
+        return false;
     if (Flying() || !doneJumpHero) return false;
     SetRigibodyNormal();
     if (addFore) AddForceHero(kSettlePush);
@@ -308,7 +313,8 @@ bool HeroController::SetFallingAfterAction(bool addFore, bool checkDown) {
 }
 
 void HeroController::HandleOnTerrain() {
-    oldPointBefore = glm::vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
+    oldPointBefore =
+        glm::vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
     mesStartJump = false;
     doneJumpHero = true;
     checkFalling = false;
@@ -365,14 +371,15 @@ void HeroController::SetDoneBackHero() {
     mesStartBack = false;
     doneBackHero = true;
     handleJumpSkisWall = 0;
-    if (Modules::statusGame == StatusGame::flyScene || Modules::statusGame == StatusGame::bonusEffect || Flying())
+    if (Modules::statusGame == StatusGame::flyScene || Modules::statusGame == StatusGame::bonusEffect ||
+        Flying())
         return;
     SetPosition(glm::vec3(oldPointBefore.x, transform().position().y, 0.0f));
     SetRigibodyNormal();
     if (Modules::statusGame == StatusGame::play && typeAniRun == TypeAniRun::runNormal) {
         const bool right = DrawIndex(2) == 1;
-        CallAniNew(right ? aniSideRight : aniSideLeft, right ? TypeAniRun::seeSideRight : TypeAniRun::seeSideLeft,
-                   false, 1.0f, 0.0f, -1.0f);
+        CallAniNew(right ? aniSideRight : aniSideLeft,
+                   right ? TypeAniRun::seeSideRight : TypeAniRun::seeSideLeft, false, 1.0f, 0.0f, -1.0f);
     }
     AddForceHero(kSettlePush);
 }

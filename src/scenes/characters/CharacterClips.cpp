@@ -1,15 +1,15 @@
 #include "scenes/characters/CharacterClips.h"
 
+#include "platform/animation/AnimationClip.h"
+#include "run/hero/HeroController.h"
+#include "run/pursuer/EnemyController.h"
+#include "scenes/characters/CharacterRig.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/animation/AnimationClip.h"
-#include "run/hero/HeroController.h"
-#include "run/pursuer/EnemyController.h"
-#include "scenes/characters/CharacterRig.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ Clip MakeClip(const std::string& name, float seconds, float playSpeed, WrapMode 
     auto clip = std::make_shared<engine::AnimationClip>(name, length, wrap);
     auto track = [&](std::string_view bone, auto member) {
         engine::BoneTrack& t = clip->AddTrack(std::string(bone));
-        for (const auto& [at, pose] : keys) t.RotationEuler(at * length, pose.*member);
+        for (const auto& [at, pose] : keys)
+            t.RotationEuler(at * length, pose.*member);
     };
     using namespace rig_bones;
     engine::BoneTrack& body = clip->AddTrack(std::string(kBody));
@@ -75,11 +76,16 @@ Pose Stride(float phase) { // phase -1 … 1: the left leg forward at -1
 }
 
 Keys RunCycle(Pose (*variant)(Pose)) {
-    return {{0.0f, variant(Stride(-1.0f))}, {0.25f, variant(Stride(0.0f))}, {0.5f, variant(Stride(1.0f))},
-            {0.75f, variant(Stride(0.0f))}, {1.0f, variant(Stride(-1.0f))}};
+    return {{0.0f, variant(Stride(-1.0f))},
+            {0.25f, variant(Stride(0.0f))},
+            {0.5f, variant(Stride(1.0f))},
+            {0.75f, variant(Stride(0.0f))},
+            {1.0f, variant(Stride(-1.0f))}};
 }
 
-Pose Plain(Pose p) { return p; }
+Pose Plain(Pose p) {
+    return p;
+}
 Pose Magnet(Pose p) { // the right hand holds the magnet up in front
     p.armRight = {-110.0f, 0.0f, 10.0f};
     p.handRight = {0.0f, 0.0f, 0.0f};
@@ -98,7 +104,9 @@ Pose Board(Pose p) { // standing sideways on the hoverboard, knees bent, arms ou
     b.armRight = {0.0f, 0.0f, 55.0f + p.armRight.x * 0.1f};
     return b;
 }
-Pose BoardMagnet(Pose p) { return Magnet(Board(p)); }
+Pose BoardMagnet(Pose p) {
+    return Magnet(Board(p));
+}
 Pose Rocket(Pose p) { // leaning into the jetpack, legs trailing
     Pose r;
     r.body = {35.0f, 0.0f, 0.0f};
@@ -111,7 +119,9 @@ Pose Rocket(Pose p) { // leaning into the jetpack, legs trailing
     r.armRight = {-20.0f, 0.0f, 20.0f};
     return r;
 }
-Pose RocketMagnet(Pose p) { return Magnet(Rocket(p)); }
+Pose RocketMagnet(Pose p) {
+    return Magnet(Rocket(p));
+}
 Pose Bike(Pose p) { // seated on the hoverbike, hands on the bars
     Pose c;
     c.hipRise = -0.35f + 0.03f * p.hipRise;
@@ -124,7 +134,9 @@ Pose Bike(Pose p) { // seated on the hoverbike, hands on the bars
     c.armRight = {-65.0f, 0.0f, 10.0f};
     return c;
 }
-Pose BikeMagnet(Pose p) { return Magnet(Bike(p)); }
+Pose BikeMagnet(Pose p) {
+    return Magnet(Bike(p));
+}
 Pose Trampoline(Pose p) { // arms flung up, legs together
     Pose t;
     t.armLeft = {-170.0f, 0.0f, -15.0f + p.legLeft.x * 0.1f};
@@ -196,7 +208,9 @@ Pose Lean(Pose p, float side) { // side -1 left, +1 right: the lean into a lane 
     return p;
 }
 
-Keys Once(const Pose& from, const Pose& peak, const Pose& to) { return {{0.0f, from}, {0.45f, peak}, {1.0f, to}}; }
+Keys Once(const Pose& from, const Pose& peak, const Pose& to) {
+    return {{0.0f, from}, {0.45f, peak}, {1.0f, to}};
+}
 
 // --- the clip set ----------------------------------------------------------------------------------------
 
@@ -238,8 +252,10 @@ std::vector<Clip> Jumps(HeroClipLibrary& lib, const std::string& name, Pose (*va
 std::vector<Clip> PowerJumps(HeroClipLibrary& lib, const std::string& name, Pose (*variant)(Pose)) {
     // A looping somersault while the shoes carry the hero up.
     Keys flip;
-    for (int i = 0; i <= 4; ++i) flip.push_back({i / 4.0f, variant(Ball(-90.0f * static_cast<float>(i)))});
-    for (auto& [at, pose] : flip) pose.hipRise = 0.2f;
+    for (int i = 0; i <= 4; ++i)
+        flip.push_back({i / 4.0f, variant(Ball(-90.0f * static_cast<float>(i)))});
+    for (auto& [at, pose] : flip)
+        pose.hipRise = 0.2f;
     Keys star = {{0.0f, variant(Spread())}, {0.5f, variant(Tuck())}, {1.0f, variant(Spread())}};
     return {lib.Add(MakeClip(name + "A", 0.45f, kPowerJumpSpeed, WrapMode::Loop, flip)),
             lib.Add(MakeClip(name + "B", 0.45f, kPowerJumpSpeed, WrapMode::Loop, star))};
@@ -249,7 +265,8 @@ std::vector<Clip> Rolls(HeroClipLibrary& lib, const std::string& name, Pose (*va
     const Pose stand = variant(Stride(0.0f));
     const Pose slide = variant == Plain ? Slide() : variant(Slide());
     Keys tumble;
-    for (int i = 0; i <= 4; ++i) tumble.push_back({i / 4.0f, Ball(-90.0f * static_cast<float>(i))});
+    for (int i = 0; i <= 4; ++i)
+        tumble.push_back({i / 4.0f, Ball(-90.0f * static_cast<float>(i))});
     tumble.front().second = stand;
     tumble.back().second = stand;
     return {lib.Add(MakeClip(name + "A", 0.7f, kOnceSpeed, WrapMode::Once,
@@ -263,7 +280,8 @@ Clip Fall(HeroClipLibrary& lib, const char* name, Pose (*variant)(Pose)) {
     return lib.Add(MakeClip(name, 0.6f, kOnceSpeed, WrapMode::Once, {{0.0f, a}, {0.5f, b}, {1.0f, a}}));
 }
 
-Clip Pose1(HeroClipLibrary& lib, const char* name, float seconds, float speed, WrapMode wrap, const Keys& keys) {
+Clip Pose1(HeroClipLibrary& lib, const char* name, float seconds, float speed, WrapMode wrap,
+           const Keys& keys) {
     return lib.Add(MakeClip(name, seconds, speed, wrap, keys));
 }
 
@@ -289,8 +307,9 @@ void Library(HeroController& out, float hipHeight) {
         h.aniRunCable = Run(lib, "RunCable", Bike);
         h.aniRunCableMagnet = Run(lib, "RunCableMagnet", BikeMagnet);
         // The trampoline clip plays once as the hero springs up; the hang holds its last pose.
-        h.aniRunJumper = Pose1(lib, "RunJumper", 1.0f, kOnceSpeed, WrapMode::Once,
-                               {{0.0f, Tuck()}, {0.3f, Trampoline(Stride(-1.0f))}, {1.0f, Trampoline(Stride(1.0f))}});
+        h.aniRunJumper =
+            Pose1(lib, "RunJumper", 1.0f, kOnceSpeed, WrapMode::Once,
+                  {{0.0f, Tuck()}, {0.3f, Trampoline(Stride(-1.0f))}, {1.0f, Trampoline(Stride(1.0f))}});
         h.aniRunBonus = Pose1(lib, "RunBonus", 1.2f, kOnceSpeed, WrapMode::Once, RunCycle(Bonus));
 
         h.aniJumpNormal = Jumps(lib, "JumpNormal", Plain, kJumpSpeed, 0.8f);
@@ -365,11 +384,14 @@ void Library(HeroController& out, float hipHeight) {
         caught.armLeft = {-170.0f, 0.0f, -25.0f};
         caught.armRight = {-170.0f, 0.0f, 25.0f};
         caught.head = {-15.0f, 0.0f, 0.0f};
-        h.aniDieFront = Pose1(lib, "DieFront", 1.0f, kOnceSpeed, WrapMode::Once, {{0.0f, stand}, {1.0f, faceDown}});
-        h.aniDieBack = Pose1(lib, "DieBack", 1.0f, kOnceSpeed, WrapMode::Once, {{0.0f, stand}, {1.0f, onBack}});
-        h.aniDieBackScene =
-            Pose1(lib, "DieBackScene", 1.2f, kOnceSpeed, WrapMode::Once, {{0.0f, stand}, {1.0f, towardsViewer}});
-        h.aniDieCatch = Pose1(lib, "DieCatch", 1.0f, kOnceSpeed, WrapMode::Once, {{0.0f, stand}, {0.4f, caught}, {1.0f, caught}});
+        h.aniDieFront =
+            Pose1(lib, "DieFront", 1.0f, kOnceSpeed, WrapMode::Once, {{0.0f, stand}, {1.0f, faceDown}});
+        h.aniDieBack =
+            Pose1(lib, "DieBack", 1.0f, kOnceSpeed, WrapMode::Once, {{0.0f, stand}, {1.0f, onBack}});
+        h.aniDieBackScene = Pose1(lib, "DieBackScene", 1.2f, kOnceSpeed, WrapMode::Once,
+                                  {{0.0f, stand}, {1.0f, towardsViewer}});
+        h.aniDieCatch = Pose1(lib, "DieCatch", 1.0f, kOnceSpeed, WrapMode::Once,
+                              {{0.0f, stand}, {0.4f, caught}, {1.0f, caught}});
 
         Pose hang = stand;
         hang.armLeft = {-175.0f, 0.0f, -10.0f};
@@ -380,10 +402,12 @@ void Library(HeroController& out, float hipHeight) {
         hangSway.body.z = 8.0f;
         hangSway.legLeft = {15.0f, 0.0f, 0.0f};
         hangSway.legRight = {-15.0f, 0.0f, 0.0f};
-        h.aniMoveUp = Pose1(lib, "BalloonUp", 1.0f, kOnceSpeed, WrapMode::Once, {{0.0f, stand}, {1.0f, hang}});
+        h.aniMoveUp =
+            Pose1(lib, "BalloonUp", 1.0f, kOnceSpeed, WrapMode::Once, {{0.0f, stand}, {1.0f, hang}});
         h.aniDriver = Pose1(lib, "BalloonDriver", 1.2f, kRunSpeed, WrapMode::Loop,
                             {{0.0f, hang}, {0.5f, hangSway}, {1.0f, hang}});
-        h.aniMoveDown = Pose1(lib, "BalloonDown", 0.8f, kOnceSpeed, WrapMode::Once, {{0.0f, hang}, {1.0f, stand}});
+        h.aniMoveDown =
+            Pose1(lib, "BalloonDown", 0.8f, kOnceSpeed, WrapMode::Once, {{0.0f, hang}, {1.0f, stand}});
 
         Pose idle = stand;
         idle.body = {0.0f, 0.0f, 0.0f};
@@ -400,10 +424,12 @@ void Library(HeroController& out, float hipHeight) {
         ohNo.head = {20.0f, 0.0f, 0.0f};
         ohNo.armLeft = {-150.0f, 0.0f, 40.0f};
         ohNo.armRight = {-150.0f, 0.0f, -40.0f};
-        h.aniIdleMenu = Pose1(lib, "IdleMenu", 2.0f, kMenuSpeed, WrapMode::Loop, {{0.0f, idle}, {0.5f, breathe}, {1.0f, idle}});
+        h.aniIdleMenu = Pose1(lib, "IdleMenu", 2.0f, kMenuSpeed, WrapMode::Loop,
+                              {{0.0f, idle}, {0.5f, breathe}, {1.0f, idle}});
         h.aniActionMenu = Pose1(lib, "ActionMenu", 1.6f, kMenuSpeed, WrapMode::Once,
                                 {{0.0f, idle}, {0.25f, wave}, {0.5f, waveOut}, {0.75f, wave}, {1.0f, idle}});
-        h.aniOhNoMenu = Pose1(lib, "OhNoMenu", 1.4f, kMenuSpeed, WrapMode::Once, {{0.0f, idle}, {0.3f, ohNo}, {1.0f, ohNo}});
+        h.aniOhNoMenu = Pose1(lib, "OhNoMenu", 1.4f, kMenuSpeed, WrapMode::Once,
+                              {{0.0f, idle}, {0.3f, ohNo}, {1.0f, ohNo}});
 
         Pose lookLeft = stand;
         lookLeft.head = {0.0f, -70.0f, 0.0f};
@@ -411,26 +437,32 @@ void Library(HeroController& out, float hipHeight) {
         Pose lookRight = stand;
         lookRight.head = {0.0f, 70.0f, 0.0f};
         lookRight.body.y = 15.0f;
-        h.aniSideLeft = Pose1(lib, "SeeSideLeft", 0.8f, kOnceSpeed, WrapMode::Once, Once(stand, lookLeft, stand));
-        h.aniSideRight = Pose1(lib, "SeeSideRight", 0.8f, kOnceSpeed, WrapMode::Once, Once(stand, lookRight, stand));
+        h.aniSideLeft =
+            Pose1(lib, "SeeSideLeft", 0.8f, kOnceSpeed, WrapMode::Once, Once(stand, lookLeft, stand));
+        h.aniSideRight =
+            Pose1(lib, "SeeSideRight", 0.8f, kOnceSpeed, WrapMode::Once, Once(stand, lookRight, stand));
 
         Pose call = stand;
         call.armRight = {-170.0f, 0.0f, 10.0f};
         call.head = {-20.0f, 0.0f, 0.0f};
-        h.aniCallSkis = Pose1(lib, "CallSkis", 0.6f, kOnceSpeed, WrapMode::Once, Once(stand, call, Board(stand)));
+        h.aniCallSkis =
+            Pose1(lib, "CallSkis", 0.6f, kOnceSpeed, WrapMode::Once, Once(stand, call, Board(stand)));
     }
     const HeroController& c = *set.clips;
     out.aniRunNormal = c.aniRunNormal, out.aniRunMagnet = c.aniRunMagnet, out.aniRunSkis = c.aniRunSkis;
     out.aniRunSkisMagnet = c.aniRunSkisMagnet, out.aniRunRocket = c.aniRunRocket;
-    out.aniRunRocketMagnet = c.aniRunRocketMagnet, out.aniRunJumper = c.aniRunJumper, out.aniRunCable = c.aniRunCable;
+    out.aniRunRocketMagnet = c.aniRunRocketMagnet, out.aniRunJumper = c.aniRunJumper,
+    out.aniRunCable = c.aniRunCable;
     out.aniRunCableMagnet = c.aniRunCableMagnet, out.aniRunBonus = c.aniRunBonus;
-    out.aniJumpNormal = c.aniJumpNormal, out.aniJumpPower = c.aniJumpPower, out.aniJumpMagnet = c.aniJumpMagnet;
+    out.aniJumpNormal = c.aniJumpNormal, out.aniJumpPower = c.aniJumpPower,
+    out.aniJumpMagnet = c.aniJumpMagnet;
     out.aniJumpMagnetPower = c.aniJumpMagnetPower, out.aniJumpSkis = c.aniJumpSkis;
     out.aniJumpSkisPower = c.aniJumpSkisPower, out.aniJumpSkisMagnet = c.aniJumpSkisMagnet;
     out.aniJumpSkisMagnetPower = c.aniJumpSkisMagnetPower;
     out.aniDownNormal = c.aniDownNormal, out.aniDownMagnet = c.aniDownMagnet, out.aniDownSkis = c.aniDownSkis;
     out.aniDownSkisMagnet = c.aniDownSkisMagnet;
-    out.aniLeftNormal = c.aniLeftNormal, out.aniRightNormal = c.aniRightNormal, out.aniLeftMagnet = c.aniLeftMagnet;
+    out.aniLeftNormal = c.aniLeftNormal, out.aniRightNormal = c.aniRightNormal,
+    out.aniLeftMagnet = c.aniLeftMagnet;
     out.aniRightMagnet = c.aniRightMagnet, out.aniLeftSkis = c.aniLeftSkis, out.aniRightSkis = c.aniRightSkis;
     out.aniLeftSkisMagnet = c.aniLeftSkisMagnet, out.aniRightSkisMagnet = c.aniRightSkisMagnet;
     out.aniLeftRocket = c.aniLeftRocket, out.aniRightRocket = c.aniRightRocket;
@@ -438,7 +470,8 @@ void Library(HeroController& out, float hipHeight) {
     out.aniLeftCable = c.aniLeftCable, out.aniRightCable = c.aniRightCable;
     out.aniLeftCableMagnet = c.aniLeftCableMagnet, out.aniRightCableMagnet = c.aniRightCableMagnet;
     out.aniLeftSkisWall = c.aniLeftSkisWall, out.aniRightSkisWall = c.aniRightSkisWall;
-    out.aniLeftSkisWallMagnet = c.aniLeftSkisWallMagnet, out.aniRightSkisWallMagnet = c.aniRightSkisWallMagnet;
+    out.aniLeftSkisWallMagnet = c.aniLeftSkisWallMagnet,
+    out.aniRightSkisWallMagnet = c.aniRightSkisWallMagnet;
     out.aniFallNormal = c.aniFallNormal, out.aniFallMagnet = c.aniFallMagnet, out.aniFallSkis = c.aniFallSkis;
     out.aniFallSkisMagnet = c.aniFallSkisMagnet, out.aniFallRocket = c.aniFallRocket;
     out.aniFallJumper = c.aniFallJumper, out.aniFallCable = c.aniFallCable;
@@ -451,7 +484,9 @@ void Library(HeroController& out, float hipHeight) {
 
 } // namespace
 
-void FillHeroClips(HeroController& hero, const CharacterLook& look) { Library(hero, look.HipHeight()); }
+void FillHeroClips(HeroController& hero, const CharacterLook& look) {
+    Library(hero, look.HipHeight());
+}
 
 void FillPursuerClips(EnemyController& pursuer, const CharacterLook& look) {
     // The pursuer plays its clips at 0.75 times their speed.
@@ -459,9 +494,9 @@ void FillPursuerClips(EnemyController& pursuer, const CharacterLook& look) {
     gHipRest = look.HipHeight();
     const Clip run = MakeClip("PursuerRun", 0.46f, kPursuerSpeed, WrapMode::Loop, RunCycle(Plain));
     const Clip jump = MakeClip("PursuerJump", 0.7f, kPursuerSpeed, WrapMode::Once,
-                                      Once(Stride(0.0f), Tuck(), Stride(0.0f)));
-    const Clip fall =
-        MakeClip("PursuerFall", 0.7f, kPursuerSpeed, WrapMode::Once, {{0.0f, Flail(-1.0f)}, {1.0f, Flail(1.0f)}});
+                               Once(Stride(0.0f), Tuck(), Stride(0.0f)));
+    const Clip fall = MakeClip("PursuerFall", 0.7f, kPursuerSpeed, WrapMode::Once,
+                               {{0.0f, Flail(-1.0f)}, {1.0f, Flail(1.0f)}});
     Pose stand = Stride(0.0f);
     stand.body = {0.0f, 0.0f, 0.0f};
     Pose handsOnHips = stand;
@@ -476,11 +511,11 @@ void FillPursuerClips(EnemyController& pursuer, const CharacterLook& look) {
     Pose wait = stand;
     wait.head = {0.0f, 20.0f, 0.0f};
     const Clip stan = MakeClip("PursuerStan", 1.5f, kPursuerSpeed, WrapMode::Once,
-                                      {{0.0f, stand}, {0.4f, handsOnHips}, {1.0f, handsOnHips}});
-    const Clip attack =
-        MakeClip("PursuerAttack", 1.0f, kPursuerSpeed, WrapMode::Once, {{0.0f, stand}, {0.5f, grab}, {1.0f, grab}});
+                               {{0.0f, stand}, {0.4f, handsOnHips}, {1.0f, handsOnHips}});
+    const Clip attack = MakeClip("PursuerAttack", 1.0f, kPursuerSpeed, WrapMode::Once,
+                                 {{0.0f, stand}, {0.5f, grab}, {1.0f, grab}});
     const Clip idle = MakeClip("PursuerIdleStart", 2.0f, 1.0f, WrapMode::Loop,
-                                      {{0.0f, stand}, {0.5f, wait}, {1.0f, stand}});
+                               {{0.0f, stand}, {0.5f, wait}, {1.0f, stand}});
     pursuer.aniRun = run;
     pursuer.aniJump = jump;
     pursuer.aniFall = fall;

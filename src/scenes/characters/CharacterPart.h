@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/object/Component.h"
+
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-
-#include "platform/object/Component.h"
 
 // One visible primitive of a character, drawn at its object's pose: a box (or a ball) of the given
 // size around `center` in the object's own space, in one flat colour.

@@ -1,10 +1,10 @@
 #include "scenes/characters/CharacterRig.h"
 
-#include <string>
-
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "scenes/characters/CharacterPart.h"
+
+#include <string>
 
 namespace {
 
@@ -27,7 +27,9 @@ void Part(engine::GameObject& bone, const glm::vec3& center, const glm::vec3& si
 
 } // namespace
 
-CharacterLook HeroLookDefault() { return CharacterLook{}; }
+CharacterLook HeroLookDefault() {
+    return CharacterLook{};
+}
 
 CharacterLook PursuerLook() {
     CharacterLook look;
@@ -54,7 +56,8 @@ void BuildCharacterRig(engine::World& world, engine::GameObject& root, const Cha
 
     engine::GameObject& head = Bone(world, body, kHead, {0.0f, look.torso.y, 0.0f});
     Part(head, {0.0f, look.head * 0.5f, 0.0f}, glm::vec3(look.head), look.skin);
-    Part(head, {0.0f, look.head * 0.92f, -0.04f}, {look.head * 1.04f, look.head * 0.2f, look.head * 1.04f}, look.hair);
+    Part(head, {0.0f, look.head * 0.92f, -0.04f}, {look.head * 1.04f, look.head * 0.2f, look.head * 1.04f},
+         look.hair);
 
     const float shoulder = look.torso.y * 0.92f;
     const glm::vec3 armSize{look.limb, look.armLength, look.limb};
@@ -64,14 +67,17 @@ void BuildCharacterRig(engine::World& world, engine::GameObject& root, const Cha
             Bone(world, body, left ? kArmLeft : kArmRight,
                  {static_cast<float>(side) * (halfWidth + look.limb * 0.5f), shoulder, 0.0f});
         Part(arm, {0.0f, -look.armLength * 0.5f, 0.0f}, armSize, look.shirt);
-        engine::GameObject& hand = Bone(world, arm, left ? kHandLeft : kHandRight, {0.0f, -look.armLength, 0.0f});
-        Part(hand, {0.0f, -look.hand * 0.5f, 0.0f}, glm::vec3(look.hand), look.skin, CharacterPart::Shape::Ball);
+        engine::GameObject& hand =
+            Bone(world, arm, left ? kHandLeft : kHandRight, {0.0f, -look.armLength, 0.0f});
+        Part(hand, {0.0f, -look.hand * 0.5f, 0.0f}, glm::vec3(look.hand), look.skin,
+             CharacterPart::Shape::Ball);
 
         engine::GameObject& leg = Bone(world, body, left ? kLegLeft : kLegRight,
                                        {static_cast<float>(side) * look.torso.x * 0.25f, 0.0f, 0.0f});
         Part(leg, {0.0f, -look.legLength * 0.5f, 0.0f}, {look.limb * 1.1f, look.legLength, look.limb * 1.1f},
              look.trousers);
-        engine::GameObject& foot = Bone(world, leg, left ? kFootLeft : kFootRight, {0.0f, -look.legLength, 0.0f});
+        engine::GameObject& foot =
+            Bone(world, leg, left ? kFootLeft : kFootRight, {0.0f, -look.legLength, 0.0f});
         Part(foot, {0.0f, -look.foot.y * 0.5f, look.foot.z * 0.25f}, look.foot, look.shoes);
     }
 }

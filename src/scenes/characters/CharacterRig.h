@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "scenes/characters/CharacterLook.h"
+
+#include <string_view>
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-
 #include "scenes/characters/CharacterLook.h"
+
+#include <glm/vec3.hpp>
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,5 @@
 #include "scenes/testworld/TestWorld.h"
 
-#include <string>
-
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -11,12 +9,14 @@
 #include "run/pursuer/EnemyController.h"
 #include "scenes/characters/CharacterSetup.h"
 
+#include <string>
+
 namespace {
 constexpr const char* kTerrainLayer = "KRV-Terrain";
 constexpr const char* kBarrierLayer = "KRV-Barrier";
 
-engine::GameObject& Box(engine::World& world, const std::string& name, const char* layer, const glm::vec3& center,
-                        const glm::vec3& size) {
+engine::GameObject& Box(engine::World& world, const std::string& name, const char* layer,
+                        const glm::vec3& center, const glm::vec3& size) {
     engine::GameObject& object = world.CreateObject(name);
     object.setLayer(layer);
     object.transform().setPosition(center);
@@ -51,10 +51,12 @@ engine::GameObject& TestWorld::AddGround(float zFrom, float zTo, float topY, flo
                         {width, kGroundThickness, length});
 }
 
-BarrierInformation& TestWorld::AddBarrier(TypeBarrier kind, int lane, float z, const glm::vec3& size, float bottomY) {
+BarrierInformation& TestWorld::AddBarrier(TypeBarrier kind, int lane, float z, const glm::vec3& size,
+                                          float bottomY) {
     engine::World::BuildScope scope(world_);
-    engine::GameObject& object = Box(world_, "Barrier", kBarrierLayer,
-                                     {static_cast<float>(lane) * kLaneWidth, bottomY + size.y * 0.5f, z}, size);
+    engine::GameObject& object =
+        Box(world_, "Barrier", kBarrierLayer,
+            {static_cast<float>(lane) * kLaneWidth, bottomY + size.y * 0.5f, z}, size);
     auto& info = object.AddComponent<BarrierInformation>();
     info.typeBarrier = kind;
     return info;
@@ -64,9 +66,10 @@ void TestWorld::AddSideWalls(float zFrom, float zTo, float height) {
     engine::World::BuildScope scope(world_);
     const float length = zTo - zFrom;
     for (int side = -1; side <= 1; side += 2) {
-        engine::GameObject& wall = Box(world_, side < 0 ? "WallLeft" : "WallRight", kBarrierLayer,
-                                       {static_cast<float>(side) * kSideWallX, height * 0.5f, zFrom + length * 0.5f},
-                                       {1.0f, height, length});
+        engine::GameObject& wall =
+            Box(world_, side < 0 ? "WallLeft" : "WallRight", kBarrierLayer,
+                {static_cast<float>(side) * kSideWallX, height * 0.5f, zFrom + length * 0.5f},
+                {1.0f, height, length});
         auto& info = wall.AddComponent<BarrierInformation>();
         info.neverDestroy = true;
         info.isWallLeft = side < 0;

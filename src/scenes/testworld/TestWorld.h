@@ -1,16 +1,15 @@
 #pragma once
 
-#include <memory>
-
-#include <glm/vec3.hpp>
-
-#include "platform/Engine.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/Engine.h"
 #include "platform/object/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/random/Random.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "run/contacts/BarrierTypes.h"
+
+#include <glm/vec3.hpp>
+#include <memory>
 
 class BarrierInformation;
 class CameraController;
@@ -18,16 +17,17 @@ class EnemyController;
 class HeroController;
 
 // A small headless world for tests and benchmarks: the engine services installed for its lifetime (the
-// world, a seeded random source, a settings store in memory), a clean state hub, physics, and builders for the few objects a run needs: ground, barriers of each
-// kind, the track's side walls, the hero with its rig and contact handling, the pursuer and the camera.
-// Every builder returns what it made so a caller can add more to it (an obstacle group's
-// BarrierController, an item, a moving part). Frames advance with fixed frame times.
+// world, a seeded random source, a settings store in memory), a clean state hub, physics, and builders for
+// the few objects a run needs: ground, barriers of each kind, the track's side walls, the hero with its rig
+// and contact handling, the pursuer and the camera. Every builder returns what it made so a caller can add
+// more to it (an obstacle group's BarrierController, an item, a moving part). Frames advance with fixed frame
+// times.
 class TestWorld {
 public:
     static constexpr float kLaneWidth = 5.0f;
-    static constexpr float kGroundWidth = 16.0f;    // covers the three lanes and their shoulders
+    static constexpr float kGroundWidth = 16.0f; // covers the three lanes and their shoulders
     static constexpr float kGroundThickness = 1.0f;
-    static constexpr float kSideWallX = 8.0f;       // wall centre, beyond the edge lanes
+    static constexpr float kSideWallX = 8.0f; // wall centre, beyond the edge lanes
     static constexpr glm::vec3 kBarrierSize{3.0f, 2.5f, 1.0f};
     static constexpr float kHeroDropHeight = 0.1f;
 

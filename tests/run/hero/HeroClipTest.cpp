@@ -1,6 +1,4 @@
 // The clip choice by run kind, the clip speeds, the predicates, and the rig's clips themselves.
-#include <set>
-
 #include "HeroFixture.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
@@ -8,6 +6,8 @@
 #include "run/pursuer/EnemyController.h"
 #include "scenes/characters/CharacterClips.h"
 #include "scenes/characters/CharacterRig.h"
+
+#include <set>
 
 namespace {
 
@@ -17,12 +17,14 @@ float PlayingSpeed(HeroController& hero) {
     engine::Animation& player = *hero.aniHero;
     // The clip last started is the one playing; find its state by the kind's clip.
     for (const auto* clip : {&hero.aniRunNormal, &hero.aniLeftNormal, &hero.aniRightNormal}) {
-        if (const engine::AnimationState* state = player.state((*clip)->name()); state && player.IsPlaying(state->name()))
+        if (const engine::AnimationState* state = player.state((*clip)->name());
+            state && player.IsPlaying(state->name()))
             return state->speed();
     }
     for (const auto* list : {&hero.aniJumpNormal, &hero.aniJumpPower}) {
         for (const auto& clip : *list)
-            if (const engine::AnimationState* state = player.state(clip->name()); state && player.IsPlaying(state->name()))
+            if (const engine::AnimationState* state = player.state(clip->name());
+                state && player.IsPlaying(state->name()))
                 return state->speed();
     }
     return -1.0f;
@@ -73,7 +75,7 @@ TEST_F(HeroFixture, MenuClipReturnsItsPlayingTime) {
     EXPECT_FLOAT_EQ(hero->CallAniMenu(clip, 0.5f, false), 4.0f);
     EXPECT_FLOAT_EQ(hero->CallAniMenu(clip, 2.0f, true), 1.0f);
     EXPECT_FLOAT_EQ(hero->CallAniMenu(clip, 0.0f, true), 0.0f); // a clip held still has no end
-    EXPECT_EQ(hero->mesAniRunNow, before); // menu clips are not run kinds
+    EXPECT_EQ(hero->mesAniRunNow, before);                      // menu clips are not run kinds
 }
 
 TEST(HeroClipPredicates, AnswerForTheLastStartedKindAndTheFlights) {
@@ -84,12 +86,12 @@ TEST(HeroClipPredicates, AnswerForTheLastStartedKindAndTheFlights) {
         bool runBasic, returnRun, jump;
     };
     const Case cases[] = {
-        {T::none, false, true, true},          {T::runNormal, true, true, true},
-        {T::runJumper, true, true, true},      {T::runBonus, false, true, true},
-        {T::jumpNormal, false, false, false},  {T::jumpSkisMagnetPower, false, false, false},
-        {T::fallNormal, false, false, true},   {T::fallJumper, false, false, true},
+        {T::none, false, true, true},           {T::runNormal, true, true, true},
+        {T::runJumper, true, true, true},       {T::runBonus, false, true, true},
+        {T::jumpNormal, false, false, false},   {T::jumpSkisMagnetPower, false, false, false},
+        {T::fallNormal, false, false, true},    {T::fallJumper, false, false, true},
         {T::moveNormalLeft, false, true, true}, {T::downNormal, false, true, true},
-        {T::callSkis, false, true, true},      {T::dieCatch, false, true, true},
+        {T::callSkis, false, true, true},       {T::dieCatch, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -183,8 +185,9 @@ TEST(HeroClipChoice, RunKindChanges) {
     EXPECT_EQ(RunKindSkisStart(T::runRocket), T::runRocket);
     EXPECT_EQ(RunKindSkisEnd(T::runSkisMagnet), T::runMagnet);
     EXPECT_EQ(RunKindSkisEnd(T::runSkis), T::runNormal);
-    for (auto [plain, magnet] : {std::pair{T::runNormal, T::runMagnet}, std::pair{T::runSkis, T::runSkisMagnet},
-                                 std::pair{T::runRocket, T::runRocketMagnet}, std::pair{T::runCable, T::runCableMagnet}}) {
+    for (auto [plain, magnet] :
+         {std::pair{T::runNormal, T::runMagnet}, std::pair{T::runSkis, T::runSkisMagnet},
+          std::pair{T::runRocket, T::runRocketMagnet}, std::pair{T::runCable, T::runCableMagnet}}) {
         EXPECT_EQ(RunKindMagnetStart(plain), magnet);
         EXPECT_EQ(RunKindMagnetEnd(magnet), plain);
     }
@@ -200,22 +203,57 @@ TEST(HeroClipChoice, RunKindChanges) {
 TEST(CharacterClips, EveryKindThatCanOccurHasAClipOverTheRigsBones) {
     TestWorld world;
     HeroController& hero = world.AddHero();
-    const std::vector<HeroController::Clip> clips = {
-        hero.aniRunNormal, hero.aniRunMagnet, hero.aniRunSkis, hero.aniRunSkisMagnet, hero.aniRunRocket,
-        hero.aniRunRocketMagnet, hero.aniRunJumper, hero.aniRunCable, hero.aniRunCableMagnet, hero.aniRunBonus,
-        hero.aniLeftNormal, hero.aniRightNormal, hero.aniLeftMagnet, hero.aniRightMagnet, hero.aniLeftSkis,
-        hero.aniRightSkis, hero.aniLeftSkisMagnet, hero.aniRightSkisMagnet, hero.aniLeftRocket, hero.aniRightRocket,
-        hero.aniLeftRocketMagnet, hero.aniRightRocketMagnet, hero.aniLeftSkisWall, hero.aniRightSkisWall,
-        hero.aniLeftSkisWallMagnet, hero.aniRightSkisWallMagnet, hero.aniFallNormal, hero.aniFallMagnet,
-        hero.aniFallSkis, hero.aniFallSkisMagnet, hero.aniFallRocket, hero.aniFallJumper, hero.aniFallCable,
-        hero.aniDieFront, hero.aniDieBack, hero.aniDieBackScene, hero.aniDieCatch, hero.aniMoveUp, hero.aniDriver,
-        hero.aniMoveDown, hero.aniIdleMenu, hero.aniActionMenu, hero.aniOhNoMenu, hero.aniSideLeft,
-        hero.aniSideRight, hero.aniCallSkis};
+    const std::vector<HeroController::Clip> clips = {hero.aniRunNormal,
+                                                     hero.aniRunMagnet,
+                                                     hero.aniRunSkis,
+                                                     hero.aniRunSkisMagnet,
+                                                     hero.aniRunRocket,
+                                                     hero.aniRunRocketMagnet,
+                                                     hero.aniRunJumper,
+                                                     hero.aniRunCable,
+                                                     hero.aniRunCableMagnet,
+                                                     hero.aniRunBonus,
+                                                     hero.aniLeftNormal,
+                                                     hero.aniRightNormal,
+                                                     hero.aniLeftMagnet,
+                                                     hero.aniRightMagnet,
+                                                     hero.aniLeftSkis,
+                                                     hero.aniRightSkis,
+                                                     hero.aniLeftSkisMagnet,
+                                                     hero.aniRightSkisMagnet,
+                                                     hero.aniLeftRocket,
+                                                     hero.aniRightRocket,
+                                                     hero.aniLeftRocketMagnet,
+                                                     hero.aniRightRocketMagnet,
+                                                     hero.aniLeftSkisWall,
+                                                     hero.aniRightSkisWall,
+                                                     hero.aniLeftSkisWallMagnet,
+                                                     hero.aniRightSkisWallMagnet,
+                                                     hero.aniFallNormal,
+                                                     hero.aniFallMagnet,
+                                                     hero.aniFallSkis,
+                                                     hero.aniFallSkisMagnet,
+                                                     hero.aniFallRocket,
+                                                     hero.aniFallJumper,
+                                                     hero.aniFallCable,
+                                                     hero.aniDieFront,
+                                                     hero.aniDieBack,
+                                                     hero.aniDieBackScene,
+                                                     hero.aniDieCatch,
+                                                     hero.aniMoveUp,
+                                                     hero.aniDriver,
+                                                     hero.aniMoveDown,
+                                                     hero.aniIdleMenu,
+                                                     hero.aniActionMenu,
+                                                     hero.aniOhNoMenu,
+                                                     hero.aniSideLeft,
+                                                     hero.aniSideRight,
+                                                     hero.aniCallSkis};
     const std::vector<const HeroController::ClipList*> lists = {
-        &hero.aniJumpNormal, &hero.aniJumpPower, &hero.aniJumpMagnet, &hero.aniJumpMagnetPower, &hero.aniJumpSkis,
-        &hero.aniJumpSkisPower, &hero.aniJumpSkisMagnet, &hero.aniJumpSkisMagnetPower, &hero.aniDownNormal,
-        &hero.aniDownMagnet, &hero.aniDownSkis, &hero.aniDownSkisMagnet, &hero.aniLeftCable, &hero.aniRightCable,
-        &hero.aniLeftCableMagnet, &hero.aniRightCableMagnet};
+        &hero.aniJumpNormal, &hero.aniJumpPower,     &hero.aniJumpMagnet,      &hero.aniJumpMagnetPower,
+        &hero.aniJumpSkis,   &hero.aniJumpSkisPower, &hero.aniJumpSkisMagnet,  &hero.aniJumpSkisMagnetPower,
+        &hero.aniDownNormal, &hero.aniDownMagnet,    &hero.aniDownSkis,        &hero.aniDownSkisMagnet,
+        &hero.aniLeftCable,  &hero.aniRightCable,    &hero.aniLeftCableMagnet, &hero.aniRightCableMagnet};
     std::vector<HeroController::Clip> all = clips;
     for (const auto* list : lists) {
         EXPECT_FALSE(list->empty());
@@ -251,8 +289,8 @@ TEST(CharacterClips, PursuerHasEveryClipOverItsOwnRig) {
     TestWorld world;
     world.AddHero();
     EnemyController& pursuer = world.AddPursuer();
-    for (const auto& clip : {pursuer.aniRun, pursuer.aniJump, pursuer.aniFall, pursuer.aniStan, pursuer.aniAttack,
-                             pursuer.aniIdleStart}) {
+    for (const auto& clip : {pursuer.aniRun, pursuer.aniJump, pursuer.aniFall, pursuer.aniStan,
+                             pursuer.aniAttack, pursuer.aniIdleStart}) {
         ASSERT_TRUE(clip);
         for (const auto& track : clip->tracks())
             EXPECT_NE(pursuer.gameObject().FindDescendant(track.bone), nullptr) << track.bone;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "run/hero/HeroController.h"
 #include "scenes/testworld/TestWorld.h"
+
+#include <gtest/gtest.h>
 
 // A hero standing on a long stretch of ground between the side walls, its run under way.
 class HeroFixture : public ::testing::Test {

@@ -170,12 +170,14 @@ TEST(HeroFall, LaneMoveOntoNothingFallsAndTheLandingReturnsToRun) {
     w.Settle();
     h.MoveLeft(false);
     int frames = 0;
-    while (!h.doneMoveLeftRight && frames++ < 60) w.Frames(1);
+    while (!h.doneMoveLeftRight && frames++ < 60)
+        w.Frames(1);
     EXPECT_TRUE(h.checkFalling);
     EXPECT_EQ(h.statusHero, StatusHero::fall);
     EXPECT_EQ(h.mesAniRunNow, TypeAniRun::fallNormal);
     frames = 0;
-    while (h.checkFalling && frames++ < 240) w.Frames(1);
+    while (h.checkFalling && frames++ < 240)
+        w.Frames(1);
     EXPECT_FALSE(h.checkFalling);
     EXPECT_EQ(h.statusHero, StatusHero::run);
     EXPECT_NEAR(h.transform().position().y, -8.0f, 0.1f);
@@ -200,7 +202,8 @@ TEST(HeroFall, WalkingOffTheEndOfAPlatformFalls) {
     EXPECT_EQ(h.statusHero, StatusHero::fall);
     EXPECT_TRUE(h.checkFalling);
     frames = 0;
-    while (h.checkFalling && frames++ < 240) w.Frames(1);
+    while (h.checkFalling && frames++ < 240)
+        w.Frames(1);
     EXPECT_EQ(h.statusHero, StatusHero::run);
 }
 
