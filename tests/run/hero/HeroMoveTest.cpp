@@ -219,3 +219,26 @@ TEST_F(HeroFixture, JumpsSetTheCameraFollowAndLandingsResetIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HeroDisplayCopy, DropsItsBodyAndBoxAndDoesNothingPerFrame) {
+    TestWorld world;
+    world.AddGround(-10.0f, 10.0f);
+    HeroController& copy = world.AddHero();
+    world.Frames(1);
+    copy.SetupShowMenu(1);
+    world.Frames(1); // destruction happens at the end of the frame
+    EXPECT_EQ(copy.body(), nullptr);
+    EXPECT_FALSE(copy.myCollider);
+    Modules::statusGame = StatusGame::play;
+    copy.transform().setPosition({3.0f, 2.0f, 0.0f});
+    copy.ReStart(); // skipped by a display copy
+    copy.MoveLeft(false);
+    world.Frames(30);
+    EXPECT_EQ(copy.transform().position(), glm::vec3(3.0f, 2.0f, 0.0f));
+    // Menu poses still play and report their time.
+    EXPECT_GT(copy.CallAniMenu(copy.aniIdleMenu, 1.0f, true), 0.0f);
+}
+
+} // namespace
