@@ -25,7 +25,7 @@ TEST_F(ContactTest, LandingBeginsOneContactWithWorldPointsAndItEndsWhenLifted) {
         EXPECT_NEAR(point.point.x, 2.0f, 0.51f);
         EXPECT_NEAR(point.point.z, 1.0f, 0.51f);
         EXPECT_NEAR(point.normal.y, 1.0f, 1e-3f) << "away from the ground, towards the crate";
-        EXPECT_LE(point.separation, 0.0f);
+        EXPECT_LT(point.separation, 1e-3f);
     }
     EXPECT_LT(landing.relativeVelocity.y, -6.0f) << "the crate hit the ground at about 7 m/s";
     EXPECT_NEAR(groundLog.entries.front().contacts.front().normal.y, -1.0f, 1e-3f);
@@ -34,6 +34,20 @@ TEST_F(ContactTest, LandingBeginsOneContactWithWorldPointsAndItEndsWhenLifted) {
     Steps(1);
     EXPECT_EQ(crateLog.Count("exit", "Ground"), 1);
     EXPECT_EQ(groundLog.Count("exit", "Crate"), 1);
+}
+
+TEST_F(ContactTest, BodyPutDownExactlyOnTheGroundTouchesItButOneJustAboveDoesNot) {
+    // Resting contact sits at distance 0, never below: it must still count as touching.
+    Ground();
+    GameObject& placed = Box("Placed", {-3.0f, 0.5f, 0.0f}, glm::vec3(1.0f));
+    Body(placed);
+    auto& placedLog = placed.AddComponent<ContactLog>();
+    GameObject& hovering = Box("Hovering", {3.0f, 0.51f, 0.0f}, glm::vec3(1.0f));
+    Body(hovering).setUseGravity(false);
+    auto& hoveringLog = hovering.AddComponent<ContactLog>();
+    Steps(10);
+    EXPECT_EQ(placedLog.Count("enter", "Ground"), 1);
+    EXPECT_TRUE(hoveringLog.entries.empty()) << "1 cm above is near, not touching";
 }
 
 TEST_F(ContactTest, KinematicBodyMeetsStaticBarriersAndTriggers) {

@@ -16,7 +16,7 @@ struct ContactPoint {
     glm::vec3 point{0.0f};
     // Points away from the other collider, towards the one receiving the call.
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
-    float separation = 0.0f; // negative while the two overlap
+    float separation = 0.0f; // negative while the two overlap, about 0 while one rests on the other
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;
 };

@@ -12,6 +12,13 @@
 
 namespace engine::detail {
 
+namespace {
+// Bullet keeps points up to 2 cm apart in a manifold; those are near, not touching. A body that rests
+// on another (or was put down exactly on it) sits at distance 0, never below it, so touching allows a
+// millimetre.
+constexpr float kTouchingDistance = 1e-3f;
+} // namespace
+
 ContactTracker::Side ContactTracker::SideOf(const ColliderRecord& record) {
     Side side;
     Collider& collider = *record.collider;
@@ -53,7 +60,7 @@ void ContactTracker::Gather(PhysicsImpl& impl) {
             entry.a = a;
             entry.b = b;
             const float distance = contact.getDistance();
-            if (distance < 0.0f) {
+            if (distance < kTouchingDistance) {
                 entry.overlapping = true;
                 const glm::vec3 middle = (ToGlm(contact.getPositionWorldOnA()) + ToGlm(contact.getPositionWorldOnB())) * 0.5f;
                 entry.points.push_back({middle, normal, distance});

@@ -21,8 +21,9 @@ struct ColliderRecord;
 struct PhysicsImpl;
 
 // Which colliders touch, step after step, and the contact and trigger calls that follow from it.
-// A pair begins touching when one of its points overlaps (negative distance) and keeps touching while
-// Bullet keeps any point for it, so a body resting on the ground does not flicker in and out.
+// A pair begins touching when one of its points is in contact (overlapping, or within a millimetre) and
+// keeps touching while Bullet keeps any point for it, so a body resting on the ground does not flicker
+// in and out.
 class ContactTracker {
 public:
     // Compares the pairs touching after a step with those before and queues the calls.
