@@ -1,0 +1,98 @@
+#include "storage/sqlite/SqliteSession.h"
+
+namespace tolvane::server {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS players (
+    id_user TEXT PRIMARY KEY,
+    name    TEXT NOT NULL,
+    avatar  TEXT NOT NULL,
+    country TEXT NOT NULL,
+    score   INTEGER NOT NULL,
+    reached INTEGER NOT NULL,
+    wins    INTEGER NOT NULL DEFAULT 0,
+    loses   INTEGER NOT NULL DEFAULT 0,
+    fails   INTEGER NOT NULL DEFAULT 0
+) WITHOUT ROWID;
+-- The lists read their rows from these indexes alone (they carry name and avatar too), so a list of 30
+-- touches a page or two instead of 30 rows scattered over the table.
+CREATE INDEX IF NOT EXISTS players_top_score ON players (score DESC, reached, id_user, name, avatar);
+CREATE INDEX IF NOT EXISTS players_top_country ON players (country, score DESC, reached, id_user, name, avatar);
+CREATE INDEX IF NOT EXISTS players_top_wins ON players (wins DESC, score DESC, reached, id_user, name, avatar)
+    WHERE wins > 0;
+CREATE TABLE IF NOT EXISTS tasks (
+    kind     TEXT NOT NULL,
+    position INTEGER NOT NULL,
+    record   TEXT NOT NULL,
+    PRIMARY KEY (kind, position)
+) WITHOUT ROWID;
+)sql";
+
+// A lower post never lowers the best score, and the moment of reaching it only moves when it rises.
+// A post that changes nothing (the same best posted again at the next run) writes nothing.
+constexpr const char* kPost = R"sql(
+INSERT INTO players (id_user, name, avatar, country, score, reached, wins, loses, fails)
+VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
+ON CONFLICT (id_user) DO UPDATE SET
+    name = excluded.name, avatar = excluded.avatar, country = excluded.country,
+    reached = CASE WHEN excluded.score > score THEN excluded.reached ELSE reached END,
+    score = MAX(score, excluded.score),
+    wins = wins + excluded.wins, loses = loses + excluded.loses, fails = fails + excluded.fails
+WHERE excluded.score > score OR excluded.name IS NOT name OR excluded.avatar IS NOT avatar
+   OR excluded.country IS NOT country OR excluded.wins + excluded.loses + excluded.fails > 0
+)sql";
+
+constexpr const char* kLoad = R"sql(
+INSERT OR REPLACE INTO players (id_user, name, avatar, country, score, reached, wins, loses, fails)
+VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
+)sql";
+
+constexpr const char* kTopByScore =
+    "SELECT name, avatar, score FROM players ORDER BY score DESC, reached, id_user LIMIT ?1";
+constexpr const char* kTopByCountry = "SELECT name, avatar, score FROM players WHERE country = ?1 "
+                                      "ORDER BY score DESC, reached, id_user LIMIT ?2";
+constexpr const char* kTopByWins = "SELECT name, avatar, wins FROM players WHERE wins > 0 "
+                                   "ORDER BY wins DESC, score DESC, reached, id_user LIMIT ?1";
+constexpr const char* kTasks = "SELECT record FROM tasks WHERE kind = ?1 ORDER BY position";
+constexpr const char* kTaskCount = "SELECT COUNT(*) FROM tasks WHERE kind = ?1";
+constexpr const char* kDeleteTasks = "DELETE FROM tasks WHERE kind = ?1";
+constexpr const char* kInsertTask = "INSERT INTO tasks (kind, position, record) VALUES (?1, ?2, ?3)";
+
+SqliteDatabase Configure(const std::string& path) {
+    SqliteDatabase db(path);
+    db.Execute("PRAGMA busy_timeout = 5000");
+    db.Execute("PRAGMA synchronous = NORMAL");
+    // Reads go through a shared memory map rather than a small cache per connection.
+    db.Execute("PRAGMA mmap_size = 1073741824");
+    db.Execute("PRAGMA cache_size = -16384");
+    // Checkpoints are the checkpointer's job; this only bounds the log should it fall behind.
+    db.Execute("PRAGMA wal_autocheckpoint = 20000");
+    db.Execute("PRAGMA journal_size_limit = 67108864");
+    return db;
+}
+
+} // namespace
+
+void CreateSqliteSchema(const std::string& path) {
+    SqliteDatabase db(path);
+    db.Execute("PRAGMA busy_timeout = 5000");
+    db.Execute("PRAGMA journal_mode = WAL");
+    SqliteTransaction transaction(db, true);
+    db.Execute(kSchema);
+    transaction.Commit();
+}
+
+SqliteSession::SqliteSession(const std::string& path)
+    : db_(Configure(path)), post(db_.Raw(), kPost), load(db_.Raw(), kLoad),
+      topByScore(db_.Raw(), kTopByScore), topByCountry(db_.Raw(), kTopByCountry),
+      topByWins(db_.Raw(), kTopByWins), tasks(db_.Raw(), kTasks), taskCount(db_.Raw(), kTaskCount),
+      deleteTasks(db_.Raw(), kDeleteTasks), insertTask(db_.Raw(), kInsertTask) {
+}
+
+void SqliteSession::UseBulkCache(bool bulk) {
+    db_.Execute(bulk ? "PRAGMA cache_size = -524288" : "PRAGMA cache_size = -16384");
+}
+
+} // namespace tolvane::server
