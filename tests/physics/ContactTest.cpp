@@ -136,6 +136,24 @@ TEST_F(ContactTest, SquashedColliderPassesUnderALowBarrier) {
     EXPECT_EQ(log.Count("enter", "Ground"), 1);
 }
 
+TEST_F(ContactTest, ACollidingBoxMovedToAnotherParentChangesBody) {
+    GameObject& hero = world.CreateObject("Hero");
+    Rigidbody& body = Body(hero);
+    body.setUseGravity(false);
+    GameObject& box = Box("Box", {0.0f, 0.0f, 0.0f}, glm::vec3(1.0f), &hero);
+    GameObject& shelf = world.CreateObject("Shelf");
+    Steps(1);
+    EXPECT_EQ(box.GetComponent<BoxCollider>()->attachedRigidbody(), &body);
+    box.SetParent(&shelf);
+    physics.SyncTransforms();
+    EXPECT_EQ(box.GetComponent<BoxCollider>()->attachedRigidbody(), nullptr) << "static now";
+    hero.transform().setPosition({0.0f, 5.0f, 0.0f});
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 1.0f}, hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_EQ(hit.gameObject(), &box) << "the box stayed where it was, off the body";
+}
+
 TEST_F(ContactTest, LayerMatrixDecidesWhichLayersMeet) {
     GameObject& ground = Ground();
     ground.setLayer("KRV-Terrain");

@@ -54,10 +54,14 @@ PartPose PartPoseOf(const Collider& part, const Transform& bodyTransform) {
 } // namespace
 
 void PhysicsImpl::Sync() {
-    if (partsDirty) AssignParts();
-    for (auto& body : bodies) SyncBody(*body);
-    for (auto& collider : colliders)
-        if (!collider->isPart) SyncCollider(*collider);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (partsDirty) AssignParts();
+        for (auto& body : bodies) SyncBody(*body);
+        for (auto& collider : colliders)
+            if (!collider->isPart) SyncCollider(*collider);
+        // A collider moved under another parent may belong to another body now: sort that out at once.
+        if (!partsDirty) break;
+    }
 }
 
 void PhysicsImpl::SyncCollider(ColliderRecord& record) {
@@ -119,6 +123,8 @@ bool PhysicsImpl::PartsMoved(const BodyRecord& record) const {
 void PhysicsImpl::SyncBody(BodyRecord& record) {
     Rigidbody& rigidbody = *record.rigidbody;
     GameObject& object = rigidbody.gameObject();
+    for (const ColliderRecord* part : record.parts)
+        if (part->collider->gameObject().parentObject() != part->parent) partsDirty = true;
     if (object.layer() != record.layer) record.rebuild = true;
     if (!record.rebuild && PartsMoved(record)) record.rebuild = true;
     if (record.rebuild || !record.body) {
