@@ -10,6 +10,7 @@
 #include "storage/OpenStore.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fmt/format.h>
 #include <fstream>
@@ -32,6 +33,8 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 } // namespace
 
 int RunServe(const Command& command, std::ostream& out, std::ostream& err) {
+    // A client that hangs up in the middle of a reply must not take the server with it.
+    std::signal(SIGPIPE, SIG_IGN);
     std::unique_ptr<ScoreHttpServer> server;
     std::mutex serverMutex;
     bool stopRequested = false;
