@@ -1,14 +1,13 @@
 // The cost of one physics step in a run: the track's pieces (static box colliders) all move towards
 // the hero every step, as the track scrolls them, while the hero's dynamic body rests on them.
 
-#include <benchmark/benchmark.h>
-
-#include <vector>
-
 #include "platform/object/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -41,7 +40,8 @@ struct RunScene {
         GameObject& box = world.CreateObject("HeroCollider", hero);
         box.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
         box.AddComponent<BoxCollider>().setSize({1.0f, 2.0f, 1.0f});
-        for (int i = 0; i < 50; ++i) Scroll(), world.Step(kStep); // settle on the ground
+        for (int i = 0; i < 50; ++i)
+            Scroll(), world.Step(kStep); // settle on the ground
     }
 
     // The track's late pass: every piece moves towards the hero; one that falls behind goes to the front.
@@ -79,7 +79,8 @@ void BM_RunFrame(benchmark::State& state) {
     for (auto _ : state) {
         scene.Scroll();
         scene.world.Step(kStep);
-        benchmark::DoNotOptimize(scene.physics.Raycast(scene.hero->transform().position(), {0.0f, -1.0f, 0.0f}, hit));
+        benchmark::DoNotOptimize(
+            scene.physics.Raycast(scene.hero->transform().position(), {0.0f, -1.0f, 0.0f}, hit));
     }
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);

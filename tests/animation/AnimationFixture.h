@@ -1,12 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/object/World.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace animation_test {
 
@@ -23,7 +22,8 @@ protected:
     GameObject& arm = world.CreateObject("Arm", &hips);
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Step(kFrame);
+        for (int i = 0; i < count; ++i)
+            world.Step(kFrame);
     }
 
     // A clip that moves a bone from x = 0 to x = 2 over one second.

@@ -9,7 +9,7 @@ TEST_F(AnimationTest, ClipsDriveBonesFoundByNameOrPath) {
     clip->AddTrack("Arm").Position(0.0f, glm::vec3(0.0f)).Position(1.0f, {2.0f, 0.0f, 0.0f});
     clip->AddTrack("Hips").RotationEuler(0.0f, glm::vec3(0.0f)).RotationEuler(1.0f, {0.0f, 90.0f, 0.0f});
     clip->AddTrack("Hips/Arm").Scale(0.0f, glm::vec3(1.0f)).Scale(1.0f, glm::vec3(3.0f));
-    clip->AddTrack("").Position(0.0f, {0.0f, 1.0f, 0.0f}); // the animated object itself: one key holds
+    clip->AddTrack("").Position(0.0f, {0.0f, 1.0f, 0.0f});  // the animated object itself: one key holds
     clip->AddTrack("Tail").Position(0.0f, glm::vec3(9.0f)); // no such bone: left out
     auto& animation = hero.AddComponent<Animation>();
     animation.AddClip(clip);
@@ -30,10 +30,10 @@ TEST_F(AnimationTest, WrapModesDecideWhatHappensAtTheEnd) {
         bool playing;
     };
     const Case cases[] = {
-        {WrapMode::Loop, 13, 0.6f, true},        // 1.3 s wraps to 0.3
-        {WrapMode::Once, 13, 0.0f, false},       // stopped and rewound: the last pose stays on the bone
+        {WrapMode::Loop, 13, 0.6f, true},  // 1.3 s wraps to 0.3
+        {WrapMode::Once, 13, 0.0f, false}, // stopped and rewound: the last pose stays on the bone
         {WrapMode::ClampForever, 13, 2.0f, true},
-        {WrapMode::PingPong, 13, 1.4f, true},    // 1.3 s comes back to 0.7
+        {WrapMode::PingPong, 13, 1.4f, true}, // 1.3 s comes back to 0.7
     };
     for (const Case& c : cases) {
         auto& animation = hero.AddComponent<Animation>();

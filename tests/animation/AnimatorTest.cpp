@@ -51,7 +51,8 @@ TEST_F(AnimatorTest, TriggersMoveTheMachineAndAreUsedUp) {
     EXPECT_TRUE(animator.IsInState("Open"));
     EXPECT_NEAR(hips.transform().localPosition().x, 0.8f, 1e-4f);
     Frames(2);
-    EXPECT_NEAR(hips.transform().localPosition().x, 1.0f, 1e-4f) << "the state's clip drove the bone to its end";
+    EXPECT_NEAR(hips.transform().localPosition().x, 1.0f, 1e-4f)
+        << "the state's clip drove the bone to its end";
     EXPECT_TRUE(animator.IsInState("Shown")) << "moved on at the end of Open";
 }
 

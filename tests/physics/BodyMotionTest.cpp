@@ -180,7 +180,8 @@ TEST_F(BodyMotionTest, NothingMovesAtTimeScaleZero) {
     Steps(3);
     const float y = crate.transform().position().y;
     world.clock().setTimeScale(0.0f);
-    for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i)
+        world.Step(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(crate.transform().position().y, y);
 }
 

@@ -1,5 +1,4 @@
 #include "PhysicsFixture.h"
-
 #include "platform/object/Layers.h"
 
 namespace physics_test {
@@ -101,7 +100,8 @@ TEST_F(ContactTest, CollidersOnChildObjectsReportToTheBodyObjectToo) {
     auto& boxLog = box.AddComponent<ContactLog>();
     EXPECT_EQ(box.GetComponent<BoxCollider>()->attachedRigidbody(), hero.GetComponent<Rigidbody>());
     Steps(100);
-    EXPECT_NEAR(hero.transform().position().y, -0.5f, 0.05f) << "the child box (1 above the root, 1 high) rests on y = 0";
+    EXPECT_NEAR(hero.transform().position().y, -0.5f, 0.05f)
+        << "the child box (1 above the root, 1 high) rests on y = 0";
     EXPECT_EQ(heroLog.Count("enter", "Ground"), 1);
     EXPECT_EQ(boxLog.Count("enter", "Ground"), 1);
 }

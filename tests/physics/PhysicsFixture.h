@@ -1,15 +1,14 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "platform/object/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace physics_test {
 
@@ -28,12 +27,15 @@ struct ContactLog : Behaviour {
     std::vector<Entry> entries;
 
     void OnCollisionEnter(const Collision& c) override {
-        entries.push_back({"enter", c.gameObject ? c.gameObject->name() : "", c.contacts, c.relativeVelocity, c.otherObjectId});
+        entries.push_back({"enter", c.gameObject ? c.gameObject->name() : "", c.contacts, c.relativeVelocity,
+                           c.otherObjectId});
     }
     void OnCollisionExit(const Collision& c) override {
         entries.push_back({"exit", c.gameObject ? c.gameObject->name() : "", {}, {}, c.otherObjectId});
     }
-    void OnTriggerEnter(Collider& other) override { entries.push_back({"trigger", other.gameObject().name(), {}, {}, 0}); }
+    void OnTriggerEnter(Collider& other) override {
+        entries.push_back({"trigger", other.gameObject().name(), {}, {}, 0});
+    }
 
     int Count(const std::string& kind, const std::string& other = {}) const {
         int n = 0;
@@ -52,7 +54,8 @@ protected:
     PhysicsWorld physics{world};
 
     void Steps(int count) {
-        for (int i = 0; i < count; ++i) world.Step(kStep);
+        for (int i = 0; i < count; ++i)
+            world.Step(kStep);
     }
 
     GameObject& Box(const std::string& name, const glm::vec3& position, const glm::vec3& size,

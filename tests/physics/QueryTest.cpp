@@ -1,8 +1,7 @@
 #include "PhysicsFixture.h"
+#include "platform/object/Layers.h"
 
 #include <algorithm>
-
-#include "platform/object/Layers.h"
 
 namespace physics_test {
 
@@ -13,7 +12,8 @@ TEST_F(QueryTest, RayReportsTheNearestEntryPointNormalAndDistance) {
     GameObject& barrier = Box("Barrier", {0.0f, 1.0f, 10.0f}, glm::vec3(2.0f));
     Box("FarBarrier", {0.0f, 1.0f, 20.0f}, glm::vec3(2.0f));
     RaycastHit hit;
-    ASSERT_TRUE(physics.Raycast({0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 2.0f}, hit)) << "direction need not be unit length";
+    ASSERT_TRUE(physics.Raycast({0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 2.0f}, hit))
+        << "direction need not be unit length";
     EXPECT_EQ(hit.gameObject(), &barrier);
     EXPECT_FLOAT_EQ(hit.distance, 9.0f);
     EXPECT_NEAR(hit.point.z, 9.0f, 1e-5f);
@@ -75,9 +75,11 @@ TEST_F(QueryTest, LayerMaskAndTriggerChoiceFilterRaysAndOverlaps) {
     };
     for (const Case& c : cases) {
         RaycastHit hit;
-        const bool found = physics.Raycast({0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, hit, kInfinity, c.mask, c.triggers);
+        const bool found =
+            physics.Raycast({0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, hit, kInfinity, c.mask, c.triggers);
         EXPECT_EQ(found ? hit.gameObject()->name() : std::string(), c.firstHit) << c.mask;
-        EXPECT_EQ(physics.OverlapSphere({0.0f, 2.0f, 0.0f}, 2.5f, c.mask, c.triggers).size(), c.inSphere) << c.mask;
+        EXPECT_EQ(physics.OverlapSphere({0.0f, 2.0f, 0.0f}, 2.5f, c.mask, c.triggers).size(), c.inSphere)
+            << c.mask;
     }
     const auto all = physics.RaycastAll({0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f});
     ASSERT_EQ(all.size(), 3u);
@@ -92,7 +94,8 @@ TEST_F(QueryTest, SphereOverlapIsExactOnTurnedBoxes) {
     // Turned 45° about y, the wall's long axis runs along (1, 0, -1): (2, 0, -2) lies on it and
     // (2, 0, 2) is 2.83 away from it (2.73 from its face).
     EXPECT_EQ(physics.OverlapSphere({2.0f, 0.0f, -2.0f}, 0.1f).size(), 1u);
-    EXPECT_TRUE(physics.OverlapSphere({2.0f, 0.0f, 2.0f}, 2.6f).empty()) << "inside the box's world bounds, clear of the box";
+    EXPECT_TRUE(physics.OverlapSphere({2.0f, 0.0f, 2.0f}, 2.6f).empty())
+        << "inside the box's world bounds, clear of the box";
     EXPECT_EQ(physics.OverlapSphere({2.0f, 0.0f, 2.0f}, 2.8f).size(), 1u);
     const Bounds bounds = wall.GetComponent<BoxCollider>()->bounds();
     EXPECT_TRUE(bounds.Contains({2.0f, 0.0f, 2.0f}));

@@ -1,15 +1,16 @@
 #include "platform/animation/Animation.h"
 
-#include <algorithm>
-
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+
+#include <algorithm>
 
 namespace engine {
 
 Animation::Animation(const Animation& other)
     : Behaviour(other), playAutomatically(other.playAutomatically), states_(other.states_),
-      defaultClip_(other.defaultClip_) {}
+      defaultClip_(other.defaultClip_) {
+}
 
 void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string name) {
     if (!clip) return;
@@ -23,7 +24,8 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string n
 }
 
 void Animation::RemoveClip(std::string_view name) {
-    states_.erase(std::remove_if(states_.begin(), states_.end(), [name](const AnimationState& s) { return s.name() == name; }),
+    states_.erase(std::remove_if(states_.begin(), states_.end(),
+                                 [name](const AnimationState& s) { return s.name() == name; }),
                   states_.end());
 }
 
@@ -33,7 +35,9 @@ AnimationState* Animation::Find(std::string_view name) {
     return nullptr;
 }
 
-AnimationState* Animation::state(std::string_view name) { return Find(name); }
+AnimationState* Animation::state(std::string_view name) {
+    return Find(name);
+}
 
 const AnimationState* Animation::state(std::string_view name) const {
     for (const AnimationState& state : states_)
@@ -61,7 +65,9 @@ bool Animation::Play(std::string_view name) {
     return true;
 }
 
-bool Animation::Play() { return Play(defaultClip_); }
+bool Animation::Play() {
+    return Play(defaultClip_);
+}
 
 bool Animation::CrossFade(std::string_view name, float fadeSeconds) {
     if (fadeSeconds <= 0.0f) return Play(name);
@@ -81,7 +87,8 @@ bool Animation::CrossFade(std::string_view name, float fadeSeconds) {
 }
 
 void Animation::Stop() {
-    for (AnimationState& state : states_) StopState(state);
+    for (AnimationState& state : states_)
+        StopState(state);
 }
 
 void Animation::Stop(std::string_view name) {
@@ -108,8 +115,9 @@ void Animation::Advance(float seconds) {
         state.time_ += seconds * state.speed_;
         if (state.fadeRate_ > 0.0f) {
             const float step = state.fadeRate_ * seconds;
-            state.weight_ = state.weight_ < state.fadeTarget_ ? std::min(state.weight_ + step, state.fadeTarget_)
-                                                              : std::max(state.weight_ - step, state.fadeTarget_);
+            state.weight_ = state.weight_ < state.fadeTarget_
+                                ? std::min(state.weight_ + step, state.fadeTarget_)
+                                : std::max(state.weight_ - step, state.fadeTarget_);
             if (state.weight_ == state.fadeTarget_) state.fadeRate_ = 0.0f;
             if (state.weight_ <= 0.0f && state.fadeTarget_ <= 0.0f) finished.push_back(&state);
         }
@@ -117,15 +125,16 @@ void Animation::Advance(float seconds) {
         if (state.wrapMode_ == WrapMode::Once && pastEnd) finished.push_back(&state);
     }
     Sample(); // a clip that just ended still shows its last pose
-    for (AnimationState* state : finished) StopState(*state);
+    for (AnimationState* state : finished)
+        StopState(*state);
 }
 
 void Animation::Sample() {
     bones_.Begin();
     for (const AnimationState& state : states_) {
         if (!state.enabled_ || state.weight_ <= 0.0f) continue;
-        bones_.Add(gameObject(), state.clip(), AnimationClip::WrapTime(state.time_, state.length(), state.wrapMode_),
-                   state.weight_);
+        bones_.Add(gameObject(), state.clip(),
+                   AnimationClip::WrapTime(state.time_, state.length(), state.wrapMode_), state.weight_);
     }
     bones_.Apply();
 }
@@ -134,6 +143,8 @@ void Animation::Start() {
     if (playAutomatically && !isPlaying() && !defaultClip_.empty()) Play();
 }
 
-void Animation::Update() { Advance(world().clock().deltaTime()); }
+void Animation::Update() {
+    Advance(world().clock().deltaTime());
+}
 
 } // namespace engine

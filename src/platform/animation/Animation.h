@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/animation/AnimationState.h"
+#include "platform/animation/BoneBinding.h"
+#include "platform/object/Behaviour.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/animation/AnimationState.h"
-#include "platform/animation/BoneBinding.h"
-#include "platform/object/Behaviour.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/animation/AnimationClip.h"
 
+#include "platform/object/Transform.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "platform/object/Transform.h"
 
 namespace engine {
 
@@ -24,7 +24,8 @@ BoneTrack& BoneTrack::Scale(float time, const glm::vec3& value) {
 }
 
 AnimationClip::AnimationClip(std::string name, float length, WrapMode wrapMode)
-    : name_(std::move(name)), length_(std::max(length, 0.0f)), wrapMode_(wrapMode) {}
+    : name_(std::move(name)), length_(std::max(length, 0.0f)), wrapMode_(wrapMode) {
+}
 
 BoneTrack& AnimationClip::AddTrack(std::string bone) {
     tracks_.push_back(BoneTrack{std::move(bone), {}, {}, {}});
@@ -33,8 +34,9 @@ BoneTrack& AnimationClip::AddTrack(std::string bone) {
 
 namespace {
 // The keys on either side of time and how far between them it lies.
-template <class T> std::pair<const Keyframe<T>*, const Keyframe<T>*> Around(const std::vector<Keyframe<T>>& keys,
-                                                                           float time, float& between) {
+template <class T>
+std::pair<const Keyframe<T>*, const Keyframe<T>*> Around(const std::vector<Keyframe<T>>& keys, float time,
+                                                         float& between) {
     between = 0.0f;
     if (time <= keys.front().time) return {&keys.front(), &keys.front()};
     if (time >= keys.back().time) return {&keys.back(), &keys.back()};
@@ -74,7 +76,8 @@ float AnimationClip::WrapTime(float time, float length, WrapMode mode) {
         return wrapped > length ? 2.0f * length - wrapped : wrapped;
     }
     case WrapMode::Once:
-    case WrapMode::ClampForever: return std::clamp(time, 0.0f, length);
+    case WrapMode::ClampForever:
+        return std::clamp(time, 0.0f, length);
     }
     return 0.0f;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/animation/AnimationClip.h"
+
 #include <memory>
 #include <string>
-
-#include "platform/animation/AnimationClip.h"
 
 namespace engine {
 

@@ -1,14 +1,15 @@
 #include "platform/animation/Animator.h"
 
-#include <cmath>
-
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+
+#include <cmath>
 
 namespace engine {
 
 Animator::Animator(const Animator& other)
-    : Behaviour(other), speed(other.speed), onStateEnd(other.onStateEnd), controller_(other.controller_) {}
+    : Behaviour(other), speed(other.speed), onStateEnd(other.onStateEnd), controller_(other.controller_) {
+}
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -16,20 +17,26 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
     Enter(controller_ ? controller_->FindState(controller_->defaultState()) : nullptr);
 }
 
-void Animator::SetTrigger(std::string_view name) { triggers_.emplace(name); }
+void Animator::SetTrigger(std::string_view name) {
+    triggers_.emplace(name);
+}
 
 void Animator::ResetTrigger(std::string_view name) {
     if (auto it = triggers_.find(name); it != triggers_.end()) triggers_.erase(it);
 }
 
-bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.find(name) != triggers_.end(); }
+bool Animator::IsTriggerSet(std::string_view name) const {
+    return triggers_.find(name) != triggers_.end();
+}
 
 const std::string& Animator::currentStateName() const {
     static const std::string none;
     return current_ ? current_->name : none;
 }
 
-bool Animator::IsInState(std::string_view name) const { return current_ != nullptr && current_->name == name; }
+bool Animator::IsInState(std::string_view name) const {
+    return current_ != nullptr && current_->name == name;
+}
 
 float Animator::normalizedTime() const {
     if (current_ == nullptr) return 0.0f;
@@ -58,7 +65,8 @@ bool Animator::TryTransition() {
     if (!controller_ || current_ == nullptr) return false;
     for (const AnimatorTransition& transition : controller_->transitions()) {
         if (transition.trigger.empty() && !transition.atEnd) continue; // nothing would ever start it
-        if (transition.from.empty() ? transition.to == current_->name : transition.from != current_->name) continue;
+        if (transition.from.empty() ? transition.to == current_->name : transition.from != current_->name)
+            continue;
         if (transition.atEnd && !reachedEnd_) continue;
         auto trigger = triggers_.end();
         if (!transition.trigger.empty()) {
@@ -123,7 +131,8 @@ void Animator::Advance(float seconds) {
 void Animator::Pose() {
     if (current_ == nullptr || !current_->clip) return;
     const AnimationClip& clip = *current_->clip;
-    const float time = AnimationClip::WrapTime(stateTime_, clip.length(), current_->loop ? WrapMode::Loop : WrapMode::ClampForever);
+    const float time = AnimationClip::WrapTime(stateTime_, clip.length(),
+                                               current_->loop ? WrapMode::Loop : WrapMode::ClampForever);
     bones_.Begin();
     bones_.Add(gameObject(), clip, time, 1.0f);
     bones_.Apply();
@@ -135,6 +144,8 @@ void Animator::OnEnable() {
     Enter(controller_ ? controller_->FindState(controller_->defaultState()) : nullptr);
 }
 
-void Animator::Update() { Advance(world().clock().deltaTime()); }
+void Animator::Update() {
+    Advance(world().clock().deltaTime());
+}
 
 } // namespace engine

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/BoneBinding.h"
+#include "platform/object/Behaviour.h"
+
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
-
-#include "platform/animation/AnimatorController.h"
-#include "platform/animation/BoneBinding.h"
-#include "platform/object/Behaviour.h"
 
 namespace engine {
 

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, bool loop) {
+AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
+                                            bool loop) {
     AnimatorState state;
     state.name = std::move(name);
     state.clip = std::move(clip);

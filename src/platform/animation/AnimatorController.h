@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/animation/AnimationClip.h"
+
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/animation/AnimationClip.h"
 
 namespace engine {
 
@@ -40,12 +40,15 @@ class AnimatorController {
 public:
     // The first state added is the default one unless setDefaultState names another. References to
     // states stay valid as more are added.
-    AnimatorState& AddState(std::string name, std::shared_ptr<const AnimationClip> clip = nullptr, bool loop = false);
+    AnimatorState& AddState(std::string name, std::shared_ptr<const AnimationClip> clip = nullptr,
+                            bool loop = false);
     AnimatorState& AddTimedState(std::string name, float duration, bool loop = false);
     // Transitions are tried in the order they were added, those from the current state and from any
     // state alike.
     void AddTransition(std::string from, std::string to, std::string trigger, bool atEnd = false);
-    void AddAnyStateTransition(std::string to, std::string trigger) { AddTransition({}, std::move(to), std::move(trigger)); }
+    void AddAnyStateTransition(std::string to, std::string trigger) {
+        AddTransition({}, std::move(to), std::move(trigger));
+    }
 
     void setDefaultState(std::string name) { defaultState_ = std::move(name); }
     const std::string& defaultState() const;

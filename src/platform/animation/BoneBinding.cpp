@@ -1,8 +1,8 @@
 #include "platform/animation/BoneBinding.h"
 
-#include <algorithm>
-
 #include "platform/object/GameObject.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -11,20 +11,24 @@ GameObject* BoneBinding::Resolve(GameObject& root, const std::string& bone) {
     auto it = bones_.find(bone);
     if (it != bones_.end())
         if (GameObject* found = it->second.get()) return found;
-    GameObject* found = bone.find('/') != std::string::npos ? root.FindChild(bone) : root.FindDescendant(bone);
+    GameObject* found =
+        bone.find('/') != std::string::npos ? root.FindChild(bone) : root.FindDescendant(bone);
     // A missing bone is looked for again next time: it may be added later (a worn item, say).
     if (found != nullptr) bones_[bone] = Handle<GameObject>(found);
     return found;
 }
 
-void BoneBinding::Begin() { pending_.clear(); }
+void BoneBinding::Begin() {
+    pending_.clear();
+}
 
 void BoneBinding::Add(GameObject& root, const AnimationClip& clip, float clipTime, float weight) {
     if (weight <= 0.0f) return;
     for (const BoneTrack& track : clip.tracks()) {
         GameObject* bone = Resolve(root, track.bone);
         if (bone == nullptr) continue;
-        auto it = std::find_if(pending_.begin(), pending_.end(), [bone](const Pending& p) { return p.bone == bone; });
+        auto it = std::find_if(pending_.begin(), pending_.end(),
+                               [bone](const Pending& p) { return p.bone == bone; });
         if (it == pending_.end()) {
             pending_.push_back(Pending{bone});
             it = pending_.end() - 1;

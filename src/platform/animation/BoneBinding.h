@@ -1,14 +1,13 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
-#include <vector>
+#include "platform/animation/AnimationClip.h"
+#include "platform/object/Handle.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
-#include "platform/animation/AnimationClip.h"
-#include "platform/object/Handle.h"
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "platform/physics/Collider.h"
+
+#include <glm/glm.hpp>
 
 namespace engine {
 

@@ -2,14 +2,15 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/BoxMath.h"
 #include "platform/physics/detail/PhysicsImpl.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace engine {
 
-Collider::Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {}
+Collider::Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {
+}
 
 Collider::~Collider() {
     if (physics_ != nullptr) physics_->Unregister(*this);
@@ -28,7 +29,8 @@ void Collider::MarkShapeChanged() {
 Bounds Collider::bounds() const {
     const LocalBox local = localBox();
     const Transform& t = transform();
-    return detail::BoundsOf({t.TransformPoint(local.center), t.rotation(), glm::abs(local.size * t.lossyScale()) * 0.5f});
+    return detail::BoundsOf(
+        {t.TransformPoint(local.center), t.rotation(), glm::abs(local.size * t.lossyScale()) * 0.5f});
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "platform/object/Behaviour.h"
 #include "platform/physics/Bounds.h"
+
+#include <glm/glm.hpp>
 
 namespace engine {
 

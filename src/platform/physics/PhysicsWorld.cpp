@@ -3,12 +3,13 @@
 #include "platform/object/Layers.h"
 #include "platform/object/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/PhysicsImpl.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(&world), impl_(std::make_unique<detail::PhysicsImpl>(*this)) {
+PhysicsWorld::PhysicsWorld(World& world)
+    : world_(&world), impl_(std::make_unique<detail::PhysicsImpl>(*this)) {
     impl_->gravity = kDefaultGravity;
     world.AddSystem(*this);
     // Take in what the scene already holds; what comes later joins when it is enabled.
@@ -25,13 +26,18 @@ PhysicsWorld::~PhysicsWorld() {
     impl_->DetachAll();
 }
 
-PhysicsWorld* PhysicsWorld::Find(const World& world) { return world.FindSystem<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find(const World& world) {
+    return world.FindSystem<PhysicsWorld>();
+}
 
-glm::vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
+glm::vec3 PhysicsWorld::gravity() const {
+    return impl_->gravity;
+}
 
 void PhysicsWorld::setGravity(const glm::vec3& gravity) {
     impl_->gravity = gravity;
-    for (auto& record : impl_->bodies) detail::ApplyBodySettings(*record, gravity);
+    for (auto& record : impl_->bodies)
+        detail::ApplyBodySettings(*record, gravity);
 }
 
 void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
@@ -58,12 +64,20 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
     return ((impl_->matrix[layerA] >> layerB) & 1u) != 0;
 }
 
-LayerMask PhysicsWorld::CollisionMask(int layer) const { return (layer >= 0 && layer < 32) ? impl_->matrix[layer] : 0; }
+LayerMask PhysicsWorld::CollisionMask(int layer) const {
+    return (layer >= 0 && layer < 32) ? impl_->matrix[layer] : 0;
+}
 
-void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
+void PhysicsWorld::SyncTransforms() {
+    impl_->Sync();
+}
 
-std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
-std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+std::size_t PhysicsWorld::colliderCount() const {
+    return impl_->colliders.size();
+}
+std::size_t PhysicsWorld::bodyCount() const {
+    return impl_->bodies.size();
+}
 
 void PhysicsWorld::BeginFrame(World& world) {
     const GameClock& clock = world.clock();

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <cstddef>
-#include <memory>
-#include <string_view>
-#include <vector>
-
-#include <glm/glm.hpp>
-
 #include "platform/object/WorldSystem.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/RaycastHit.h"
+
+#include <cstddef>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -68,7 +67,8 @@ public:
                                        float maxDistance = kInfinity, LayerMask layerMask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Collide);
     // Every collider touching or inside the sphere.
-    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, LayerMask layerMask = kAllLayers,
+    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
+                                         LayerMask layerMask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Collide);
 
     // Brings every collider and body in line with its transform now (steps and queries do it anyway).

@@ -1,23 +1,26 @@
 #include "platform/physics/Rigidbody.h"
 
-#include <algorithm>
-
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/Convert.h"
 #include "platform/physics/detail/PhysicsImpl.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
 
 namespace engine {
 
 namespace {
-btRigidBody* BodyOf(detail::BodyRecord* record) { return record ? record->body.get() : nullptr; }
+btRigidBody* BodyOf(detail::BodyRecord* record) {
+    return record ? record->body.get() : nullptr;
+}
 } // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Behaviour(other), mass_(other.mass_), useGravity_(other.useGravity_), isKinematic_(other.isKinematic_),
       interpolate_(other.interpolate_), drag_(other.drag_), angularDrag_(other.angularDrag_),
-      freezeRotation_(other.freezeRotation_), freezePosition_(other.freezePosition_) {}
+      freezeRotation_(other.freezeRotation_), freezePosition_(other.freezePosition_) {
+}
 
 Rigidbody::~Rigidbody() {
     if (physics_ != nullptr) physics_->Unregister(*this);
@@ -111,10 +114,18 @@ void Rigidbody::setAngularVelocity(const glm::vec3& velocity) {
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     if (isKinematic_) return;
     switch (mode) {
-    case ForceMode::Force: pendingAcceleration_ += force / mass_; break;
-    case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-    case ForceMode::Impulse: setVelocity(velocity() + force / mass_); break;
-    case ForceMode::VelocityChange: setVelocity(velocity() + force); break;
+    case ForceMode::Force:
+        pendingAcceleration_ += force / mass_;
+        break;
+    case ForceMode::Acceleration:
+        pendingAcceleration_ += force;
+        break;
+    case ForceMode::Impulse:
+        setVelocity(velocity() + force / mass_);
+        break;
+    case ForceMode::VelocityChange:
+        setVelocity(velocity() + force);
+        break;
     }
     WakeUp();
 }
@@ -141,12 +152,14 @@ bool Rigidbody::IsSleeping() const {
 }
 
 glm::vec3 Rigidbody::position() const {
-    if (const btRigidBody* body = BodyOf(record_)) return detail::ToGlm(body->getWorldTransform().getOrigin());
+    if (const btRigidBody* body = BodyOf(record_))
+        return detail::ToGlm(body->getWorldTransform().getOrigin());
     return transform().position();
 }
 
 glm::quat Rigidbody::rotation() const {
-    if (const btRigidBody* body = BodyOf(record_)) return detail::ToGlm(body->getWorldTransform().getRotation());
+    if (const btRigidBody* body = BodyOf(record_))
+        return detail::ToGlm(body->getWorldTransform().getRotation());
     return transform().rotation();
 }
 

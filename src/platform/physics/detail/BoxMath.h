@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/physics/Bounds.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
-#include "platform/physics/Bounds.h"
+#include <limits>
 
 namespace engine::detail {
 
@@ -68,7 +67,8 @@ inline bool SphereTouchesBox(const glm::vec3& center, float radius, const Orient
 inline Bounds BoundsOf(const OrientedBox& box) {
     const glm::mat3 axes = glm::mat3_cast(box.rotation);
     glm::vec3 extents(0.0f);
-    for (int i = 0; i < 3; ++i) extents += glm::abs(axes[i]) * box.half[i];
+    for (int i = 0; i < 3; ++i)
+        extents += glm::abs(axes[i]) * box.half[i];
     return {box.center, extents};
 }
 

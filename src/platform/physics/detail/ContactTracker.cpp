@@ -1,14 +1,14 @@
 #include "platform/physics/detail/ContactTracker.h"
 
-#include <algorithm>
-
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/Convert.h"
 #include "platform/physics/detail/PhysicsImpl.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <algorithm>
 
 namespace engine::detail {
 
@@ -62,7 +62,8 @@ void ContactTracker::Gather(PhysicsImpl& impl) {
             const float distance = contact.getDistance();
             if (distance < kTouchingDistance) {
                 entry.overlapping = true;
-                const glm::vec3 middle = (ToGlm(contact.getPositionWorldOnA()) + ToGlm(contact.getPositionWorldOnB())) * 0.5f;
+                const glm::vec3 middle =
+                    (ToGlm(contact.getPositionWorldOnA()) + ToGlm(contact.getPositionWorldOnB())) * 0.5f;
                 entry.points.push_back({middle, normal, distance});
             }
         }
@@ -114,8 +115,8 @@ void ContactTracker::Notify(const Side& self, const Side& other, const std::vect
         collision.relativeVelocity = self.velocity - other.velocity;
         collision.contacts.reserve(points.size());
         for (const Point& point : points)
-            collision.contacts.push_back(
-                {point.position, flip ? -point.normal : point.normal, point.separation, thisCollider, otherCollider});
+            collision.contacts.push_back({point.position, flip ? -point.normal : point.normal,
+                                          point.separation, thisCollider, otherCollider});
     } else if (otherCollider == nullptr) {
         return;
     }
@@ -126,11 +127,18 @@ void ContactTracker::Notify(const Side& self, const Side& other, const std::vect
         const auto components = object->components();
         for (const auto& component : components) {
             auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-            if (behaviour == nullptr || behaviour->destroyRequested() || !behaviour->isActiveAndEnabled()) continue;
+            if (behaviour == nullptr || behaviour->destroyRequested() || !behaviour->isActiveAndEnabled())
+                continue;
             switch (kind) {
-            case Kind::Enter: behaviour->OnCollisionEnter(collision); break;
-            case Kind::Exit: behaviour->OnCollisionExit(collision); break;
-            case Kind::TriggerEnter: behaviour->OnTriggerEnter(*otherCollider); break;
+            case Kind::Enter:
+                behaviour->OnCollisionEnter(collision);
+                break;
+            case Kind::Exit:
+                behaviour->OnCollisionExit(collision);
+                break;
+            case Kind::TriggerEnter:
+                behaviour->OnTriggerEnter(*otherCollider);
+                break;
             }
         }
     }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/object/Handle.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/glm.hpp>
-
-#include "platform/object/Handle.h"
 
 namespace engine {
 class Collider;
@@ -66,11 +65,14 @@ private:
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& key) const { return std::hash<std::uint64_t>()(key.a * 0x9E3779B97F4A7C15ull ^ key.b); }
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::uint64_t>()(key.a * 0x9E3779B97F4A7C15ull ^ key.b);
+        }
     };
 
     static Side SideOf(const ColliderRecord& record);
-    static void Notify(const Side& self, const Side& other, const std::vector<Point>& points, bool flip, Kind kind);
+    static void Notify(const Side& self, const Side& other, const std::vector<Point>& points, bool flip,
+                       Kind kind);
 
     std::unordered_map<Key, Pair, KeyHash> touching_;
     std::vector<Event> events_;

@@ -1,11 +1,11 @@
 #include "platform/physics/detail/PhysicsImpl.h"
 
-#include <algorithm>
-
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/Convert.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <algorithm>
 
 namespace engine::detail {
 
@@ -47,7 +47,9 @@ PhysicsImpl::PhysicsImpl(PhysicsWorld& world) : owner(world) {
     broadphase.m_deferedcollide = true;
 }
 
-PhysicsImpl::~PhysicsImpl() { DetachAll(); }
+PhysicsImpl::~PhysicsImpl() {
+    DetachAll();
+}
 
 ColliderRecord* PhysicsImpl::Add(Collider& collider) {
     if (collider.record_ != nullptr) return collider.record_;
@@ -71,7 +73,8 @@ void PhysicsImpl::Remove(Collider& collider) {
         record->body->rebuild = true;
     }
     collider.record_ = nullptr;
-    auto it = std::find_if(colliders.begin(), colliders.end(), [record](const auto& r) { return r.get() == record; });
+    auto it = std::find_if(colliders.begin(), colliders.end(),
+                           [record](const auto& r) { return r.get() == record; });
     if (it != colliders.end()) colliders.erase(it);
     partsDirty = true;
 }
@@ -101,7 +104,8 @@ void PhysicsImpl::Remove(Rigidbody& rigidbody) {
         collider->rebuild = true;
     }
     rigidbody.record_ = nullptr;
-    auto it = std::find_if(bodies.begin(), bodies.end(), [record](const auto& r) { return r.get() == record; });
+    auto it =
+        std::find_if(bodies.begin(), bodies.end(), [record](const auto& r) { return r.get() == record; });
     if (it != bodies.end()) bodies.erase(it);
     partsDirty = true;
 }
@@ -140,12 +144,14 @@ void PhysicsImpl::DetachAll() {
 void PhysicsImpl::AssignParts() {
     std::vector<std::vector<ColliderRecord*>> before;
     before.reserve(bodies.size());
-    for (auto& body : bodies) before.push_back(std::exchange(body->parts, {}));
+    for (auto& body : bodies)
+        before.push_back(std::exchange(body->parts, {}));
 
     for (auto& record : colliders) {
         Collider& collider = *record->collider;
         BodyRecord* holder = nullptr;
-        for (GameObject* at = &collider.gameObject(); at != nullptr && holder == nullptr; at = at->parentObject()) {
+        for (GameObject* at = &collider.gameObject(); at != nullptr && holder == nullptr;
+             at = at->parentObject()) {
             Rigidbody* rigidbody = at->GetComponent<Rigidbody>();
             if (rigidbody != nullptr && rigidbody->record_ != nullptr && rigidbody->physics_ == &owner)
                 holder = rigidbody->record_;
@@ -170,8 +176,10 @@ void PhysicsImpl::AssignParts() {
 
 void PhysicsImpl::RefreshAllPairs() {
     // New filter groups only take effect for objects put into the broadphase anew.
-    for (auto& record : colliders) record->rebuild = true;
-    for (auto& record : bodies) record->rebuild = true;
+    for (auto& record : colliders)
+        record->rebuild = true;
+    for (auto& record : bodies)
+        record->rebuild = true;
 }
 
 void ApplyBodySettings(BodyRecord& record, const glm::vec3& gravity) {

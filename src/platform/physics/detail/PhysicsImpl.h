@@ -3,17 +3,16 @@
 // Everything behind PhysicsWorld, Collider and Rigidbody that touches Bullet. Only the physics .cpp
 // files include this header.
 
+#include "platform/object/Handle.h"
+#include "platform/physics/detail/BoxMath.h"
+#include "platform/physics/detail/ContactTracker.h"
+#include "platform/physics/PhysicsTypes.h"
+
 #include <array>
+#include <btBulletDynamicsCommon.h>
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
-
-#include "platform/object/Handle.h"
-#include "platform/physics/PhysicsTypes.h"
-#include "platform/physics/detail/BoxMath.h"
-#include "platform/physics/detail/ContactTracker.h"
 
 namespace engine {
 class Collider;
@@ -43,7 +42,7 @@ struct ColliderRecord {
     bool rebuild = true; // the own object must be made (again)
     std::uint64_t version = ~std::uint64_t{0};
     GameObject* parent = nullptr;
-    OrientedBox box;        // world box, as last synchronised (own objects)
+    OrientedBox box;            // world box, as last synchronised (own objects)
     glm::vec3 partCenter{0.0f}; // relative to the body (parts)
     glm::quat partRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 partHalf{0.5f};

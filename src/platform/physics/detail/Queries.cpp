@@ -1,27 +1,31 @@
 // Ray and sphere queries. Bullet's broadphase finds the candidates; the exact tests are our own box
 // tests, so an unlimited ray is as precise as a short one and a ray never hits the box it starts in.
 
+#include "platform/object/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/detail/Convert.h"
+#include "platform/physics/detail/PhysicsImpl.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "platform/object/GameObject.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/detail/Convert.h"
-#include "platform/physics/detail/PhysicsImpl.h"
-
 namespace engine {
 
-GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+GameObject* RaycastHit::gameObject() const {
+    return collider ? &collider->gameObject() : nullptr;
+}
 
 namespace detail {
 
 ColliderRecord* PhysicsImpl::RecordOf(const btCollisionObject& object, int part) const {
-    if (object.getUserIndex() == kColliderObject) return static_cast<ColliderRecord*>(object.getUserPointer());
+    if (object.getUserIndex() == kColliderObject)
+        return static_cast<ColliderRecord*>(object.getUserPointer());
     if (object.getUserIndex() != kBodyObject) return nullptr;
     const auto* body = static_cast<const BodyRecord*>(object.getUserPointer());
-    if (part >= 0 && part < static_cast<int>(body->parts.size())) return body->parts[static_cast<std::size_t>(part)];
+    if (part >= 0 && part < static_cast<int>(body->parts.size()))
+        return body->parts[static_cast<std::size_t>(part)];
     return body->parts.size() == 1 ? body->parts.front() : nullptr;
 }
 
@@ -37,7 +41,9 @@ namespace {
 
 struct Candidates {
     std::vector<const btCollisionObject*> objects;
-    void Add(const btBroadphaseProxy* proxy) { objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject)); }
+    void Add(const btBroadphaseProxy* proxy) {
+        objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
 };
 
 struct RayCandidates final : btBroadphaseRayCallback {
@@ -65,9 +71,11 @@ struct BoxCandidates final : btBroadphaseAabbCallback {
 };
 
 // The colliders a candidate object stands for: itself, or each part of a body.
-template <class Visit> void ForEachCollider(const PhysicsImpl& impl, const btCollisionObject& object, Visit&& visit) {
+template <class Visit>
+void ForEachCollider(const PhysicsImpl& impl, const btCollisionObject& object, Visit&& visit) {
     if (object.getUserIndex() == kBodyObject) {
-        for (ColliderRecord* part : static_cast<const BodyRecord*>(object.getUserPointer())->parts) visit(*part);
+        for (ColliderRecord* part : static_cast<const BodyRecord*>(object.getUserPointer())->parts)
+            visit(*part);
     } else if (ColliderRecord* record = impl.RecordOf(object, -1)) {
         visit(*record);
     }
@@ -93,8 +101,9 @@ RaycastHit MakeHit(const ColliderRecord& record, const glm::vec3& origin, const 
 } // namespace
 } // namespace detail
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                                 LayerMask layerMask, QueryTriggers triggers) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                 float maxDistance, LayerMask layerMask,
+                                                 QueryTriggers triggers) {
     using namespace detail;
     std::vector<RaycastHit> hits;
     const float length = glm::length(direction);
@@ -127,20 +136,21 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
                 hits.push_back(MakeHit(record, origin, unit, box));
         });
     }
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
-                           LayerMask layerMask, QueryTriggers triggers) {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                           float maxDistance, LayerMask layerMask, QueryTriggers triggers) {
     const std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask, triggers);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
 }
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask layerMask,
-                           QueryTriggers triggers) {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           LayerMask layerMask, QueryTriggers triggers) {
     RaycastHit ignored;
     return Raycast(origin, direction, ignored, maxDistance, layerMask, triggers);
 }
@@ -152,10 +162,12 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     if (!(radius >= 0.0f)) return found;
     SyncTransforms();
     BoxCandidates candidates;
-    impl_->broadphase.aabbTest(ToBt(center - glm::vec3(radius)), ToBt(center + glm::vec3(radius)), candidates);
+    impl_->broadphase.aabbTest(ToBt(center - glm::vec3(radius)), ToBt(center + glm::vec3(radius)),
+                               candidates);
     for (const btCollisionObject* object : candidates.found.objects) {
         ForEachCollider(*impl_, *object, [&](const ColliderRecord& record) {
-            if (Accepts(record, layerMask, triggers) && SphereTouchesBox(center, radius, impl_->WorldBoxOf(record)))
+            if (Accepts(record, layerMask, triggers) &&
+                SphereTouchesBox(center, radius, impl_->WorldBoxOf(record)))
                 found.push_back(record.collider);
         });
     }

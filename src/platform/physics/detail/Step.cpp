@@ -1,7 +1,7 @@
 #include "platform/object/GameObject.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/Convert.h"
 #include "platform/physics/detail/PhysicsImpl.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace engine::detail {
 
@@ -49,7 +49,8 @@ void PhysicsImpl::WriteBack(BodyRecord& record, bool showBlend, float blend) {
     record.shownPosition = position;
     record.shownRotation = rotation;
     transform.setPosition(position);
-    if (!record.rigidbody->freezeRotation() || rotation != record.writtenRotation) transform.setRotation(rotation);
+    if (!record.rigidbody->freezeRotation() || rotation != record.writtenRotation)
+        transform.setRotation(rotation);
     // Read back what the transform holds, so that only game code's later moves count as moves.
     record.writtenPosition = transform.position();
     record.writtenRotation = transform.rotation();

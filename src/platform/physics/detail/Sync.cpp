@@ -2,13 +2,13 @@
 // objects are, kinematic bodies follow their transforms, and moves that game code made to a dynamic
 // body's transform are applied to the body.
 
-#include <algorithm>
-
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/Convert.h"
 #include "platform/physics/detail/PhysicsImpl.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <algorithm>
 
 namespace engine::detail {
 
@@ -30,7 +30,9 @@ bool Near(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = glm::abs(a - b);
     return d.x <= kShapeTolerance && d.y <= kShapeTolerance && d.z <= kShapeTolerance;
 }
-bool Near(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) >= 1.0f - 1e-7f; }
+bool Near(const glm::quat& a, const glm::quat& b) {
+    return std::abs(glm::dot(a, b)) >= 1.0f - 1e-7f;
+}
 
 std::unique_ptr<btBoxShape> MakeBox(const glm::vec3& half) {
     auto shape = std::make_unique<btBoxShape>(ToBt(half));
@@ -56,7 +58,8 @@ PartPose PartPoseOf(const Collider& part, const Transform& bodyTransform) {
 void PhysicsImpl::Sync() {
     for (int pass = 0; pass < 2; ++pass) {
         if (partsDirty) AssignParts();
-        for (auto& body : bodies) SyncBody(*body);
+        for (auto& body : bodies)
+            SyncBody(*body);
         for (auto& collider : colliders)
             if (!collider->isPart) SyncCollider(*collider);
         // A collider moved under another parent may belong to another body now: sort that out at once.
@@ -205,7 +208,8 @@ void PhysicsImpl::BuildBody(BodyRecord& record) {
         body.setActivationState(DISABLE_DEACTIVATION);
     } else {
         body.setLinearVelocity(ToBt(rigidbody.velocity_));
-        body.setAngularVelocity(rigidbody.freezeRotation() ? btVector3(0, 0, 0) : ToBt(rigidbody.angularVelocity_));
+        body.setAngularVelocity(rigidbody.freezeRotation() ? btVector3(0, 0, 0)
+                                                           : ToBt(rigidbody.angularVelocity_));
         // Fast falls (a hard push down at high game speed) must not pass through thin ground.
         body.setCcdMotionThreshold(smallestHalf);
         body.setCcdSweptSphereRadius(smallestHalf * 0.9f);
