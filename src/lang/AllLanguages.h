@@ -33,6 +33,9 @@ public:
     static constexpr int kLanguageCount = static_cast<int>(lang_detail::kLanguageCount);
     using Table = std::array<std::string, lang_detail::kLanguageCount>;
 
+    // The table's entry in the current language (the first entry if the index is out of range).
+    static const std::string& Text(const Table& table);
+
     static inline const std::string gameName = "Tolvane Dash";
 
     // --- the languages ------------------------------------------------------------------------------
@@ -75,6 +78,48 @@ public:
         "敗北…", "패배!", "你输了！", "Bạn thua!");
     static inline const Table playCoins = lang_detail::Texts( //
         "Coins", "Монет", "Pièces", "Münzen", "Monedas", "Moedas", "عملات", "コイン", "코인", "金币", "Xu");
+    // The first-run guide, one line per step.
+    static inline const Table playSwipeLeft = lang_detail::Texts( //
+        "Swipe left", "Проведите влево", "Glisse à gauche", "Nach links wischen", "Desliza a la izquierda",
+        "Deslize para a esquerda", "اسحب لليسار", "左にスワイプ", "왼쪽으로 밀기", "向左滑动", "Vuốt sang trái");
+    static inline const Table playSwipeRight = lang_detail::Texts( //
+        "Swipe right", "Проведите вправо", "Glisse à droite", "Nach rechts wischen", "Desliza a la derecha",
+        "Deslize para a direita", "اسحب لليمين", "右にスワイプ", "오른쪽으로 밀기", "向右滑动", "Vuốt sang phải");
+    static inline const Table playSwipeUp = lang_detail::Texts( //
+        "Swipe up to jump", "Проведите вверх, чтобы прыгнуть", "Glisse vers le haut pour sauter",
+        "Nach oben wischen zum Springen", "Desliza hacia arriba para saltar", "Deslize para cima para pular",
+        "اسحب للأعلى للقفز", "上にスワイプでジャンプ", "위로 밀어 점프", "向上滑动跳跃", "Vuốt lên để nhảy");
+    static inline const Table playSwipeDown = lang_detail::Texts( //
+        "Swipe down to roll", "Проведите вниз, чтобы пригнуться", "Glisse vers le bas pour rouler",
+        "Nach unten wischen zum Rollen", "Desliza hacia abajo para rodar", "Deslize para baixo para rolar",
+        "اسحب للأسفل للتدحرج", "下にスワイプで転がる", "아래로 밀어 구르기", "向下滑动翻滚", "Vuốt xuống để lăn");
+    static inline const Table playUseHoverboard = lang_detail::Texts( //
+        "Double tap to\nuse <color=lime>HOVERBOARD</color>",
+        "Дважды коснитесь,\nчтобы взять <color=lime>ХОВЕРБОРД</color>",
+        "Touche deux fois pour\nutiliser le <color=lime>HOVERBOARD</color>",
+        "Doppelt tippen für\ndas <color=lime>HOVERBOARD</color>",
+        "Toca dos veces para\nusar el <color=lime>HOVERBOARD</color>",
+        "Toque duas vezes para\nusar o <color=lime>HOVERBOARD</color>",
+        "انقر مرتين\nلاستخدام <color=lime>لوح التزلج الطائر</color>",
+        "ダブルタップで\n<color=lime>ホバーボード</color>を使う",
+        "두 번 탭하여\n<color=lime>호버보드</color> 사용",
+        "双击使用\n<color=lime>悬浮滑板</color>",
+        "Chạm hai lần để\ndùng <color=lime>VÁN BAY</color>");
+    static inline const Table playUseHoverbike = lang_detail::Texts( //
+        "Tap the button to\nuse <color=lime>HEADSTART</color>",
+        "Нажмите кнопку,\nчтобы взять <color=lime>УСКОРЕНИЕ</color>",
+        "Touche le bouton pour\nutiliser le <color=lime>DÉPART RAPIDE</color>",
+        "Tippe auf den Knopf für\nden <color=lime>SCHNELLSTART</color>",
+        "Toca el botón para\nusar el <color=lime>INICIO RÁPIDO</color>",
+        "Toque no botão para\nusar o <color=lime>INÍCIO RÁPIDO</color>",
+        "اضغط الزر\nلاستخدام <color=lime>الانطلاقة</color>",
+        "ボタンをタップして\n<color=lime>ヘッドスタート</color>を使う",
+        "버튼을 눌러\n<color=lime>헤드 스타트</color> 사용",
+        "点击按钮使用\n<color=lime>冲刺起步</color>",
+        "Chạm nút để\ndùng <color=lime>KHỞI ĐẦU NHANH</color>");
+    static inline const Table playBeginMove = lang_detail::Texts( //
+        "Now run!", "А теперь беги!", "Maintenant, cours !", "Jetzt lauf!", "¡Ahora corre!", "Agora corra!",
+        "والآن اركض!", "さあ、走れ！", "이제 달려!", "现在开跑！", "Giờ thì chạy!");
 
     // --- results page -------------------------------------------------------------------------------
     // The player's name until a social login gives one.

@@ -14,10 +14,7 @@
 #include "run/hero/HeroController.h"
 #include "run/hero/HeroLinks.h"
 
-#if __has_include("run/camera/CameraController.h")
 #include "run/camera/CameraController.h"
-#define TOLVANE_CONTACTS_HAS_CAMERA 1
-#endif
 
 namespace {
 
@@ -49,16 +46,6 @@ glm::vec3 ContactCentre(const engine::Collision& collision) {
     return sum / static_cast<float>(collision.contacts.size());
 }
 
-#ifdef TOLVANE_CONTACTS_HAS_CAMERA
-template <class Camera> void FollowObject(engine::Behaviour& camera, engine::GameObject* target) {
-    auto* follow = dynamic_cast<Camera*>(&camera);
-    if (follow == nullptr) return;
-    if constexpr (requires { follow->SetObjectFollow(target); })
-        follow->SetObjectFollow(target);
-    else if constexpr (requires { follow->SetObjectFollow(engine::Handle<engine::GameObject>(target)); })
-        follow->SetObjectFollow(engine::Handle<engine::GameObject>(target));
-}
-#endif
 
 } // namespace
 
@@ -323,10 +310,8 @@ void HeroContacts::SetBackObjectFollow() {
     HeroController* hero = Hero();
     if (hero == nullptr) return;
     hero->ResetCameraFollow();
-#ifdef TOLVANE_CONTACTS_HAS_CAMERA
-    if (engine::Behaviour* camera = hero_links::FindCamera(world()))
-        FollowObject<CameraController>(*camera, Modules::mainCharacter.get());
-#endif
+    if (auto* camera = dynamic_cast<CameraController*>(hero_links::FindCamera(world())))
+        camera->SetObjectFollow(Modules::mainCharacter);
     if (hero->itemCamera) {
         world().Destroy(*hero->itemCamera);
         hero->itemCamera.reset();

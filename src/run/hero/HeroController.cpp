@@ -1,6 +1,7 @@
 #include "run/hero/HeroController.h"
 
 #include "core/Modules.h"
+#include "lang/AllLanguages.h"
 #include "platform/animation/Animation.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -294,21 +295,21 @@ void HeroController::UseSkis() {
 void HeroController::GuideStep(int requiredStep) {
     if (!GuideRunning() || Modules::stepGuide != requiredStep) return;
     struct Step {
-        const char* text;
+        const AllLanguages::Table* text;
         float arrowAngle; // < 0: the arrow is hidden
     };
-    static constexpr Step kSteps[] = {
-        {"playSwipeRight", 180.0f},   // after the left swipe
-        {"playSwipeUp", 270.0f},      // after the right swipe
-        {"playSwipeDown", 90.0f},     // after the jump
-        {"playUseHoverboard", -1.0f}, // after the roll
+    static const Step kSteps[] = {
+        {&AllLanguages::playSwipeRight, 180.0f},   // after the left swipe
+        {&AllLanguages::playSwipeUp, 270.0f},      // after the right swipe
+        {&AllLanguages::playSwipeDown, 90.0f},     // after the jump
+        {&AllLanguages::playUseHoverboard, -1.0f}, // after the roll
     };
     const Step& step = kSteps[requiredStep];
     Modules::stepGuide = requiredStep + 1;
     engine::GameObject* panel = Modules::panelGameGuide.get();
     if (panel == nullptr) return;
     if (engine::GameObject* text = panel->FindChild("TextGuide"))
-        if (auto* label = text->GetComponent<engine::Label>()) label->text = hero_links::GuideText(step.text);
+        if (auto* label = text->GetComponent<engine::Label>()) label->text = AllLanguages::Text(*step.text);
     if (engine::GameObject* arrow = panel->FindChild("ArrowGuide")) {
         if (step.arrowAngle < 0.0f) {
             arrow->SetActive(false);

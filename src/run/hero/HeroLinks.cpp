@@ -9,34 +9,6 @@
 
 namespace hero_links {
 
-namespace {
-// The hoverbike permission's operation belongs to the power-ups; until the hub has it, the hero sets the
-// permission itself. The guide texts likewise come from the language tables once they hold them.
-template <class Hub> void CallAllowHoverbike(bool allow) {
-    if constexpr (requires { Hub::SetAllowHoverbike(allow); })
-        Hub::SetAllowHoverbike(allow);
-    else
-        Hub::allowUseHoverbike = allow;
-}
-template <class Tables> std::string GuideTextOf(const std::string& key, int index) {
-    const auto pick = [index](const auto& table) -> std::string {
-        if (index < 0 || index >= static_cast<int>(table.size())) return table[0];
-        return table[static_cast<std::size_t>(index)];
-    };
-    if constexpr (requires {
-                      Tables::playSwipeRight;
-                      Tables::playSwipeUp;
-                      Tables::playSwipeDown;
-                      Tables::playUseHoverboard;
-                  }) {
-        if (key == "playSwipeRight") return pick(Tables::playSwipeRight);
-        if (key == "playSwipeUp") return pick(Tables::playSwipeUp);
-        if (key == "playSwipeDown") return pick(Tables::playSwipeDown);
-        if (key == "playUseHoverboard") return pick(Tables::playUseHoverboard);
-    }
-    return {};
-}
-} // namespace
 
 engine::Behaviour* FindCamera(engine::World& world) {
     return CameraController::FindMain(world);
@@ -56,7 +28,9 @@ void HandleGameOver() {
 }
 
 void SetAllowHoverbike(bool allow) {
-    CallAllowHoverbike<Modules>(allow);
+    // The boost buttons that show this permission come with the power-ups; until then the hub's flag is
+    // all there is to set.
+    Modules::allowUseHoverbike = allow;
 }
 
 bool IsBarrier(const engine::GameObject& object) {
@@ -73,10 +47,6 @@ bool IsBonusRoadDown(const engine::GameObject& object, bool& trapStarted) {
     (void)object;
     trapStarted = false;
     return false;
-}
-
-std::string GuideText(const std::string& key) {
-    return GuideTextOf<AllLanguages>(key, Modules::indexLanguage);
 }
 
 } // namespace hero_links

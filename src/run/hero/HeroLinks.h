@@ -31,8 +31,4 @@ bool IsNeverDestroyBarrier(const engine::GameObject& object);
 // trap has started.
 bool IsBonusRoadDown(const engine::GameObject& object, bool& trapStarted);
 
-// The guide texts for the current language, by key: "playSwipeRight", "playSwipeUp", "playSwipeDown",
-// "playUseHoverboard".
-std::string GuideText(const std::string& key);
-
 } // namespace hero_links
