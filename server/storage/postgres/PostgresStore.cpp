@@ -54,6 +54,11 @@ WHERE EXCLUDED.score > p.score OR EXCLUDED.name IS DISTINCT FROM p.name
    OR EXCLUDED.wins + EXCLUDED.loses + EXCLUDED.fails > 0
 )sql";
 
+// True when a post would change nothing: the player is stored with this profile and a best at least
+// as high (the game posts its unchanged best at every run). Answering those from a read saves a write
+// transaction and its flush.
+constexpr const char* kUnchanged = "SELECT 1 FROM players WHERE id_user = $1 AND score >= $2 AND name = $3 "
+                                   "AND avatar = $4 AND country = $5";
 constexpr const char* kTopByScore =
     "SELECT name, avatar, score FROM players ORDER BY score DESC, reached, id_user LIMIT $1";
 constexpr const char* kTopByCountry = "SELECT name, avatar, score FROM players WHERE country = $1 "
@@ -85,6 +90,7 @@ class Session {
 public:
     explicit Session(const std::string& conninfo) : connection(conninfo) {
         connection.Prepare("post", kPost, 9);
+        connection.Prepare("unchanged", kUnchanged, 5);
         connection.Prepare("top_score", kTopByScore, 1);
         connection.Prepare("top_country", kTopByCountry, 2);
         connection.Prepare("top_wins", kTopByWins, 1);
@@ -152,6 +158,11 @@ public:
 
     void Post(const PlayerPost& post) override {
         auto session = pool_.Acquire();
+        if (post.win == 0 && post.lose == 0 && post.fail == 0) {
+            const auto found = session->connection.Run(
+                "unchanged", {post.idUser, std::to_string(post.score), post.name, post.avatar, post.country});
+            if (found.Rows() > 0) return;
+        }
         session->connection.Run("post", {post.idUser, post.name, post.avatar, post.country,
                                          std::to_string(post.score), std::to_string(stamp_.Next()),
                                          std::to_string(post.win), std::to_string(post.lose),

@@ -49,6 +49,10 @@ INSERT OR REPLACE INTO players (id_user, name, avatar, country, score, reached, 
 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
 )sql";
 
+// True when a post would change nothing: the player is stored with this profile and a best at least
+// as high (the game posts its unchanged best at every run).
+constexpr const char* kUnchanged = "SELECT 1 FROM players WHERE id_user = ?1 AND score >= ?2 AND name = ?3 "
+                                   "AND avatar = ?4 AND country = ?5";
 constexpr const char* kTopByScore =
     "SELECT name, avatar, score FROM players ORDER BY score DESC, reached, id_user LIMIT ?1";
 constexpr const char* kTopByCountry = "SELECT name, avatar, score FROM players WHERE country = ?1 "
@@ -85,7 +89,7 @@ void CreateSqliteSchema(const std::string& path) {
 }
 
 SqliteSession::SqliteSession(const std::string& path)
-    : db_(Configure(path)), post(db_.Raw(), kPost), load(db_.Raw(), kLoad),
+    : db_(Configure(path)), post(db_.Raw(), kPost), unchanged(db_.Raw(), kUnchanged), load(db_.Raw(), kLoad),
       topByScore(db_.Raw(), kTopByScore), topByCountry(db_.Raw(), kTopByCountry),
       topByWins(db_.Raw(), kTopByWins), tasks(db_.Raw(), kTasks), taskCount(db_.Raw(), kTaskCount),
       deleteTasks(db_.Raw(), kDeleteTasks), insertTask(db_.Raw(), kInsertTask) {

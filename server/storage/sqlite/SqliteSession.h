@@ -25,7 +25,7 @@ private:
     SqliteDatabase db_;
 
 public:
-    SqliteStatement post, load, topByScore, topByCountry, topByWins, tasks, taskCount, deleteTasks,
+    SqliteStatement post, unchanged, load, topByScore, topByCountry, topByWins, tasks, taskCount, deleteTasks,
         insertTask;
 };
 

@@ -42,6 +42,7 @@ public:
     // first of them to get the writer writes them all in one transaction. Each post is answered only
     // once its batch has committed; a failing batch fails every post in it and leaves none behind.
     void Post(const PlayerPost& post) override {
+        if (IsUnchanged(post)) return;
         PendingPost mine{&post, stamp_.Next(), false, nullptr};
         {
             std::lock_guard queue(queueLock_);
@@ -140,6 +141,22 @@ public:
     }
 
 private:
+    // Most posts repeat what is stored; they are answered from a reader without queueing for the writer.
+    bool IsUnchanged(const PlayerPost& post) {
+        if (post.win != 0 || post.lose != 0 || post.fail != 0) return false;
+        auto session = pool_.Acquire();
+        auto& query = session->unchanged;
+        query.Reset();
+        query.Bind(1, post.idUser)
+            .Bind(2, post.score)
+            .Bind(3, post.name)
+            .Bind(4, post.avatar)
+            .Bind(5, post.country);
+        const bool found = query.Step();
+        query.Reset();
+        return found;
+    }
+
     struct PendingPost {
         const PlayerPost* post;
         std::int64_t stamp;
