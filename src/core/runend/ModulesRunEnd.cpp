@@ -15,10 +15,7 @@
 #include "run/contacts/ClearWay.h"
 #include "run/hero/HeroController.h"
 
-#if __has_include("track/look/Gradient.h")
 #include "track/look/Gradient.h"
-#define TOLVANE_RUNEND_HAS_GRADIENT 1
-#endif
 
 namespace {
 
@@ -52,12 +49,10 @@ void OpenPage(const engine::Handle<engine::GameObject>& container) {
 }
 
 void SetGradientEnd(engine::Label& label, const glm::vec4& color) {
-#ifdef TOLVANE_RUNEND_HAS_GRADIENT
     if (auto* gradient = label.gameObject().GetComponent<Gradient>()) {
         gradient->EndColor = color;
         return;
     }
-#endif
     label.color = color; // a label without a gradient takes the colour whole
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/object/Behaviour.h"
@@ -24,8 +25,10 @@ public:
     glm::vec4 color{1.0f};
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = false;
-    // Rewrites the vertex colours of the laid-out glyphs (gradients, outlines); one entry per vertex.
-    std::function<void(std::vector<glm::vec4>& vertexColors)> colorHook;
+    // Rewrites the vertex colours of the laid-out glyphs (gradients, outlines): called with each vertex's
+    // position on the label and its colour, one entry per vertex, whenever the text is laid out again.
+    using ColorHook = std::function<void(const std::vector<glm::vec2>& positions, std::vector<glm::vec4>& colors)>;
+    ColorHook colorHook;
 };
 
 } // namespace engine

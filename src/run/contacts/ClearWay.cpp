@@ -6,11 +6,6 @@
 #include "run/contacts/BarrierController.h"
 #include "run/contacts/BarrierInformation.h"
 
-#if __has_include("run/pickups/ItemInformation.h")
-#include "run/pickups/ItemInformation.h"
-#define TOLVANE_CONTACTS_HAS_ITEMS 1
-#endif
-
 namespace {
 
 void ClearBarrier(const BarrierInformation& info) {
@@ -18,19 +13,6 @@ void ClearBarrier(const BarrierInformation& info) {
     if (parent == nullptr || info.neverDestroy) return;
     if (auto* controller = parent->GetComponent<BarrierController>()) controller->ResetBarrier();
     parent->SetActive(false);
-}
-
-void ClearItem(engine::GameObject& object) {
-#ifdef TOLVANE_CONTACTS_HAS_ITEMS
-    auto* item = object.GetComponent<ItemInformation>();
-    if (item == nullptr) return;
-    const TypeItems kind = item->typeItem;
-    if (kind == TypeItems::nextGate || kind == TypeItems::startTunner || kind == TypeItems::endTunner) return;
-    item->ResetItem();
-    object.SetActive(false);
-#else
-    (void)object; // no pick-ups in this build
-#endif
 }
 
 } // namespace
@@ -43,6 +25,5 @@ void ClearWayAround(engine::World& world, const glm::vec3& center, float radius)
     for (engine::Collider* collider : physics->OverlapSphere(center, radius)) {
         engine::GameObject& object = collider->gameObject();
         if (const auto* info = object.GetComponent<BarrierInformation>()) ClearBarrier(*info);
-        ClearItem(object);
     }
 }
