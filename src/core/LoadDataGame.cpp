@@ -9,8 +9,7 @@
 #include "platform/store/SettingsStore.h"
 
 void LoadDataGame::Awake() {
-    // The screen's sleep timeout should follow the system setting. That is the window layer's to allow
-    // (it owns the screen saver); there is nothing to set from here.
+    // The screen's sleep follows the system setting: the window lets it apply when it opens.
     world().clock().setTimeScale(1.0f);
 
     engine::SettingsStore& store = engine::Engine::store();

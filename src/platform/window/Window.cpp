@@ -48,6 +48,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
         return nullptr;
     }
+    // SDL keeps the screen awake by default; the game lets the system's own sleep setting apply.
+    SDL_EnableScreenSaver();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
