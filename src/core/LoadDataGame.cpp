@@ -4,6 +4,8 @@
 
 #include "core/Modules.h"
 #include "core/SaveKeys.h"
+#include "lang/AllLanguages.h"
+#include "platform/log/Log.h"
 #include "platform/Engine.h"
 #include "platform/object/World.h"
 #include "platform/store/SettingsStore.h"
@@ -25,4 +27,8 @@ void LoadDataGame::Awake() {
 
     Modules::LoadDataSave();
     Modules::listResources = listResources;
+    engine::Log::Info("saved progress loaded: start " + std::to_string(Modules::totalUseGame) + ", language " +
+                      AllLanguages::listLangShort[static_cast<std::size_t>(Modules::indexLanguage)] + ", best score " +
+                      std::to_string(static_cast<long>(Modules::totalScore)) + ", coins " +
+                      std::to_string(Modules::totalCoin));
 }
