@@ -68,11 +68,13 @@ SqliteDatabase Configure(const std::string& path) {
     SqliteDatabase db(path);
     db.Execute("PRAGMA busy_timeout = 5000");
     db.Execute("PRAGMA synchronous = NORMAL");
-    // Reads go through a shared memory map rather than a small cache per connection.
-    db.Execute("PRAGMA mmap_size = 1073741824");
+    // No memory map: every connection would map the file again each time it grows, and the resulting
+    // address-space churn across all worker threads costs far more than plain reads.
+    db.Execute("PRAGMA mmap_size = 0");
     db.Execute("PRAGMA cache_size = -16384");
-    // Checkpoints are the checkpointer's job; this only bounds the log should it fall behind.
-    db.Execute("PRAGMA wal_autocheckpoint = 20000");
+    // The log is copied back every 1000 pages by the writer that fills it (SQLite's default): short,
+    // regular pauses. Copying in the background instead lets the log grow under a steady stream of
+    // posts until one long pause catches up.
     db.Execute("PRAGMA journal_size_limit = 67108864");
     return db;
 }

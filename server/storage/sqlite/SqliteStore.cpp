@@ -2,10 +2,10 @@
 
 #include "storage/ConnectionPool.h"
 #include "storage/ReachStamp.h"
-#include "storage/sqlite/SqliteCheckpointer.h"
 #include "storage/sqlite/SqliteSession.h"
 #include "storage/TaskKindName.h"
 
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 
@@ -35,27 +35,34 @@ public:
         : pool_(connections, [path] { return std::make_unique<SqliteSession>(path); }) {
         CreateSqliteSchema(path);
         writer_ = std::make_unique<SqliteSession>(path);
-        checkpointer_ = std::make_unique<SqliteCheckpointer>(path);
     }
 
-    // Group commit: posts that arrive while another batch is being written wait together, and the
-    // first of them to get the writer writes them all in one transaction. Each post is answered only
-    // once its batch has committed; a failing batch fails every post in it and leaves none behind.
+    // Group commit: posts that arrive while a batch is being written wait together, and when it is
+    // done one of them writes them all in one transaction. Each post is answered only once its batch
+    // has committed; a failing batch fails every post in it and leaves none behind.
     void Post(const PlayerPost& post) override {
         if (IsUnchanged(post)) return;
         PendingPost mine{&post, stamp_.Next(), false, nullptr};
-        {
-            std::lock_guard queue(queueLock_);
-            queue_.push_back(&mine);
+        std::unique_lock queue(queueLock_);
+        queue_.push_back(&mine);
+        while (!mine.done) {
+            if (batchUnderWay_) {
+                batchWritten_.wait(queue);
+                continue;
+            }
+            batchUnderWay_ = true;
+            std::vector<PendingPost*> batch;
+            batch.swap(queue_);
+            queue.unlock();
+            const auto error = WriteBatch(batch);
+            queue.lock();
+            for (auto* pending : batch) {
+                pending->done = true;
+                pending->error = error;
+            }
+            batchUnderWay_ = false;
+            batchWritten_.notify_all();
         }
-        std::lock_guard writing(writeLock_);
-        std::vector<PendingPost*> batch;
-        {
-            std::lock_guard queue(queueLock_);
-            if (!mine.done) batch.swap(queue_);
-        }
-        if (!batch.empty()) WriteBatch(batch);
-        std::lock_guard queue(queueLock_);
         if (mine.error) std::rethrow_exception(mine.error);
     }
 
@@ -165,9 +172,10 @@ private:
     };
 
     // Called with the writer held.
-    void WriteBatch(const std::vector<PendingPost*>& batch) {
-        std::exception_ptr error;
+    // Writes one batch in one transaction; the failure, if any, belongs to every post in it.
+    std::exception_ptr WriteBatch(const std::vector<PendingPost*>& batch) {
         try {
+            std::lock_guard writing(writeLock_);
             auto& statement = writer_->post;
             SqliteTransaction transaction(writer_->Db(), true);
             for (const auto* pending : batch) {
@@ -178,13 +186,9 @@ private:
                 statement.Bind(9, post.fail).Run();
             }
             transaction.Commit();
+            return nullptr;
         } catch (...) {
-            error = std::current_exception();
-        }
-        std::lock_guard queue(queueLock_);
-        for (auto* pending : batch) {
-            pending->done = true;
-            pending->error = error;
+            return std::current_exception();
         }
     }
 
@@ -196,9 +200,10 @@ private:
     std::mutex writeLock_;
     std::unique_ptr<SqliteSession> writer_;
     std::mutex queueLock_;
-    std::vector<PendingPost*> queue_;                  // posts waiting for the writer
-    ConnectionPool<SqliteSession> pool_;               // readers
-    std::unique_ptr<SqliteCheckpointer> checkpointer_; // last: stops before the connections close
+    std::condition_variable batchWritten_;
+    std::vector<PendingPost*> queue_; // posts waiting for the next batch
+    bool batchUnderWay_ = false;
+    ConnectionPool<SqliteSession> pool_; // readers
 };
 
 } // namespace
