@@ -10,6 +10,7 @@
 #include "platform/config/AppConfig.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/http/HttpClient.h"
+#include "platform/image/WritePng.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/object/World.h"
@@ -136,8 +137,9 @@ void Application::RunWindowed() {
         window->Clear(kSkyColor[0], kSkyColor[1], kSkyColor[2]);
         world.Step(std::chrono::duration<float>(now - last).count());
         last = now;
-        window->Present();
         ++frames;
+        if (options_.screenshot && ShouldStop(frames, elapsed)) SaveScreenshot(window->ReadPixels());
+        window->Present();
         // Pace to the target frame rate ourselves: vertical sync is not available everywhere.
         if (const int fps = world.clock().targetFrameRate(); fps > 0) {
             const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
@@ -145,6 +147,14 @@ void Application::RunWindowed() {
         }
     }
     Log::Info("window closed after " + std::to_string(frames) + " frames");
+}
+
+void Application::SaveScreenshot(const engine::Image& image) const {
+    if (engine::WritePng(image, *options_.screenshot)) {
+        Log::Info("screenshot saved to " + options_.screenshot->string());
+    } else {
+        Log::Error("cannot save the screenshot to " + options_.screenshot->string());
+    }
 }
 
 int Application::Run() {

@@ -5,6 +5,10 @@
 
 #include "app/CommandLine.h"
 
+namespace engine {
+struct Image;
+}
+
 namespace tolvane {
 
 // The tolvane-dash program: prepares the data folder, the log, the settings and the engine's services,
@@ -25,6 +29,7 @@ private:
     void RunHeadless();
     void RunWindowed();
     bool ShouldStop(long frames, double seconds) const;
+    void SaveScreenshot(const engine::Image& image) const;
 
     CommandLine options_;
     std::filesystem::path dataDir_;

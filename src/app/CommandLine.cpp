@@ -42,7 +42,8 @@ std::string CommandLine::Usage() {
            "  --seed N             seed of the game's one random source\n"
            "  --score-server URL   base URL of the score server (also TOLVANE_SCORE_SERVER)\n"
            "  --asset-host URL     base URL of the asset host (also TOLVANE_ASSET_HOST)\n"
-           "  --size WxH           window size in pixels (default 480x800)\n";
+           "  --size WxH           window size in pixels (default 480x800)\n"
+           "  --screenshot FILE    save the last frame drawn as a PNG picture when the game stops\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -101,6 +102,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (arg == "--asset-host") {
             if (!value(text)) return std::nullopt;
             result.assetHost = text;
+        } else if (arg == "--screenshot") {
+            if (!value(text)) return std::nullopt;
+            result.screenshot = text;
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             const auto x = text.find('x');

@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> scoreServer;
     std::optional<std::string> assetHost;
+    std::optional<std::filesystem::path> screenshot;
     int windowWidth = 480;
     int windowHeight = 800;
 

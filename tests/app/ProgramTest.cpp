@@ -9,14 +9,17 @@
 
 #include "TempDir.h"
 #include "core/SaveLoadData.h"
+#include "platform/image/DecodeImage.h"
 #include "platform/store/OpenSettingsStore.h"
 
 extern char** environ;
 
 namespace {
 
-// Runs tolvane-dash with the given arguments and LANG; returns its exit code (-1 if it could not run).
-int RunGame(const std::vector<std::string>& args, const std::string& lang) {
+// Runs tolvane-dash with the given arguments, LANG and extra environment; returns its exit code (-1 if it
+// could not run).
+int RunGame(const std::vector<std::string>& args, const std::string& lang,
+            const std::vector<std::string>& extraEnv = {}) {
     std::vector<std::string> argv = {TOLVANE_DASH_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argp;
@@ -30,6 +33,7 @@ int RunGame(const std::vector<std::string>& args, const std::string& lang) {
         env.push_back(entry);
     }
     env.push_back("LANG=" + lang);
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -80,4 +84,26 @@ TEST(ProgramTest, FirstStartOnAKoreanDeviceChoosesKorean) {
     ASSERT_GE(deviceId.size(), 5u);
     EXPECT_EQ(SaveLoadData::GiaiMaVigenere(checkCopy, deviceId.substr(0, 5)), "KR");
     EXPECT_EQ(store->GetString("SaveCheckLanguage"), "0");
+}
+
+TEST(ProgramTest, WindowDrawsRealFrames) {
+    // SDL's offscreen driver gives a GL context without any display server.
+    testing_support::TempDir data;
+    const auto shot = data / "frame.png";
+    ASSERT_EQ(RunGame({"--frames", "5", "--data-dir", data.path().string(), "--screenshot", shot.string()},
+                      "en_US.UTF-8", {"SDL_VIDEODRIVER=offscreen"}),
+              0);
+    std::ifstream in(shot, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto image = engine::DecodeImage(bytes);
+    ASSERT_TRUE(image) << "no screenshot was written";
+    EXPECT_EQ(image->width, 480);
+    EXPECT_EQ(image->height, 800);
+    // Nothing is drawn over the sky yet: every corner and the middle show the sky colour.
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{479, 799}, std::pair{240, 400}}) {
+        const std::uint8_t* pixel = &image->rgba[(static_cast<std::size_t>(y) * 480 + static_cast<std::size_t>(x)) * 4];
+        EXPECT_NEAR(pixel[0], 140, 2);
+        EXPECT_NEAR(pixel[1], 199, 2);
+        EXPECT_NEAR(pixel[2], 242, 2);
+    }
 }

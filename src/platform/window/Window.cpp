@@ -1,5 +1,7 @@
 #include "platform/window/Window.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL.h>
 
 #include "platform/input/Input.h"
@@ -72,6 +74,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     result->glClearColor_ = reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor"));
     result->glClear_ = reinterpret_cast<void (*)(unsigned int)>(SDL_GL_GetProcAddress("glClear"));
     result->glViewport_ = reinterpret_cast<void (*)(int, int, int, int)>(SDL_GL_GetProcAddress("glViewport"));
+    result->glReadPixels_ = reinterpret_cast<void (*)(int, int, int, int, unsigned int, unsigned int, void*)>(
+        SDL_GL_GetProcAddress("glReadPixels"));
     Log::Info(std::string("window open with ") + (result->gles_ ? "GL ES 3.0" : "GL 3.3 core"));
     return result;
 }
@@ -134,6 +138,25 @@ void Window::Clear(float r, float g, float b) {
     glClearColor_(r, g, b, 1.0f);
     constexpr unsigned int kColorAndDepth = 0x00004000u | 0x00000100u; // colour and depth buffer bits
     glClear_(kColorAndDepth);
+}
+
+Image Window::ReadPixels() const {
+    Image image;
+    if (glReadPixels_ == nullptr) return image;
+    const glm::ivec2 size = drawableSize();
+    image.width = size.x;
+    image.height = size.y;
+    image.rgba.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
+    constexpr unsigned int kRgba = 0x1908;         // GL_RGBA
+    constexpr unsigned int kUnsignedByte = 0x1401; // GL_UNSIGNED_BYTE
+    glReadPixels_(0, 0, size.x, size.y, kRgba, kUnsignedByte, image.rgba.data());
+    // GL reads from the bottom row up.
+    const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((size.y - 1 - y) * row));
+    return image;
 }
 
 void Window::Present() { SDL_GL_SwapWindow(AsWindow(window_)); }

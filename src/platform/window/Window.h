@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/image/Image.h"
+
 namespace engine {
 
 class Input;
@@ -24,6 +26,8 @@ public:
     // Fills the frame with one colour (the renderer draws over it).
     void Clear(float r, float g, float b);
     void Present();
+    // What the frame drawn so far shows (call before Present), rows from the top.
+    Image ReadPixels() const;
     glm::ivec2 drawableSize() const;
     bool isGles() const { return gles_; }
 
@@ -36,6 +40,7 @@ private:
     void (*glClearColor_)(float, float, float, float) = nullptr;
     void (*glClear_)(unsigned int) = nullptr;
     void (*glViewport_)(int, int, int, int) = nullptr;
+    void (*glReadPixels_)(int, int, int, int, unsigned int, unsigned int, void*) = nullptr;
 };
 
 } // namespace engine
