@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache git
-  libsdl2-dev libgles-dev libegl-dev libgl-dev
+  libsdl2-dev libgles-dev libegl-dev libgl-dev libgles2 libegl-mesa0 libgl1-mesa-dri
   libbullet-dev libbox2d-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libopenal-dev
