@@ -49,6 +49,15 @@ int RunServe(const Command& command, std::ostream& out, std::ostream& err) {
         SeedDefaultTasks(*store);
         const ScoreService service(*store, [] { return UtcDayNumber(std::chrono::system_clock::now()); });
         RequestLog log(command.quiet ? nullptr : stdout);
+        // The server goes before the service and the log it uses, however this block is left.
+        struct ServerSlot {
+            std::unique_ptr<ScoreHttpServer>& server;
+            std::mutex& mutex;
+            ~ServerSlot() {
+                std::lock_guard lock(mutex);
+                server.reset();
+            }
+        } slot{server, serverMutex};
         {
             std::lock_guard lock(serverMutex);
             if (stopRequested) return 0;
@@ -63,18 +72,12 @@ int RunServe(const Command& command, std::ostream& out, std::ostream& err) {
             if (stopRequested) server->Stop();
         }
         server->Run();
-        {
-            std::lock_guard lock(serverMutex);
-            server.reset();
-        }
-        out << "tolvane-score-server stopped\n" << std::flush;
-        return 0;
     } catch (const std::exception& error) {
-        std::lock_guard lock(serverMutex);
-        server.reset();
         err << "tolvane-score-server: " << error.what() << '\n';
         return 1;
     }
+    out << "tolvane-score-server stopped\n" << std::flush;
+    return 0;
 }
 
 int RunImportTasks(const Command& command, std::ostream& out, std::ostream& err) {

@@ -44,7 +44,7 @@ std::string FormatLogLine(const RequestSummary& request, std::chrono::system_clo
     return line;
 }
 
-RequestLog::RequestLog(std::FILE* out) : out_(out) {
+RequestLog::RequestLog(std::FILE* requests, std::FILE* errors) : out_(requests), errors_(errors) {
     if (out_ == nullptr) return;
     std::setvbuf(out_, nullptr, _IOFBF, 1 << 16);
     flusher_ = std::jthread([this](std::stop_token stop) { FlushEverySecond(stop); });
@@ -74,10 +74,11 @@ void RequestLog::Write(const RequestSummary& request) {
 }
 
 void RequestLog::Error(std::string_view message) {
-    if (out_ == nullptr) return;
+    if (errors_ == nullptr) return;
     std::lock_guard lock(mutex_);
-    fmt::print(out_, "error: {}\n", Printable(message));
-    std::fflush(out_);
+    if (out_ != nullptr && out_ != errors_) std::fflush(out_); // keep the two in order when they share a file
+    fmt::print(errors_, "error: {}\n", Printable(message));
+    std::fflush(errors_);
 }
 
 } // namespace tolvane::server

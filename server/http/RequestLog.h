@@ -23,23 +23,26 @@ struct RequestSummary {
 
 std::string FormatLogLine(const RequestSummary& request, std::chrono::system_clock::time_point when);
 
-// Writes log lines to a stream (nothing when it is null). Lines are buffered and flushed once a second
-// and when the log is destroyed, so a busy server does not pay a write per request.
+// Writes request lines to one stream (nothing when it is null) and failures to another. Request lines
+// are buffered and flushed once a second and when the log is destroyed, so a busy server does not pay
+// a write per request.
 class RequestLog {
 public:
-    explicit RequestLog(std::FILE* out);
+    explicit RequestLog(std::FILE* requests, std::FILE* errors = stderr);
     ~RequestLog();
     RequestLog(const RequestLog&) = delete;
     RequestLog& operator=(const RequestLog&) = delete;
 
     void Write(const RequestSummary& request);
-    // For failures of the server itself (a database error): written at once.
+    // For failures of the server itself (a database error): written at once, also when requests are
+    // not logged.
     void Error(std::string_view message);
 
 private:
     void FlushEverySecond(std::stop_token stop);
 
     std::FILE* out_;
+    std::FILE* errors_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::jthread flusher_; // last: stopped and joined before the rest goes
