@@ -86,8 +86,8 @@ Serve options:
   --threads N            worker threads (default: four per core, 16 to 256)
   --db-connections N     database connections (default: one per thread, at most 32)
   --prefix /PATH         serve the scripts under /PATH/ instead of /
-  --rate-limit N         requests per second allowed to one client address (default 20; 0: no limit)
-  --rate-burst N         requests one address may send at once (default 60)
+  --rate-limit N         requests per second allowed to one client address (default 50; 0: no limit)
+  --rate-burst N         requests one address may send at once (default 200)
   --quiet                no request log
 
 A task file holds one record per line as the game reads it: six fields make a mission, five a

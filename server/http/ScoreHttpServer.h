@@ -16,8 +16,10 @@ struct HttpSettings {
     // Where the scripts sit: "" for the root, else "/some/path" (no trailing "/").
     std::string prefix;
     // Requests per second and burst allowed to one client address; a rate of 0 switches the limit off.
-    double ratePerSecond = 20;
-    double rateBurst = 60;
+    // One game sends a handful of requests per run; the default leaves room for a few hundred players
+    // behind one shared address while a flood from it is mostly turned away.
+    double ratePerSecond = 50;
+    double rateBurst = 200;
     std::size_t maxBodyBytes = 8 * 1024;
 };
 
