@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <stb/stb_image_write.h>
+
+#include "platform/image/DecodeImage.h"
+
+using engine::DecodeImage;
+
+namespace {
+
+std::vector<std::uint8_t> SmallJpeg() {
+    std::vector<std::uint8_t> out;
+    std::vector<std::uint8_t> pixels(8 * 6 * 3);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 5);
+    stbi_write_jpg_to_func(
+        [](void* context, void* data, int size) {
+            auto* bytes = static_cast<std::uint8_t*>(data);
+            static_cast<std::vector<std::uint8_t>*>(context)->insert(
+                static_cast<std::vector<std::uint8_t>*>(context)->end(), bytes, bytes + size);
+        },
+        &out, 8, 6, 3, pixels.data(), 80);
+    return out;
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+} // namespace
+
+// A JPEG whose Huffman table claims more than 256 symbols made the system's reader write past its
+// tables. Here the bad table is one no scan uses, so the reader would otherwise go on and decode the
+// picture; it is refused, while the same picture without it still decodes.
+TEST(DecodeImage, RefusesAJpegWithAnOverfullHuffmanTable) {
+    std::vector<std::uint8_t> jpeg = SmallJpeg();
+    const auto good = DecodeImage(jpeg);
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->width, 8);
+    EXPECT_EQ(good->height, 6);
+    EXPECT_EQ(good->rgba.size(), 8u * 6u * 4u);
+
+    // AC table 3 with 17 codes of 15 bits and 255 of 16 bits: 272 symbols, right after the start.
+    std::vector<std::uint8_t> table = {0xFF, 0xC4, 0x01, 0x23, 0x13};
+    table.resize(table.size() + 14, 0);
+    table.push_back(17);
+    table.push_back(255);
+    table.resize(table.size() + 272, 0x01);
+    ASSERT_EQ(table.size(), 2u + 0x0123u); // the marker, then the length it states
+    jpeg.insert(jpeg.begin() + 2, table.begin(), table.end());
+    EXPECT_EQ(DecodeImage(jpeg), nullptr);
+}
+
+// 16-bit grey and colour PNM made the system's reader read past the buffer it converted into.
+TEST(DecodeImage, RefusesSixteenBitPnmButKeepsTheEightBitForm) {
+    for (const char* header : {"P5 4 3 65535\n", "P6 4 3 1000\n"}) {
+        std::vector<std::uint8_t> wide = Bytes(header);
+        wide.resize(wide.size() + 4 * 3 * 3 * 2, 0x40);
+        EXPECT_EQ(DecodeImage(wide), nullptr) << header;
+    }
+    std::vector<std::uint8_t> narrow = Bytes("P5 4 3 255\n");
+    narrow.resize(narrow.size() + 4 * 3, 0x80);
+    const auto image = DecodeImage(narrow);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->rgba.size(), 4u * 3u * 4u);
+    EXPECT_EQ(image->rgba[0], 0x80);
+}
