@@ -101,7 +101,10 @@ public:
         server_.set_tcp_nodelay(true);
         server_.new_task_queue = [] { return new httplib::ThreadPool(4); };
     }
-    ~ReplyServer() {
+    ~ReplyServer() { Stop(); }
+    // Stops serving and waits for the handlers: fixtures whose handlers use their own state call this
+    // before that state goes.
+    void Stop() {
         server_.stop();
         if (thread_.joinable()) thread_.join();
     }

@@ -32,6 +32,7 @@ protected:
     ~ReplyShapesTest() override {
         Release();
         CloseHttp();
+        replies.Stop();
     }
 
     void Answer(std::string body) {
@@ -229,6 +230,7 @@ protected:
     ~SlowServerTest() override {
         LetAnswer();
         CloseHttp();
+        replies.Stop();
     }
 
     void LetAnswer() {
