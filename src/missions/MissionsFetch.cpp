@@ -2,7 +2,8 @@
 
 #include "online/protocol/ScoreForms.h"
 
-engine::Routine MissionsFetch::FetchMissions(float requestTime, float maxTime, std::optional<MissionRecord>& offer) {
+engine::Routine MissionsFetch::FetchMissions(float requestTime, float maxTime,
+                                             std::optional<MissionRecord>& offer) {
     offer.reset();
     TextReply reply;
     co_await PostAndWait(Modules::linkGetMissions, ScoreForms::Missions(), reply, requestTime, maxTime);

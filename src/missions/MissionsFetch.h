@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "core/Modules.h"
 #include "missions/TaskRecords.h"
 #include "online/protocol/TextReply.h"
 #include "platform/routine/Routine.h"
+
+#include <optional>
 
 // The offer fetches of the mission and challenge dialogs, and the data side of accepting an offer.
 // The dialogs await the fetch in their own routines, with their own poll timings:
@@ -20,9 +20,11 @@ public:
     // none to show: no reply, "null", a text that is not a mission record, or, before a new day has
     // begun (newMissions false), the very record completed last. Otherwise offer holds it and
     // dataMissionsNew is the record. offer must outlive the routine.
-    static engine::Routine FetchMissions(float requestTime, float maxTime, std::optional<MissionRecord>& offer);
+    static engine::Routine FetchMissions(float requestTime, float maxTime,
+                                         std::optional<MissionRecord>& offer);
     // The same for the challenge, with newChallenge, dataChallengeOld and dataChallengeNew.
-    static engine::Routine FetchChallenge(float requestTime, float maxTime, std::optional<ChallengeRecord>& offer);
+    static engine::Routine FetchChallenge(float requestTime, float maxTime,
+                                          std::optional<ChallengeRecord>& offer);
 
     // The offer becomes the active record: dataMissionsUse is dataMissionsNew, saved as
     // "SaveDataMissions", its run state read (ResetMissions), and autoGetMissions cleared.

@@ -58,7 +58,8 @@ std::optional<ChallengeRecord> ChallengeRecord::Parse(std::string_view text) {
         !ParseWholeNumber(range[0], record.minBonus) || !ParseWholeNumber(range[1], record.maxBonus) ||
         record.maxBonus <= record.minBonus)
         return std::nullopt;
-    for (char letter : fields[kChallengeWord]) record.letters.emplace_back(1, letter);
+    for (char letter : fields[kChallengeWord])
+        record.letters.emplace_back(1, letter);
     record.text = std::string(text);
     return record;
 }

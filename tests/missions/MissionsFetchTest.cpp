@@ -1,11 +1,12 @@
 // The offer fetch of the task dialogs against the real score server, and the data side of accepting.
-#include <mutex>
-#include <optional>
+#include "missions/MissionsFetch.h"
 
+#include "core/SplitText.h"
 #include "InProcessServer.h"
 #include "OnlineFixture.h"
-#include "core/SplitText.h"
-#include "missions/MissionsFetch.h"
+
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -78,7 +79,8 @@ TEST_F(MissionsFetchTest, TodaysChallengeArrivesAsARecordAndBecomesTheOffer) {
     const auto offer = FetchChallenge();
     ASSERT_TRUE(offer);
     std::string word;
-    for (const auto& letter : offer->letters) word += letter;
+    for (const auto& letter : offer->letters)
+        word += letter;
     EXPECT_EQ(word, fields[2]);
     EXPECT_EQ(std::to_string(offer->minBonus) + "," + std::to_string(offer->maxBonus), fields[4]);
     EXPECT_EQ(Modules::dataChallengeNew, todaysChallenge);
@@ -136,7 +138,8 @@ private:
 };
 
 TEST_F(OddTaskRepliesTest, AReplyThatIsNotAMissionLeavesNoOffer) {
-    for (const char* reply : {"null", "", "M01;Coins;0;25;0", "M01;Coins;0;25;0;1000\n", "M01;Münzen;0;25;0;1000"}) {
+    for (const char* reply :
+         {"null", "", "M01;Coins;0;25;0", "M01;Coins;0;25;0;1000\n", "M01;Münzen;0;25;0;1000"}) {
         Answer(reply);
         Modules::dataMissionsNew = "M09;Boosters;8;4;3;1"; // the offer shown before stays as it was
         std::optional<MissionRecord> offer = MissionRecord{};

@@ -1,7 +1,7 @@
 // Reading mission and challenge records as the score server sends them.
-#include <gtest/gtest.h>
-
 #include "missions/TaskRecords.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -27,7 +27,8 @@ TEST(TaskRecordsTest, AMissionRecordIsSixFieldsWithWholeNumbers) {
         "M02;Two keys;1;3;1;2", // nor a blank
         "M02;Keys;1;3;1;99999999999",
     };
-    for (const char* text : refused) EXPECT_FALSE(MissionRecord::Parse(text)) << '"' << text << '"';
+    for (const char* text : refused)
+        EXPECT_FALSE(MissionRecord::Parse(text)) << '"' << text << '"';
 }
 
 TEST(TaskRecordsTest, AChallengeRecordIsFiveFieldsWithAWordAndAnAmountRange) {
@@ -39,18 +40,20 @@ TEST(TaskRecordsTest, AChallengeRecordIsFiveFieldsWithAWordAndAnAmountRange) {
     EXPECT_EQ(record->maxBonus, 6);
 
     const char* refused[] = {
-        "", "null",
-        "C01;Word;RUN;0",         // four fields
-        "C01;Word;RUN;0;5,6;x",   // six
-        "C01;Word;;0;5,6",        // no letters to collect
-        "C01;Word;RUN;0;5",       // no upper end
-        "C01;Word;RUN;0;5,6,7",   // too many ends
-        "C01;Word;RUN;0;6,6",     // a range with no number in it
+        "",
+        "null",
+        "C01;Word;RUN;0",       // four fields
+        "C01;Word;RUN;0;5,6;x", // six
+        "C01;Word;;0;5,6",      // no letters to collect
+        "C01;Word;RUN;0;5",     // no upper end
+        "C01;Word;RUN;0;5,6,7", // too many ends
+        "C01;Word;RUN;0;6,6",   // a range with no number in it
         "C01;Word;RUN;0;9,3",
         "C01;Word;RUN;a;5,6",
         "C01;Word;RÜN;0;5,6",
     };
-    for (const char* text : refused) EXPECT_FALSE(ChallengeRecord::Parse(text)) << '"' << text << '"';
+    for (const char* text : refused)
+        EXPECT_FALSE(ChallengeRecord::Parse(text)) << '"' << text << '"';
 }
 
 } // namespace

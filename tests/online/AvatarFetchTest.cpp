@@ -1,12 +1,12 @@
 // Avatar pictures fetched into picture widgets and a board's texture list.
-#include <stb_image_write.h>
+#include "online/protocol/AvatarFetch.h"
+
+#include "OnlineFixture.h"
+#include "platform/ui/Picture.h"
 
 #include <condition_variable>
 #include <mutex>
-
-#include "OnlineFixture.h"
-#include "online/protocol/AvatarFetch.h"
-#include "platform/ui/Picture.h"
+#include <stb_image_write.h>
 
 namespace {
 
@@ -24,7 +24,9 @@ std::string CornerPng(int width, int height) {
         }
     std::string png;
     stbi_write_png_to_func(
-        [](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), size); },
+        [](void* out, void* data, int size) {
+            static_cast<std::string*>(out)->append(static_cast<char*>(data), size);
+        },
         &png, width, height, 4, rgba.data(), width * 4);
     return png;
 }
@@ -33,8 +35,12 @@ class AvatarFetchTest : public OnlineTest {
 protected:
     AvatarFetchTest() {
         auto& s = replies.server();
-        s.Get("/wide.png", [](const httplib::Request&, httplib::Response& r) { r.set_content(CornerPng(300, 200), "image/png"); });
-        s.Get("/small.png", [](const httplib::Request&, httplib::Response& r) { r.set_content(CornerPng(64, 64), "image/png"); });
+        s.Get("/wide.png", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(CornerPng(300, 200), "image/png");
+        });
+        s.Get("/small.png", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(CornerPng(64, 64), "image/png");
+        });
         s.Get("/held.png", [this](const httplib::Request&, httplib::Response& r) {
             std::unique_lock lock(mutex_);
             heldArrived_ = true;
@@ -45,10 +51,13 @@ protected:
             r.status = 404;
             r.set_content("no such picture", "text/plain");
         });
-        s.Get("/words.png", [](const httplib::Request&, httplib::Response& r) { r.set_content("not a picture", "text/plain"); });
+        s.Get("/words.png", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("not a picture", "text/plain");
+        });
         replies.Start();
         picture = &world.CreateObject("Avatar").AddComponent<engine::Picture>();
-        placeholder.image = std::make_shared<const engine::Image>(engine::Image{2, 2, std::vector<std::uint8_t>(16)});
+        placeholder.image =
+            std::make_shared<const engine::Image>(engine::Image{2, 2, std::vector<std::uint8_t>(16)});
         placeholder.rect = {0.0f, 0.0f, 2.0f, 2.0f};
         picture->sprite = placeholder;
     }

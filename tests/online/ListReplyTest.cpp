@@ -1,7 +1,7 @@
 // Cutting list replies: what a row needs to be kept.
-#include <gtest/gtest.h>
-
 #include "online/protocol/ListReply.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

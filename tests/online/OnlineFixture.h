@@ -1,26 +1,24 @@
 #pragma once
 
-#include <httplib.h>
-
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <string>
-#include <thread>
-
-#include <gtest/gtest.h>
-
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
-#include "platform/Engine.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/Engine.h"
 #include "platform/http/HttpClient.h"
 #include "platform/object/World.h"
 #include "platform/random/Random.h"
 #include "platform/routine/Routine.h"
 #include "platform/store/MemorySettingsStore.h"
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <memory>
+#include <string>
+#include <thread>
 
 // A device whose identifier the test sets.
 class TestDevice final : public engine::DeviceServices {

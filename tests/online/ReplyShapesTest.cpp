@@ -1,14 +1,14 @@
 // Replies the score server never gives, from a small cpp-httplib server: odd list shapes, post replies
 // that are almost "Done", and a server that answers long after the polling window.
+#include "online/protocol/ScoreLists.h"
+#include "online/protocol/ScorePost.h"
+#include "online/protocol/TextReply.h"
+#include "OnlineFixture.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
-
-#include "OnlineFixture.h"
-#include "online/protocol/ScoreLists.h"
-#include "online/protocol/ScorePost.h"
-#include "online/protocol/TextReply.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ protected:
             changed_.wait(lock, [this] { return !holdReplies_; });
             response.set_content(body_, "text/plain");
         };
-        for (const char* script : {"/PostScoreTL.php", "/GetScoreTL.php", "/GetScoreCountryTL.php",
-                                   "/GetDataMultiplayerTL.php"})
+        for (const char* script :
+             {"/PostScoreTL.php", "/GetScoreTL.php", "/GetScoreCountryTL.php", "/GetDataMultiplayerTL.php"})
             replies.server().Post(script, answer);
         replies.Start();
         Modules::SetServerBase(replies.Base(), "");
@@ -100,7 +100,8 @@ TEST_F(ReplyShapesTest, ListRepliesAreCutIntoRowsThatKeepTheirPlace) {
             }(list, rows, finished));
             ASSERT_TRUE(RunUntil([&] { return finished; })) << c.what;
             std::vector<Rank> got;
-            for (const auto& row : rows) got.push_back({row.index, row.name});
+            for (const auto& row : rows)
+                got.push_back({row.index, row.name});
             EXPECT_EQ(got, c.rows) << c.what;
         }
     }
@@ -123,8 +124,9 @@ TEST_F(ReplyShapesTest, FormsCarryTheirFieldsInOrderReadWhenSent) {
         done = true;
     }(post, finished));
     ASSERT_TRUE(RunUntil([&] { return finished; }));
-    EXPECT_EQ(LastForm(), "table=useTolvane&idUser=dev-7&name=L%C3%AA%20Dash&avatar=http%3A%2F%2Fpic%2Fme.png&"
-                          "score=2&country=VN&win=1&lose=2&fail=3");
+    EXPECT_EQ(LastForm(),
+              "table=useTolvane&idUser=dev-7&name=L%C3%AA%20Dash&avatar=http%3A%2F%2Fpic%2Fme.png&"
+              "score=2&country=VN&win=1&lose=2&fail=3");
 
     struct Case {
         ScoreList list;
@@ -150,8 +152,8 @@ TEST_F(ReplyShapesTest, OnlyExactlyDoneAcknowledgesAPost) {
         const char* body;
         bool stored;
     };
-    const Case cases[] = {{"Done", true}, {"Done ", false}, {"Done\n", false}, {"done", false},
-                          {"", false},    {"null", false}};
+    const Case cases[] = {{"Done", true},  {"Done ", false}, {"Done\n", false},
+                          {"done", false}, {"", false},      {"null", false}};
     for (const Case& c : cases) {
         Answer(c.body);
         Modules::winNow = 2;
@@ -218,12 +220,13 @@ protected:
     static constexpr double kAnswerAfter = 30.0;
 
     SlowServerTest() {
-        replies.server().Post("/GetScoreTL.php", [this](const httplib::Request&, httplib::Response& response) {
-            std::unique_lock lock(mutex_);
-            arrived_ = true;
-            changed_.wait(lock, [this] { return clockPassed_; });
-            response.set_content("Late;Null;30", "text/plain");
-        });
+        replies.server().Post("/GetScoreTL.php",
+                              [this](const httplib::Request&, httplib::Response& response) {
+                                  std::unique_lock lock(mutex_);
+                                  arrived_ = true;
+                                  changed_.wait(lock, [this] { return clockPassed_; });
+                                  response.set_content("Late;Null;30", "text/plain");
+                              });
         replies.Start();
         Modules::SetServerBase(replies.Base(), "");
     }
@@ -260,7 +263,8 @@ TEST_F(SlowServerTest, PollingStopsAtTenSecondsAndTheLateReplyIsStillRead) {
     ASSERT_TRUE(RunUntil([&] { return Arrived(); }));
 
     // Up to the 30 s mark: the polling window closes after a hundred looks, and the routine waits on.
-    while (GameTime() < kAnswerAfter) runner.Frame();
+    while (GameTime() < kAnswerAfter)
+        runner.Frame();
     EXPECT_FALSE(reply.received);
     EXPECT_EQ(reply.polls, 100);
     EXPECT_NEAR(reply.pollingEndedAt, Modules::maxTime, 0.5);

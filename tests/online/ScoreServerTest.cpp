@@ -1,14 +1,14 @@
 // The score post and the three lists against the real score server, in this process on loopback.
-#include <cstdint>
-#include <optional>
-#include <vector>
-
 #include "FormText.h"
 #include "InProcessServer.h"
-#include "OnlineFixture.h"
 #include "online/protocol/ScoreForms.h"
 #include "online/protocol/ScoreLists.h"
 #include "online/protocol/ScorePost.h"
+#include "OnlineFixture.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -41,12 +41,13 @@ protected:
     }
 
     // Another player's best, stored straight through the server.
-    void OtherPlayer(const std::string& id, const std::string& name, long long score, const std::string& country,
-                     int win = 0) {
-        ASSERT_EQ(server.Post("/PostScoreTL.php",
-                              tolvane::server::testing::ScorePost(id, name, score, country, win))
-                      .body,
-                  "Done");
+    void OtherPlayer(const std::string& id, const std::string& name, long long score,
+                     const std::string& country, int win = 0) {
+        ASSERT_EQ(
+            server
+                .Post("/PostScoreTL.php", tolvane::server::testing::ScorePost(id, name, score, country, win))
+                .body,
+            "Done");
     }
 
     InProcessServer server;
@@ -54,7 +55,8 @@ protected:
 
 std::vector<std::string> Names(const std::vector<ListRow>& rows) {
     std::vector<std::string> names;
-    for (const auto& row : rows) names.push_back(row.name);
+    for (const auto& row : rows)
+        names.push_back(row.name);
     return names;
 }
 

@@ -1,11 +1,11 @@
 #include "online/protocol/AvatarFetch.h"
 
-#include <algorithm>
-
 #include "core/Modules.h"
 #include "online/protocol/ScoreForms.h"
 #include "platform/Engine.h"
 #include "platform/http/HttpClient.h"
+
+#include <algorithm>
 
 engine::Sprite AvatarSprite(std::shared_ptr<const engine::Image> image) {
     engine::Sprite sprite;
@@ -23,7 +23,8 @@ engine::Routine LoadAvatar(std::string url, engine::Handle<engine::Picture> targ
     engine::HttpClient* http = engine::Engine::services().http;
     if (http == nullptr) co_return;
     std::shared_ptr<engine::HttpRequest> request = http->Get(url);
-    while (!request->isDone() && request->error().empty()) co_await engine::WaitSeconds(Modules::requestTime);
+    while (!request->isDone() && request->error().empty())
+        co_await engine::WaitSeconds(Modules::requestTime);
 
     std::shared_ptr<const engine::Image> image = request->error().empty() ? request->image() : nullptr;
     request.reset();

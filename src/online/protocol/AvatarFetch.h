@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "platform/image/Image.h"
 #include "platform/object/Handle.h"
 #include "platform/routine/Routine.h"
 #include "platform/ui/Picture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 // One slot per board row, filled as the pictures arrive.
 using AvatarTextures = std::vector<std::shared_ptr<const engine::Image>>;
@@ -24,5 +24,5 @@ engine::Sprite AvatarSprite(std::shared_ptr<const engine::Image> image);
 // target still exists) is stored in textures at slot, when one is given and still in range, and shown.
 // Anything else leaves the target as it was. A url of "Null" is still requested. textures, when given,
 // must outlive the routine (a field of its owner).
-engine::Routine LoadAvatar(std::string url, engine::Handle<engine::Picture> target, AvatarTextures* textures = nullptr,
-                           int slot = -1);
+engine::Routine LoadAvatar(std::string url, engine::Handle<engine::Picture> target,
+                           AvatarTextures* textures = nullptr, int slot = -1);

@@ -1,9 +1,9 @@
 #include "online/protocol/ListReply.h"
 
-#include <charconv>
-
 #include "core/SplitText.h"
 #include "online/protocol/ScoreForms.h"
+
+#include <charconv>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "online/protocol/ScoreForms.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,7 +48,9 @@ engine::HttpForm ScoreForms::TopList() {
 }
 
 engine::HttpForm ScoreForms::CountryList() {
-    return {{"table", std::string(kScoreTable)}, {"limit", std::string(kListLimit)}, {"country", StoredCountry()}};
+    return {{"table", std::string(kScoreTable)},
+            {"limit", std::string(kListLimit)},
+            {"country", StoredCountry()}};
 }
 
 engine::HttpForm ScoreForms::Missions() {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/http/FormEncoding.h"
+
 #include <string>
 #include <string_view>
-
-#include "platform/http/FormEncoding.h"
 
 // The forms the score server's scripts take, field by field in the order they are sent. Each builder
 // reads the hub's fields at the moment it is called, which is when the request goes out.

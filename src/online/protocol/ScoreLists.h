@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "online/protocol/ListReply.h"
 #include "online/protocol/TextReply.h"
 #include "platform/routine/Routine.h"
+
+#include <vector>
 
 // The three ranked lists of the score server.
 enum class ScoreList {

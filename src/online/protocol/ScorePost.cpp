@@ -1,12 +1,12 @@
 #include "online/protocol/ScorePost.h"
 
-#include <algorithm>
-#include <string>
-
 #include "core/Modules.h"
 #include "online/protocol/ScoreForms.h"
-#include "platform/Engine.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -38,5 +38,6 @@ engine::Routine ScorePost::PostScore() {
 }
 
 engine::Routine ScorePost::WaitPosted() const {
-    while (!statusPost) co_await engine::WaitSeconds(kLookAgainSeconds);
+    while (!statusPost)
+        co_await engine::WaitSeconds(kLookAgainSeconds);
 }

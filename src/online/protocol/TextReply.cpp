@@ -14,8 +14,8 @@ double GameTimeNow() {
 
 } // namespace
 
-engine::Routine WaitForTextReply(std::shared_ptr<engine::HttpRequest> request, TextReply& reply, float requestTime,
-                                 float maxTime) {
+engine::Routine WaitForTextReply(std::shared_ptr<engine::HttpRequest> request, TextReply& reply,
+                                 float requestTime, float maxTime) {
     reply = TextReply{};
     if (!request) {
         reply.received = true;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "core/Modules.h"
 #include "platform/http/FormEncoding.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/routine/Routine.h"
+
+#include <memory>
+#include <string>
 
 // What a waited-for text request gave, and how the waiting went.
 struct TextReply {
