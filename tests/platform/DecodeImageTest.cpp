@@ -52,17 +52,12 @@ TEST(DecodeImage, RefusesAJpegWithAnOverfullHuffmanTable) {
     EXPECT_EQ(DecodeImage(jpeg), nullptr);
 }
 
-// 16-bit grey and colour PNM made the system's reader read past the buffer it converted into.
-TEST(DecodeImage, RefusesSixteenBitPnmButKeepsTheEightBitForm) {
-    for (const char* header : {"P5 4 3 65535\n", "P6 4 3 1000\n"}) {
-        std::vector<std::uint8_t> wide = Bytes(header);
-        wide.resize(wide.size() + 4 * 3 * 3 * 2, 0x40);
-        EXPECT_EQ(DecodeImage(wide), nullptr) << header;
+// The system's PNM reader read past its buffer for 16-bit pictures and overflowed on long header
+// numbers; the game reads no PNM, so none decodes.
+TEST(DecodeImage, RefusesPnm) {
+    for (const char* header : {"P5 4 3 65535\n", "P6 4 3 1000\n", "P5 4 3 255\n", "P6 4 3 255\n"}) {
+        std::vector<std::uint8_t> pnm = Bytes(header);
+        pnm.resize(pnm.size() + 4 * 3 * 3 * 2, 0x40);
+        EXPECT_EQ(DecodeImage(pnm), nullptr) << header;
     }
-    std::vector<std::uint8_t> narrow = Bytes("P5 4 3 255\n");
-    narrow.resize(narrow.size() + 4 * 3, 0x80);
-    const auto image = DecodeImage(narrow);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->rgba.size(), 4u * 3u * 4u);
-    EXPECT_EQ(image->rgba[0], 0x80);
 }

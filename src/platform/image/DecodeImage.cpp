@@ -30,11 +30,10 @@ bool HasOverfullHuffmanTable(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
-// The system's reader of 16-bit PNM pictures converts them with the 8-bit routine and then reads twice
-// the buffer it made; the game has no use for the format, so those are refused.
-bool IsWidePnm(const stbi_uc* data, int size) {
-    return size >= 2 && data[0] == 'P' && (data[1] == '5' || data[1] == '6') &&
-           stbi_is_16_bit_from_memory(data, size);
+// The system's PNM reader overflows on a long number in the header and reads past its buffer for 16-bit
+// pictures; the game reads none of the format, so PNM is refused outright.
+bool IsPnm(const stbi_uc* data, int size) {
+    return size >= 2 && data[0] == 'P' && (data[1] == '5' || data[1] == '6');
 }
 } // namespace
 
@@ -44,7 +43,7 @@ std::shared_ptr<const Image> DecodeImage(std::span<const std::uint8_t> bytes) {
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
     // Before the reader looks at the header: reading a JPEG's header already builds its tables.
-    if (HasOverfullHuffmanTable(bytes) || IsWidePnm(data, size)) return nullptr;
+    if (HasOverfullHuffmanTable(bytes) || IsPnm(data, size)) return nullptr;
     if (!stbi_info_from_memory(data, size, &width, &height, &channels)) return nullptr;
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
 
