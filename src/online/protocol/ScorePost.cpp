@@ -19,6 +19,7 @@ std::string DeviceIdentifier() {
 
 engine::Routine ScorePost::PostScore() {
     statusPost = false;
+    reply = TextReply{};
     const std::string idUser = DeviceIdentifier();
     if (idUser == ScoreForms::kMissing) {
         // No identity to store a score under: nothing is sent, and whoever waits on the post goes on.
@@ -29,7 +30,10 @@ engine::Routine ScorePost::PostScore() {
     const int winSent = Modules::winNow;
     const int loseSent = Modules::loseNow;
     const int failSent = Modules::failNow;
-    co_await PostAndWait(Modules::linkPost, ScoreForms::PostScore(idUser), reply);
+    // Its own reply, so a second post started meanwhile cannot mix its answer into this one.
+    TextReply answer;
+    co_await PostAndWait(Modules::linkPost, ScoreForms::PostScore(idUser), answer);
+    reply = answer;
     statusPost = reply.text == ScoreForms::kStored;
     if (!statusPost) co_return;
     Modules::winNow = std::max(0, Modules::winNow - winSent);
