@@ -2,6 +2,8 @@
 // and opening the store at start-up. The store lives in a fresh folder under the system's temporary
 // directory (TMPDIR decides which disk is measured).
 #include <benchmark/benchmark.h>
+
+#include "BenchFolder.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -16,21 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tolvane-store-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // About as many keys as the saved progress holds, each with its check copy.
 void FillLikeSavedProgress(engine::SettingsStore& store) {
