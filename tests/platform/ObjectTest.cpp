@@ -179,3 +179,20 @@ TEST(ObjectTest, EulerAnglesRoundTrip) {
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], angles[i], 1e-3) << angles[i];
     }
 }
+
+TEST(ObjectTest, CopiesUnderAParentKeepLocalValuesUnlessAskedForTheWorldPose) {
+    World world;
+    GameObject& list = world.CreateObject("List");
+    list.transform().setLocalPosition({100, 0, 0});
+    GameObject& row = world.CreateObject("Item");
+    row.transform().setLocalPosition({0, -40, 0});
+
+    GameObject& local = world.Instantiate(row, &list);
+    EXPECT_EQ(local.parentObject(), &list);
+    EXPECT_EQ(local.transform().localPosition(), glm::vec3(0, -40, 0));
+    EXPECT_EQ(local.transform().position(), glm::vec3(100, -40, 0));
+
+    GameObject& inPlace = world.Instantiate(row, &list, true);
+    EXPECT_NEAR(inPlace.transform().position().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(inPlace.transform().position().y, -40.0f, 1e-4f);
+}

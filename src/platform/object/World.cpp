@@ -128,13 +128,12 @@ private:
 };
 } // namespace
 
-GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
+GameObject& World::Instantiate(const GameObject& original, GameObject* parent, bool keepWorldPose) {
     BuildScope scope(*this);
     std::unordered_map<const Object*, Object*> map;
     GameObject& copy = CopyHierarchy(original, parent, map);
     copy.setName(original.name() + "(Clone)");
-    if (parent != nullptr) {
-        // A copy placed under a parent keeps the template's world pose, as a copy in place would.
+    if (keepWorldPose) {
         copy.transform_.setPosition(original.transform_.position());
         copy.transform_.setRotation(original.transform_.rotation());
     }

@@ -39,8 +39,10 @@ public:
     // --- objects -------------------------------------------------------------------------------
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // Copies a template with its hierarchy and components. Handles inside the copy that pointed into the
-    // template point at the matching part of the copy; the copy's root is named "<name>(Clone)".
-    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // template point at the matching part of the copy; the copy's root is named "<name>(Clone)". Under a
+    // parent the copy keeps the template's local position, rotation and scale (a row copied into a list,
+    // a piece into a pool); with keepWorldPose it stands where the template stands instead.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr, bool keepWorldPose = false);
     // Destruction happens at the end of the frame; handles read empty from then on.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
