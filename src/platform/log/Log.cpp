@@ -10,6 +10,8 @@
 namespace engine {
 
 namespace {
+constexpr std::uintmax_t kMaxLogBytes = 1024 * 1024;
+
 struct LogState {
     std::mutex mutex; // the advert provider may log from its own thread
     std::ofstream file;
@@ -60,6 +62,11 @@ bool Log::OpenFile(const std::filesystem::path& path) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.file.close();
+    // Each start appends; a log grown past its limit moves to "<name>.old" (replacing the one before), so
+    // the folder never holds more than two logs' worth.
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > kMaxLogBytes && !error)
+        std::filesystem::rename(path, path.string() + ".old", error);
     state.file.open(path, std::ios::app);
     return state.file.is_open();
 }
