@@ -86,8 +86,8 @@ engine::GameObject& TestWorld::AddCeiling(int lane, float undersideY, const char
 
 HeroController& TestWorld::AddHero() {
     hero_ = &BuildHero(world_);
-    // Dropped from just above the ground, so the contact handling sees it land and records what it stands on.
-    hero_->transform().setPosition({0.0f, kHeroDropHeight, 0.0f});
+    // Physics reports a resting touch as a contact, so the hero learns what it stands on at once.
+    hero_->transform().setPosition({0.0f, 0.0f, 0.0f});
     Modules::mainCharacter = &hero_->gameObject();
     return *hero_;
 }

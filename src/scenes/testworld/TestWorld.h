@@ -29,7 +29,6 @@ public:
     static constexpr float kGroundThickness = 1.0f;
     static constexpr float kSideWallX = 8.0f; // wall centre, beyond the edge lanes
     static constexpr glm::vec3 kBarrierSize{3.0f, 2.5f, 1.0f};
-    static constexpr float kHeroDropHeight = 0.1f;
 
     explicit TestWorld(std::uint64_t seed = 1, float frameTime = engine::HeadlessRunner::kFrameTime);
     ~TestWorld();
@@ -55,7 +54,7 @@ public:
     void AddSideWalls(float zFrom = -60.0f, float zTo = 240.0f, float height = 30.0f);
     // An overhead object (layer "Default" unless given) whose underside is at undersideY over a lane.
     engine::GameObject& AddCeiling(int lane, float undersideY, const char* layer = "Default");
-    // The hero, as the hub's main character, dropped onto the ground at y = 0 (it lands on the first steps).
+    // The hero, as the hub's main character, standing on the ground at y = 0.
     HeroController& AddHero();
     // The pursuer behind the hero (add the hero first).
     EnemyController& AddPursuer();
