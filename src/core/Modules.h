@@ -315,6 +315,8 @@ public:
     // Depth-first, pre-order search of parent's descendants by name; the first match wins.
     static engine::GameObject* FindChildByName(const engine::GameObject& parent, std::string_view name);
     static void SetLayer(engine::GameObject& parent, std::string_view layerName, bool includeChildren);
+    // Whether the hoverbike head start may be started here (off under a roof, in tunnels, on the bonus road).
+    static void SetAllowHoverbike(bool valueSet);
 
     // --- sounds (ModulesAudio.cpp) --------------------------------------------------------------------
     // A one-shot sound on the first idle player of audioSource; coin sounds rise in pitch in a streak.

@@ -29,3 +29,9 @@ void Modules::SetLayer(engine::GameObject& parent, std::string_view layerName, b
     if (!includeChildren) return;
     for (const auto& child : parent.childrenOwned()) SetLayer(*child, layerName, true);
 }
+
+void Modules::SetAllowHoverbike(bool valueSet) {
+    if (allowUseHoverbike == valueSet) return;
+    // The head-start boost button reads this permission; its lock picture comes with the boost buttons.
+    allowUseHoverbike = valueSet;
+}

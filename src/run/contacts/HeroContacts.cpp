@@ -12,7 +12,6 @@
 #include "run/contacts/ClearWay.h"
 #include "run/contacts/MessageSaveMe.h"
 #include "run/hero/HeroController.h"
-#include "run/hero/HeroLinks.h"
 
 #include "run/camera/CameraController.h"
 
@@ -271,8 +270,8 @@ void HeroContacts::Crash(TypeFalling typeDie) {
     case TypeFalling::backScene:
         hero.statusHero = StatusHero::fallB;
         hero.CallAniNew(hero.aniDieBackScene, TypeAniRun::dieBackScene, false, kClipSpeed, kNoAddition, kNoCap);
-        if (engine::Behaviour* camera = hero_links::FindCamera(world()))
-            hero_links::SetCameraTimeFollow(*camera, kBackSceneCameraFollow);
+        if (CameraController* camera = CameraController::FindMain(world()))
+            camera->timeFollow = kBackSceneCameraFollow;
         delay = kOfferDelayBackScene;
         break;
     case TypeFalling::policeCatch:
@@ -310,7 +309,7 @@ void HeroContacts::SetBackObjectFollow() {
     HeroController* hero = Hero();
     if (hero == nullptr) return;
     hero->ResetCameraFollow();
-    if (auto* camera = dynamic_cast<CameraController*>(hero_links::FindCamera(world())))
+    if (auto* camera = CameraController::FindMain(world()))
         camera->SetObjectFollow(Modules::mainCharacter);
     if (hero->itemCamera) {
         world().Destroy(*hero->itemCamera);

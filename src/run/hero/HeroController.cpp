@@ -9,7 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Label.h"
 #include "run/hero/HeroExtension.h"
-#include "run/hero/HeroLinks.h"
+#include "run/camera/CameraController.h"
 #include "run/hero/MoveTowards.h"
 
 #include <algorithm>
@@ -114,7 +114,7 @@ void HeroController::Update() {
     if (position.y < kFallOutOfWorld || position.x > kLaneWorldEdge || position.x < -kLaneWorldEdge) {
         Modules::startViewOnline = false;
         Modules::statusGame = StatusGame::over;
-        hero_links::HandleGameOver();
+        Modules::HandleGameOver();
     }
 }
 
@@ -392,19 +392,21 @@ void HeroController::OnCollisionExit(const engine::Collision& collision) {
 
 // --- the camera -----------------------------------------------------------------------------------------
 
+CameraController* HeroController::Camera() {
+    if (!camera_) camera_ = CameraController::FindMain(world());
+    return camera_.get();
+}
+
 void HeroController::ResetCameraFollow() {
-    if (!camera_) camera_ = hero_links::FindCamera(world());
-    if (engine::Behaviour* camera = camera_.get()) hero_links::ResetCameraTimeFollow(*camera);
+    if (CameraController* camera = Camera()) camera->timeFollow = camera->originTimeFollow;
 }
 
 void HeroController::SetCameraFollow(float timeFollow) {
-    if (!camera_) camera_ = hero_links::FindCamera(world());
-    if (engine::Behaviour* camera = camera_.get()) hero_links::SetCameraTimeFollow(*camera, timeFollow);
+    if (CameraController* camera = Camera()) camera->timeFollow = timeFollow;
 }
 
 void HeroController::LowerCameraPitch(float degrees) {
-    if (!camera_) camera_ = hero_links::FindCamera(world());
-    engine::Behaviour* camera = camera_.get();
+    CameraController* camera = Camera();
     if (camera == nullptr) return;
     glm::vec3 angles = camera->transform().eulerAngles();
     // Euler angles read back in [0, 360): a pitch just above 0 is small, one near 360 is negative.

@@ -21,6 +21,7 @@ class Rigidbody;
 struct RaycastHit;
 } // namespace engine
 
+class CameraController;
 class HeroExtension;
 
 // The player character's movement core. It turns the four swipe commands into lane changes, jumps and
@@ -270,10 +271,12 @@ private:
     void SetPosition(const glm::vec3& position);
     void SetCameraFollow(float timeFollow);
     void LowerCameraPitch(float degrees);
+    // The main camera's follow controller (found once, then kept), or null.
+    CameraController* Camera();
     void ForEachExtension(const std::function<void(HeroExtension&)>& call);
     bool AnyExtension(const std::function<bool(HeroExtension&)>& call);
 
     engine::Handle<engine::Rigidbody> body_;
-    engine::Handle<engine::Behaviour> camera_;
+    engine::Handle<CameraController> camera_;
     std::vector<engine::Handle<engine::Behaviour>> extensions_;
 };

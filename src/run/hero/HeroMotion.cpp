@@ -8,9 +8,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
+#include "run/contacts/BarrierInformation.h"
 #include "run/hero/HeroController.h"
 #include "run/hero/HeroExtension.h"
-#include "run/hero/HeroLinks.h"
 #include "run/hero/MoveTowards.h"
 
 #include <algorithm>
@@ -95,10 +95,6 @@ bool HeroController::RayFromCheckPoint(const glm::vec3& direction, engine::Rayca
 bool HeroController::CheckNearGround(float heightCheck) {
     engine::RaycastHit hit;
     if (!RayFromCheckPoint(kDown, hit)) return true;
-    if (engine::GameObject* object = hit.gameObject()) {
-        bool trapStarted = false;
-        if (hero_links::IsBonusRoadDown(*object, trapStarted)) return !trapStarted;
-    }
     return std::abs(hit.point.y - RayOrigin().y) <= heightCheck;
 }
 
@@ -113,8 +109,8 @@ float HeroController::GetGroundNear() {
                               engine::QueryTriggers::Ignore))
             return 0.0f;
         if (const engine::GameObject* object = hit.gameObject()) {
-            const bool barrier = hero_links::IsBarrier(*object);
-            if ((object->layer() == terrain && !barrier) || hero_links::IsNeverDestroyBarrier(*object))
+            const auto* barrier = object->GetComponent<BarrierInformation>();
+            if ((object->layer() == terrain && barrier == nullptr) || (barrier != nullptr && barrier->neverDestroy))
                 return hit.point.y;
         }
         origin = hit.point - glm::vec3(0.0f, kGroundRayRestartBelow, 0.0f);
@@ -126,12 +122,12 @@ void HeroController::CheckCeintBlock() {
     if (Modules::statusGame != StatusGame::play || Modules::gameGuide == "YES" || Modules::useBonus) return;
     engine::RaycastHit hit;
     if (!RayFromCheckPoint(kUp, hit)) {
-        hero_links::SetAllowHoverbike(true);
+        Modules::SetAllowHoverbike(true);
         return;
     }
     const engine::GameObject* object = hit.gameObject();
     if (object != nullptr && object->layer() != engine::Layers::NameToLayer("Default"))
-        hero_links::SetAllowHoverbike(false);
+        Modules::SetAllowHoverbike(false);
 }
 
 void HeroController::GetCollWhenBack() {
