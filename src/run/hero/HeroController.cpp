@@ -8,8 +8,8 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Label.h"
-#include "run/hero/HeroExtension.h"
 #include "run/camera/CameraController.h"
+#include "run/hero/HeroExtension.h"
 #include "run/hero/MoveTowards.h"
 
 #include <algorithm>
