@@ -2,7 +2,6 @@
 #include <limits>
 
 #include "core/Modules.h"
-#include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -20,9 +19,8 @@ float SecondsSince(float moment, float now) {
     return elapsed < 0.0f ? std::numeric_limits<float>::max() : elapsed;
 }
 
-// The game's world; before one is installed (a test of a single dialog, say), the pool's own.
-const engine::World* GameWorld() {
-    if (const engine::World* world = engine::Engine::services().world) return world;
+// The world the sound players live in: its game clock times the coin streak.
+const engine::World* PoolWorld() {
     for (const auto& player : Modules::audioSource)
         if (player) return &player->world();
     return nullptr;
@@ -32,8 +30,8 @@ const engine::World* GameWorld() {
 
 void Modules::PlayAudioClipFree(const Clip& audio, bool typeCoin) {
     if (!audio || volumeAction < 1) return;
-    const engine::World* world = GameWorld();
-    if (world == nullptr) return; // no world, no players to play on
+    const engine::World* world = PoolWorld();
+    if (world == nullptr) return; // no players to play on
 
     const float now = world->clock().time();
     if (typeCoin) {
