@@ -5,7 +5,7 @@
 #include "run/camera/CameraController.h"
 #include "run/hero/HeroController.h"
 #include "run/pursuer/EnemyController.h"
-#include "scenes/testworld/TestWorld.h"
+#include "TestWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

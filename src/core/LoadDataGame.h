@@ -16,5 +16,4 @@ public:
     engine::Handle<engine::GameObject> listResources;
 
     void Awake() override;
-    void VisitReferences(engine::ReferenceVisitor& visit) override { visit(listResources); }
 };

@@ -27,7 +27,7 @@ engine::GameObject* Modules::FindChildByName(const engine::GameObject& parent, s
 void Modules::SetLayer(engine::GameObject& parent, std::string_view layerName, bool includeChildren) {
     parent.setLayer(layerName);
     if (!includeChildren) return;
-    for (const auto& child : parent.childrenOwned()) SetLayer(*child, layerName, true);
+    for (const auto& child : parent.children()) SetLayer(*child, layerName, true);
 }
 
 void Modules::SetAllowHoverbike(bool valueSet) {

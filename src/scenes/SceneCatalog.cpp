@@ -1,10 +1,15 @@
 #include "scenes/SceneCatalog.h"
 
+#include "core/GameLayers.h"
 #include "platform/object/World.h"
 #include "scenes/loading/LoadingScene.h"
 
 namespace tolvane {
 
-void RegisterScenes(engine::World& world) { world.RegisterScene(kFirstSceneName, BuildLoadingScene); }
+void RegisterScenes(engine::World& world) {
+    // The project's layer table comes with its scenes: every scene object's layer is one of these.
+    GameLayers::Declare();
+    world.RegisterScene(kFirstSceneName, BuildLoadingScene);
+}
 
 } // namespace tolvane

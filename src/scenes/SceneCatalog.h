@@ -9,7 +9,7 @@ namespace tolvane {
 // The first scene the program loads.
 inline constexpr const char* kFirstSceneName = "Loading";
 
-// Registers every scene of the game with the world, by name.
+// Declares the game's layer table and registers every scene of the game with the world, by name.
 void RegisterScenes(engine::World& world);
 
 } // namespace tolvane

@@ -19,10 +19,6 @@ struct Probe : Behaviour {
     void Start() override { Note("Start"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
-    void VisitReferences(ReferenceVisitor& visit) override {
-        visit(target);
-        visit(peer);
-    }
 };
 
 } // namespace

@@ -3,31 +3,15 @@
 #include <memory>
 #include <string_view>
 
+#include "core/DialogTriggers.h"
 #include "core/Modules.h"
 #include "lang/AllLanguages.h"
-#include "platform/animation/Animator.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 
 // Small steps every dialog of the continue and run end takes.
 namespace dialog {
-
-// Dialogs open with "TriOpen" and close with "TriClose". Showing the object restarts its animator, so
-// the object is shown before the trigger is set.
-inline constexpr std::string_view kTriggerOpen = "TriOpen";
-inline constexpr std::string_view kTriggerClose = "TriClose";
-
-inline void Fire(engine::GameObject* dialogObject, std::string_view trigger) {
-    if (dialogObject == nullptr) return;
-    if (auto* animator = dialogObject->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
-}
-
-inline void Open(engine::GameObject* dialogObject) {
-    if (dialogObject == nullptr) return;
-    dialogObject->SetActive(true);
-    Fire(dialogObject, kTriggerOpen);
-}
 
 // The current language's title font, or none while the fonts are not handed over yet.
 inline std::shared_ptr<const engine::Font> FontA() {

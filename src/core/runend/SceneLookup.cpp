@@ -18,7 +18,7 @@ bool Answers(engine::GameObject& object, std::string_view method) {
 
 engine::GameObject* FindAnswering(engine::GameObject& root, std::string_view method) {
     if (Answers(root, method)) return &root;
-    for (const auto& child : root.childrenOwned())
+    for (const auto& child : root.children())
         if (engine::GameObject* found = FindAnswering(*child, method)) return found;
     return nullptr;
 }

@@ -4,18 +4,18 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/object/Behaviour.h"
+#include "platform/object/Component.h"
 
 namespace engine {
 
 // A sound player on a scene object: one clip at a time, with pitch, volume and loop. A one-shot clip
 // counts as playing for its length divided by its pitch, measured on the game clock.
-class AudioSource final : public Behaviour {
+class AudioSource final : public Component {
 public:
     ENGINE_CLONEABLE(AudioSource)
     AudioSource() = default;
     AudioSource(const AudioSource& other)
-        : Behaviour(other), clip(other.clip), pitch(other.pitch), volume(other.volume), loop(other.loop) {}
+        : Component(other), clip(other.clip), pitch(other.pitch), volume(other.volume), loop(other.loop) {}
 
     std::shared_ptr<const AudioClip> clip;
     float pitch = 1.0f;

@@ -1,39 +1,19 @@
 #include "platform/object/Behaviour.h"
 
-#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 
 namespace engine {
 
-void Behaviour::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    if (attached()) world().RefreshBehaviours(gameObject());
+void Behaviour::Invoke(std::string_view method, float delaySeconds, TimeMode mode) {
+    InvokeRepeating(method, delaySeconds, 0.0f, mode);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && attached() && gameObject().activeInHierarchy() && !destroyRequested();
-}
-
-namespace {
-void ReportUnknown(const Behaviour& self, std::string_view method) {
-    Log::Error("no method \"" + std::string(method) + "\" to call on " + self.gameObject().path());
-}
-} // namespace
-
-void Behaviour::Invoke(std::string_view method, float delaySeconds) {
-    InvokeRepeating(method, delaySeconds, 0.0f);
-}
-
-void Behaviour::InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds) {
+void Behaviour::InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds, TimeMode mode) {
     World& w = world();
-    const MethodTable::Method* call = w.MethodsOf(*this).Find(method);
-    if (call == nullptr) {
-        ReportUnknown(*this, method);
-        return;
-    }
-    w.invokes().Schedule(*this, method, *call, delaySeconds, repeatSeconds);
+    const MethodTable::Method* call = w.FindMethod(*this, method);
+    if (call == nullptr) return; // FindMethod has logged the miss
+    w.invokes().Schedule(*this, method, *call, delaySeconds, repeatSeconds, mode);
 }
 
 void Behaviour::CancelInvoke(std::string_view method) { world().invokes().Cancel(*this, method); }

@@ -5,6 +5,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/MethodTable.h"
 #include "platform/routine/Routine.h"
+#include "platform/time/TimeMode.h"
 
 namespace engine {
 
@@ -14,34 +15,43 @@ class Collider;
 // A component with a life: created → Awake → OnEnable → Start (before its first frame) → per-frame
 // (Update), after-all-per-frame (LateUpdate) and per-physics-step (FixedUpdate) calls → OnDisable →
 // OnDestroy; plus contact and trigger calls from physics. The world calls these; game code overrides them.
+//
+// What a behaviour on an inactive object (or a disabled behaviour) still receives:
+// - no per-frame, per-step, contact or trigger calls;
+// - routines go on: a page hidden while its downloads run lets them finish on its objects;
+// - a deferred call that comes due while the object is inactive is dropped (a repeating one ends), so a
+//   label that re-schedules itself stops when it is hidden; on a disabled behaviour of an active object
+//   it fires;
+// - calls by name (SendMessage) reach the behaviours of an active object, enabled or not; an inactive
+//   object is skipped and the miss is logged.
+// A pooled object that is put away cancels its calls and routines itself (engine::Despawn).
 class Behaviour : public Component {
 public:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    // A copy has not started: it runs its own Start once it is enabled.
+    Behaviour(const Behaviour& other) : Component(other) {}
     ~Behaviour() override = default;
 
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
-
-    virtual void Awake() {}
-    virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
     virtual void OnTriggerEnter(Collider&) {}
 
+    Behaviour* AsBehaviour() final { return this; }
+    // Start has run.
+    bool started() const { return started_; }
+
     // Methods reachable by name (deferred calls, SendMessage). Override and call the base first.
     virtual void DeclareMethods(MethodTable&) {}
 
-    // Deferred calls of this behaviour's own methods by name, on game time: frozen at time scale 0.
-    void Invoke(std::string_view method, float delaySeconds);
-    void InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds);
+    // Deferred calls of this behaviour's own methods by name, on game time: frozen at time scale 0
+    // (or on unscaled time with the TimeMode overloads: they run on while the game is paused).
+    void Invoke(std::string_view method, float delaySeconds, TimeMode mode = TimeMode::Scaled);
+    void InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds,
+                         TimeMode mode = TimeMode::Scaled);
     void CancelInvoke(std::string_view method);
     void CancelInvoke();
     bool IsInvoking(std::string_view method) const;
@@ -55,9 +65,6 @@ public:
 
 private:
     friend class World;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool enableCalled_ = false; // OnEnable has run and OnDisable has not yet
     bool started_ = false;
     bool startQueued_ = false;
 };

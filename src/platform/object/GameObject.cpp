@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Layers.h"
+#include "platform/object/TypeName.h"
 #include "platform/object/World.h"
 
 namespace engine {
@@ -27,9 +28,9 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     // Disable from the leaves up, enable from the root down, as a tree is switched.
-    if (now) world_->RefreshBehaviours(*this);
+    if (now) world_->RefreshComponents(*this);
     for (const auto& child : children_) child->RefreshActiveInHierarchy(now);
-    if (!now) world_->RefreshBehaviours(*this);
+    if (!now) world_->RefreshComponents(*this);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -44,7 +45,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
     auto& from = parent_ ? parent_->children_ : world_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& c) { return c.get() == this; });
-    std::shared_ptr<GameObject> self = *it;
+    std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
     parent_ = parent;
     (parent_ ? parent_->children_ : world_->roots_).push_back(std::move(self));
@@ -57,6 +58,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         transform_.MarkDirty();
     }
+    world_->OnReparented(*this);
     RefreshActiveInHierarchy(parent_ == nullptr || parent_->activeInHierarchy_);
 }
 
@@ -64,13 +66,6 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
     for (const GameObject* at = parent_; at != nullptr; at = at->parent_)
         if (at == &ancestor) return true;
     return false;
-}
-
-std::vector<Handle<GameObject>> GameObject::children() const {
-    std::vector<Handle<GameObject>> result;
-    result.reserve(children_.size());
-    for (const auto& child : children_) result.emplace_back(child.get());
-    return result;
 }
 
 std::size_t GameObject::siblingIndex() const {
@@ -83,7 +78,7 @@ std::size_t GameObject::siblingIndex() const {
 void GameObject::SetSiblingIndex(std::size_t index) {
     auto& siblings = parent_ ? parent_->children_ : world_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
-    std::shared_ptr<GameObject> self = *it;
+    std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())),
                     std::move(self));
@@ -109,24 +104,45 @@ GameObject* GameObject::FindDescendant(std::string_view name) const {
     return nullptr;
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component) {
+bool GameObject::BeginAttach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
-    components_.push_back(component);
-    world_->OnAttached(*component);
+    if (destroyRequested()) component->markDestroyRequested();
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    // Inside a build scope the component waits for the scope; outside one it wakes once the caller's
+    // configuration has run.
+    if (world_->buildDepth_ == 0) return true;
+    world_->OnAttached(added);
+    return false;
+}
+
+void GameObject::EndAttach(Component& component) { world_->OnAttached(component); }
+
+std::string GameObject::ReceiverKind() const {
+    std::string kind;
+    for (const auto& component : components_) {
+        if (component->AsBehaviour() == nullptr) continue;
+        kind += (kind.empty() ? "" : "+") + TypeName(typeid(*component));
+    }
+    return kind.empty() ? "an object with no behaviours" : kind;
 }
 
 bool GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
+    if (!activeInHierarchy_) {
+        world_->ReportMissedCall(ReceiverKind(), method, "the object is inactive");
+        return false;
+    }
     bool handled = false;
-    // Copy first: a called method may add or remove components.
-    const auto components = components_;
-    for (const auto& component : components) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    // A snapshot: a called method may add or remove components.
+    for (Component* component : components().snapshot()) {
+        Behaviour* behaviour = component->AsBehaviour();
         if (behaviour == nullptr || behaviour->destroyRequested()) continue;
         if (const auto* call = world_->MethodsOf(*behaviour).Find(method)) {
             (*call)(*behaviour, arg);
             handled = true;
         }
     }
+    if (!handled) world_->ReportMissedCall(ReceiverKind(), method, "no behaviour declares it");
     return handled;
 }
 

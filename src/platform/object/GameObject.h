@@ -9,6 +9,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/MethodArg.h"
 #include "platform/object/Object.h"
+#include "platform/object/PointerView.h"
 #include "platform/object/Transform.h"
 
 namespace engine {
@@ -48,8 +49,8 @@ public:
 
     std::size_t childCount() const { return children_.size(); }
     GameObject* child(std::size_t index) const { return children_.at(index).get(); }
-    std::vector<Handle<GameObject>> children() const;
-    const std::vector<std::shared_ptr<GameObject>>& childrenOwned() const { return children_; }
+    // The direct children in order, as plain pointers (snapshot() for a loop that changes the list).
+    PointerView<GameObject> children() const { return PointerView<GameObject>(children_); }
     std::size_t siblingIndex() const;
     void SetSiblingIndex(std::size_t index);
 
@@ -58,14 +59,24 @@ public:
     // Depth-first, pre-order search of all descendants: the first match wins.
     GameObject* FindDescendant(std::string_view name) const;
 
-    template <class T, class... Args> T& AddComponent(Args&&... args) {
+    // Adds a component. Its Awake and OnEnable run once its fields are set: inside a World::BuildScope
+    // when the scope closes; outside one right after `configure` (so set the fields that Awake reads in
+    // `configure`, as a scene file would have them set before the object wakes).
+    template <class T> T& AddComponent() {
+        return AddComponent<T>([](T&) {});
+    }
+    template <class T, class Configure>
+        requires std::is_invocable_v<Configure, T&>
+    T& AddComponent(Configure&& configure) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        auto component = std::make_unique<T>();
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), [&] { configure(ref); });
         return ref;
     }
-    void AttachComponent(std::shared_ptr<Component> component) { Attach(std::move(component)); }
+    void AttachComponent(std::unique_ptr<Component> component) {
+        Attach(std::move(component), [] {});
+    }
 
     template <class T> T* GetComponent() const {
         for (const auto& component : components_)
@@ -98,10 +109,11 @@ public:
             if (T* found = at->GetComponent<T>()) return found;
         return nullptr;
     }
-    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    PointerView<Component> components() const { return PointerView<Component>(components_); }
 
-    // Calls the named method on every behaviour of this object that declares it.
-    // Returns whether any behaviour had it.
+    // Calls the named method on every behaviour of this object that declares it (enabled or not). An
+    // inactive object receives nothing. Returns whether any behaviour had it; a miss is logged once per
+    // kind of receiver and method.
     bool SendMessage(std::string_view method, const MethodArg& arg = {});
 
     // "Parent/Child" path from the scene root, for log lines.
@@ -109,7 +121,17 @@ public:
 
 private:
     friend class World;
-    void Attach(std::shared_ptr<Component> component);
+    template <class Configure> void Attach(std::unique_ptr<Component> component, Configure&& configure) {
+        Component& added = *component;
+        const bool wakeNow = BeginAttach(std::move(component));
+        configure();
+        if (wakeNow) EndAttach(added);
+    }
+    // Attaches; returns whether the component is to be woken at once (no build scope is open).
+    bool BeginAttach(std::unique_ptr<Component> component);
+    // The behaviour types on this object, to name a receiver in a log line.
+    std::string ReceiverKind() const;
+    void EndAttach(Component& component);
     void RefreshActiveInHierarchy(bool parentActive);
     template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -124,8 +146,8 @@ private:
     bool activeInHierarchy_ = true;
     bool survivesSceneChange_ = false;
     GameObject* parent_ = nullptr;
-    std::vector<std::shared_ptr<GameObject>> children_;
-    std::vector<std::shared_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
 };
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #include "platform/object/Layers.h"
 
 #include <array>
-#include <stdexcept>
+#include <set>
+
+#include "platform/log/Log.h"
 
 namespace engine {
 
@@ -9,6 +11,7 @@ namespace {
 struct LayerTable {
     std::array<std::string, Layers::kMaxLayers> names{"Default"};
     int used = 1;
+    std::set<std::string, std::less<>> reportedUnknown;
 };
 LayerTable& Table() {
     static LayerTable table;
@@ -16,13 +19,28 @@ LayerTable& Table() {
 }
 } // namespace
 
+void Layers::Declare(std::initializer_list<std::string_view> names) {
+    LayerTable& table = Table();
+    if (names.size() + 1 > kMaxLayers) {
+        Log::Error("a layer table of " + std::to_string(names.size() + 1) + " layers is more than 32: not declared");
+        return;
+    }
+    bool same = static_cast<int>(names.size()) + 1 == table.used;
+    int index = 1;
+    for (std::string_view name : names) same = same && table.names[index++] == name;
+    if (same) return;
+    if (table.used > 1) Log::Warning("the layer table is declared anew");
+    table = LayerTable{};
+    for (std::string_view name : names) table.names[table.used++] = std::string(name);
+}
+
 int Layers::NameToLayer(std::string_view name) {
     LayerTable& table = Table();
     for (int i = 0; i < table.used; ++i)
         if (table.names[i] == name) return i;
-    if (table.used == kMaxLayers) throw std::length_error("more than 32 layers");
-    table.names[table.used] = std::string(name);
-    return table.used++;
+    if (table.reportedUnknown.insert(std::string(name)).second)
+        Log::Error("no layer named \"" + std::string(name) + "\"; using Default");
+    return 0;
 }
 
 const std::string& Layers::LayerToName(int layer) {

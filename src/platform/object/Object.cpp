@@ -9,11 +9,14 @@ std::uint64_t NextInstanceId() {
 }
 } // namespace
 
-Object::Object() : instanceId_(NextInstanceId()) {}
+Object::Object() : instanceId_(NextInstanceId()), slot_(std::make_shared<ObjectSlot>(ObjectSlot{this})) {}
 
-Object::Object(std::string name) : name_(std::move(name)), instanceId_(NextInstanceId()) {}
+Object::Object(std::string name)
+    : name_(std::move(name)), instanceId_(NextInstanceId()), slot_(std::make_shared<ObjectSlot>(ObjectSlot{this})) {}
 
 Object::Object(const Object& other)
-    : std::enable_shared_from_this<Object>(), name_(other.name_), instanceId_(NextInstanceId()) {}
+    : name_(other.name_), instanceId_(NextInstanceId()), slot_(std::make_shared<ObjectSlot>(ObjectSlot{this})) {}
+
+Object::~Object() { slot_->object = nullptr; }
 
 } // namespace engine

@@ -48,7 +48,7 @@ glm::vec3 QuatToEulerDegrees(const glm::quat& q) {
 void Transform::MarkDirty() {
     dirty_ = true;
     version_ = ++VersionClock();
-    for (const auto& child : owner_->childrenOwned()) child->transform().MarkDirty();
+    for (const auto& child : owner_->children()) child->transform().MarkDirty();
 }
 
 void Transform::setLocalPosition(const glm::vec3& position) {

@@ -1,8 +1,10 @@
 #include "platform/object/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/log/Log.h"
+#include "platform/object/TypeName.h"
 
 namespace engine {
 
@@ -12,19 +14,19 @@ World::~World() {
     // Tear down without calling behaviours: the world itself is going away.
     pendingStart_.clear();
     pendingWake_.clear();
-    behaviours_.clear();
     roots_.clear();
 }
 
 // --- objects -----------------------------------------------------------------------------------------
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
-    auto object = std::make_shared<GameObject>(*this, std::move(name));
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
     ++objectCount_;
     if (parent != nullptr) {
         ref.parent_ = parent;
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
+        if (parent->destroyRequested()) ref.markDestroyRequested();
         parent->children_.push_back(std::move(object));
     } else {
         roots_.push_back(std::move(object));
@@ -33,51 +35,72 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 }
 
 void World::OnAttached(Component& component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    if (behaviour == nullptr) return;
-    behaviours_.push_back(behaviour);
     if (buildDepth_ > 0) {
-        pendingWake_.emplace_back(behaviour);
+        pendingWake_.emplace_back(&component);
     } else {
-        Wake(*behaviour);
+        Wake(component);
     }
 }
 
-void World::Wake(Behaviour& behaviour) {
-    if (!behaviour.gameObject().activeInHierarchy() || behaviour.destroyRequested()) return;
-    if (!behaviour.awoken_) {
-        behaviour.awoken_ = true;
-        behaviour.Awake();
+FrameList& World::ListOf(FrameCall call) {
+    switch (call) {
+    case kFixedUpdateCall:
+        return frameLists_[0];
+    case kUpdateCall:
+        return frameLists_[1];
+    case kLateUpdateCall:
+        break;
     }
-    if (behaviour.isActiveAndEnabled() && !behaviour.enableCalled_) {
-        behaviour.enableCalled_ = true;
-        behaviour.OnEnable();
-        if (!behaviour.started_ && !behaviour.startQueued_) {
-            behaviour.startQueued_ = true;
-            pendingStart_.emplace_back(&behaviour);
-        }
+    return frameLists_[2];
+}
+
+std::size_t World::visitedCount(FrameCall call) const {
+    return const_cast<World*>(this)->ListOf(call).size();
+}
+
+void World::Wake(Component& component) {
+    if (!component.gameObject().activeInHierarchy() || component.destroyRequested()) return;
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.Awake();
+    }
+    if (!component.isActiveAndEnabled() || component.enableCalled_) return;
+    component.enableCalled_ = true;
+    component.OnEnable();
+    Behaviour* behaviour = component.AsBehaviour();
+    if (behaviour == nullptr || !component.enableCalled_) return; // OnEnable may have switched it off again
+    const unsigned calls = component.frameCalls();
+    for (FrameCall call : {kFixedUpdateCall, kUpdateCall, kLateUpdateCall})
+        if ((calls & call) != 0) ListOf(call).Add(*behaviour);
+    if (!behaviour->started_ && !behaviour->startQueued_) {
+        behaviour->startQueued_ = true;
+        pendingStart_.emplace_back(behaviour);
     }
 }
 
-void World::Sleep(Behaviour& behaviour) {
-    if (!behaviour.enableCalled_) return;
-    behaviour.enableCalled_ = false;
-    behaviour.OnDisable();
+void World::Sleep(Component& component) {
+    if (!component.enableCalled_) return;
+    component.enableCalled_ = false;
+    if (Behaviour* behaviour = component.AsBehaviour()) {
+        const unsigned calls = component.frameCalls();
+        for (FrameCall call : {kFixedUpdateCall, kUpdateCall, kLateUpdateCall})
+            if ((calls & call) != 0) ListOf(call).Remove(*behaviour);
+    }
+    component.OnDisable();
 }
 
-void World::RefreshBehaviours(GameObject& object) {
-    // Copy: OnEnable or OnDisable may add components.
-    const auto components = object.components_;
-    for (const auto& component : components) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-        if (behaviour == nullptr) continue;
-        if (behaviour->isActiveAndEnabled()) {
-            // Inside a build scope only behaviours that were already woken react.
-            if (buildDepth_ == 0 || behaviour->awoken_) Wake(*behaviour);
-        } else {
-            Sleep(*behaviour);
-        }
+void World::RefreshComponent(Component& component) {
+    if (component.isActiveAndEnabled()) {
+        // Inside a build scope only components that were already woken react.
+        if (buildDepth_ == 0 || component.awoken_) Wake(component);
+    } else {
+        Sleep(component);
     }
+}
+
+void World::RefreshComponents(GameObject& object) {
+    // A snapshot: OnEnable or OnDisable may add components.
+    for (Component* component : object.components().snapshot()) RefreshComponent(*component);
 }
 
 World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
@@ -88,75 +111,144 @@ World::BuildScope::~BuildScope() {
 void World::CloseBuildScope() {
     // Waking may build more objects; those join the queue and are woken in this same pass.
     for (std::size_t i = 0; i < pendingWake_.size(); ++i) {
-        Handle<Behaviour> behaviour = pendingWake_[i];
-        if (behaviour) Wake(*behaviour);
+        Handle<Component> component = pendingWake_[i];
+        if (component) Wake(*component);
     }
     pendingWake_.clear();
 }
 
-GameObject& World::CopyHierarchy(const GameObject& original, GameObject* parent,
-                                 std::unordered_map<const Object*, Object*>& map) {
-    GameObject& copy = CreateObject(original.name(), parent);
-    map[&original] = &copy;
-    copy.layer_ = original.layer_;
-    copy.activeSelf_ = original.activeSelf_;
-    copy.activeInHierarchy_ = original.activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
-    copy.transform_.CopyLocalFrom(original.transform_);
-    for (const auto& component : original.components_) {
-        if (component->destroyRequested()) continue;
-        std::shared_ptr<Component> cloned = component->Clone();
-        map[component.get()] = cloned.get();
-        copy.Attach(std::move(cloned));
-    }
-    for (const auto& child : original.children_) CopyHierarchy(*child, &copy, map);
-    return copy;
+namespace {
+
+// One object of a template, in pre-order, with the index of its parent in the same list.
+struct TemplateNode {
+    const GameObject* object;
+    std::size_t parent; // npos for the template's root
+};
+
+std::vector<TemplateNode> ListTemplate(const GameObject& root) {
+    std::vector<TemplateNode> nodes{{&root, std::string::npos}};
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        for (const GameObject* child : nodes[i].object->children()) nodes.push_back({child, i});
+    return nodes;
 }
 
-namespace {
-class RemapVisitor final : public ReferenceVisitor {
+// Notes every handle made inside the copies of a template's components that points into the template,
+// and points each at the matching object of the copy once everything is copied.
+class CopyRemap final : public HandleCopyWatch {
 public:
-    explicit RemapVisitor(const std::unordered_map<const Object*, Object*>& map) : map_(map) {}
+    explicit CopyRemap(const std::vector<TemplateNode>& nodes) {
+        for (const TemplateNode& node : nodes) {
+            inside_.insert(node.object);
+            for (const Component* component : node.object->components()) inside_.insert(component);
+        }
+    }
+    void Map(const Object* from, Object* to) { map_[from] = to; }
 
-protected:
-    void Visit(HandleBase& handle) override {
-        auto it = map_.find(handle.object());
-        if (it != map_.end()) Retarget(handle, it->second);
+    void Noted(HandleBase& handle) override {
+        const Object* target = handle.object();
+        if (target != nullptr && inside_.count(target) != 0) {
+            pending_[&handle] = target;
+        } else {
+            pending_.erase(&handle);
+        }
+    }
+    void Gone(const HandleBase& handle) override { pending_.erase(const_cast<HandleBase*>(&handle)); }
+
+    // Points the noted handles at the copy; a handle to a part that was not copied (being destroyed)
+    // reads empty rather than pointing back into the template.
+    void Apply() {
+        for (auto& [handle, target] : pending_) {
+            auto it = map_.find(target);
+            CopyScope::Retarget(*handle, it != map_.end() ? it->second : nullptr);
+        }
+        pending_.clear();
     }
 
 private:
-    const std::unordered_map<const Object*, Object*>& map_;
+    std::unordered_set<const Object*> inside_;
+    std::unordered_map<const Object*, Object*> map_;
+    std::unordered_map<HandleBase*, const Object*> pending_;
 };
+
 } // namespace
 
 GameObject& World::Instantiate(const GameObject& original, GameObject* parent, bool keepWorldPose) {
     BuildScope scope(*this);
-    std::unordered_map<const Object*, Object*> map;
-    GameObject& copy = CopyHierarchy(original, parent, map);
-    copy.setName(original.name() + "(Clone)");
-    if (keepWorldPose) {
-        copy.transform_.setPosition(original.transform_.position());
-        copy.transform_.setRotation(original.transform_.rotation());
+    // The template as it stands now: copying under one of its own descendants must not copy the copy.
+    const std::vector<TemplateNode> nodes = ListTemplate(original);
+    CopyRemap remap(nodes);
+    std::vector<GameObject*> copies(nodes.size(), nullptr);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const GameObject& from = *nodes[i].object;
+        GameObject* under = nodes[i].parent == std::string::npos ? parent : copies[nodes[i].parent];
+        GameObject& copy = CreateObject(from.name(), under);
+        copies[i] = &copy;
+        remap.Map(&from, &copy);
+        copy.layer_ = from.layer_;
+        copy.activeSelf_ = from.activeSelf_;
+        copy.activeInHierarchy_ = from.activeSelf_ && (under == nullptr || under->activeInHierarchy_);
+        copy.transform_.CopyLocalFrom(from.transform_);
+        for (const Component* component : from.components()) {
+            if (component->destroyRequested()) continue;
+            std::unique_ptr<Component> cloned;
+            {
+                CopyScope watching(remap);
+                cloned = component->Clone();
+            }
+            if (typeid(*cloned) != typeid(*component))
+                Log::Error(TypeName(typeid(*component)) + " is copied as a " + TypeName(typeid(*cloned)) +
+                           ": it needs ENGINE_CLONEABLE of its own");
+            remap.Map(component, cloned.get());
+            copy.AttachComponent(std::move(cloned));
+        }
     }
-    RemapVisitor remap(map);
-    for (const auto& [from, to] : map)
-        if (auto* component = dynamic_cast<Component*>(to)) component->VisitReferences(remap);
-    return copy;
+    remap.Apply();
+    GameObject& root = *copies.front();
+    root.setName(original.name() + "(Clone)");
+    if (keepWorldPose) {
+        root.transform_.setPosition(original.transform_.position());
+        root.transform_.setRotation(original.transform_.rotation());
+    }
+    return root;
 }
 
 void World::MarkForDestroy(GameObject& object) {
     object.markDestroyRequested();
-    for (const auto& component : object.components_) component->markDestroyRequested();
-    for (const auto& child : object.children_) MarkForDestroy(*child);
+    for (Component* component : object.components()) component->markDestroyRequested();
+    for (GameObject* child : object.children()) MarkForDestroy(*child);
+}
+
+void World::UnmarkForDestroy(GameObject& object) {
+    if (object.destroyedDirectly_) return; // destroyed in its own right: it goes anyway
+    object.destroyRequested_ = false;
+    for (Component* component : object.components())
+        if (!component->destroyedDirectly_) component->destroyRequested_ = false;
+    for (GameObject* child : object.children()) UnmarkForDestroy(*child);
+    RefreshComponents(object);
+}
+
+void World::OnReparented(GameObject& object) {
+    const GameObject* parent = object.parentObject();
+    const bool parentGoes = parent != nullptr && parent->destroyRequested();
+    if (parentGoes && !object.destroyRequested()) {
+        // Moved into something that is being destroyed: it goes with it.
+        MarkForDestroy(object);
+    } else if (!parentGoes && object.destroyRequested() && !object.destroyedDirectly_) {
+        // Moved out of a destroyed parent before the end of the frame: it lives on.
+        UnmarkForDestroy(object);
+    }
 }
 
 void World::Destroy(GameObject& object) {
-    if (object.destroyRequested()) return;
+    if (object.destroyedDirectly_) return;
+    object.destroyedDirectly_ = true;
     MarkForDestroy(object);
     pendingDestroyObjects_.emplace_back(&object);
 }
 
 void World::Destroy(Component& component) {
-    if (component.destroyRequested()) return;
+    if (component.destroyedDirectly_) return;
+    component.destroyedDirectly_ = true;
     component.markDestroyRequested();
     pendingDestroyComponents_.emplace_back(&component);
 }
@@ -177,21 +269,18 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 void World::ReleaseComponent(Component& component) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
-        Sleep(*behaviour);
-        if (behaviour->awoken_) behaviour->OnDestroy();
+    Sleep(component);
+    if (component.awoken_) component.OnDestroy();
+    if (Behaviour* behaviour = component.AsBehaviour()) {
         invokes_.CancelAll(*behaviour);
         invokes_.Forget(*behaviour);
         routines_.StopAllOf(behaviour);
-        auto it = std::find(behaviours_.begin(), behaviours_.end(), behaviour);
-        if (it != behaviours_.end()) *it = nullptr;
-        behavioursRemoved_ = true;
     }
 }
 
 void World::Release(GameObject& object) {
-    for (const auto& child : object.children_) Release(*child);
-    for (const auto& component : object.components_) ReleaseComponent(*component);
+    for (GameObject* child : object.children()) Release(*child);
+    for (Component* component : object.components()) ReleaseComponent(*component);
     --objectCount_;
 }
 
@@ -205,8 +294,7 @@ void World::ProcessDestroyed() {
             if (component == nullptr) continue;
             ReleaseComponent(*component);
             auto& list = component->gameObject().components_;
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [component](const auto& c) { return c.get() == component; }),
+            list.erase(std::remove_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; }),
                        list.end());
         }
         auto objects = std::move(pendingDestroyObjects_);
@@ -216,14 +304,9 @@ void World::ProcessDestroyed() {
             if (object == nullptr) continue;
             Release(*object);
             auto& siblings = object->parent_ ? object->parent_->children_ : roots_;
-            siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
-                                          [object](const auto& c) { return c.get() == object; }),
+            siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [object](const auto& c) { return c.get() == object; }),
                            siblings.end());
         }
-    }
-    if (behavioursRemoved_) {
-        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-        behavioursRemoved_ = false;
     }
 }
 
@@ -241,7 +324,7 @@ void World::LoadSceneNow(const std::string& name) {
         Log::Error("no scene named \"" + name + "\"");
         return;
     }
-    for (const auto& root : roots_)
+    for (GameObject* root : roots().snapshot())
         if (!root->survivesSceneChange_) Destroy(*root);
     ProcessDestroyed();
     sceneName_ = name;
@@ -256,13 +339,7 @@ void World::ProcessSceneLoad() {
     LoadSceneNow(name);
 }
 
-// --- the frame ---------------------------------------------------------------------------------------
-
-void World::AddSystem(WorldSystem& system) { systems_.push_back(&system); }
-
-void World::RemoveSystem(WorldSystem& system) {
-    systems_.erase(std::remove(systems_.begin(), systems_.end(), &system), systems_.end());
-}
+// --- calls by name -----------------------------------------------------------------------------------
 
 const MethodTable& World::MethodsOf(Behaviour& behaviour) {
     auto& table = methodTables_[std::type_index(typeid(behaviour))];
@@ -271,6 +348,26 @@ const MethodTable& World::MethodsOf(Behaviour& behaviour) {
         behaviour.DeclareMethods(*table);
     }
     return *table;
+}
+
+const MethodTable::Method* World::FindMethod(Behaviour& behaviour, std::string_view method) {
+    const MethodTable::Method* found = MethodsOf(behaviour).Find(method);
+    if (found == nullptr) ReportMissedCall(TypeName(typeid(behaviour)), method, "declares no such method");
+    return found;
+}
+
+void World::ReportMissedCall(const std::string& receiver, std::string_view method, std::string_view why) {
+    std::string key = receiver + "." + std::string(method) + ":" + std::string(why);
+    if (!reportedMisses_.insert(std::move(key)).second) return;
+    Log::Error("call by name \"" + std::string(method) + "\" to " + receiver + " reached nobody: " + std::string(why));
+}
+
+// --- the frame ---------------------------------------------------------------------------------------
+
+void World::AddSystem(WorldSystem& system) { systems_.push_back(&system); }
+
+void World::RemoveSystem(WorldSystem& system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), &system), systems_.end());
 }
 
 void World::RunStarts() {
@@ -286,14 +383,14 @@ void World::RunStarts() {
     pendingStart_.clear();
 }
 
-template <class Call> void World::ForEachLive(Call&& call) {
-    // Behaviours added during the pass wait for the next one; removed ones are null until compaction.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour != nullptr && behaviour->started_ && behaviour->isActiveAndEnabled()) call(*behaviour);
-    }
+namespace {
+// A member of a pass may have been switched off by an earlier call of the same pass.
+template <class Call> auto Live(Call call) {
+    return [call](Behaviour& b) {
+        if (b.started() && b.isActiveAndEnabled()) call(b);
+    };
 }
+} // namespace
 
 void World::Step(float realSeconds) {
     clock_.BeginFrame(realSeconds);
@@ -301,16 +398,16 @@ void World::Step(float realSeconds) {
     RunStarts();
 
     while (clock_.BeginFixedStep()) {
-        ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
+        ListOf(kFixedUpdateCall).ForEach(Live([](Behaviour& b) { b.FixedUpdate(); }));
         for (WorldSystem* system : systems_) system->FixedStep(*this, clock_.fixedDeltaTime());
         clock_.EndFixedStep();
     }
 
     RunStarts();
-    ForEachLive([](Behaviour& b) { b.Update(); });
+    ListOf(kUpdateCall).ForEach(Live([](Behaviour& b) { b.Update(); }));
     invokes_.RunDue();
     routines_.RunDue();
-    ForEachLive([](Behaviour& b) { b.LateUpdate(); });
+    ListOf(kLateUpdateCall).ForEach(Live([](Behaviour& b) { b.LateUpdate(); }));
 
     ProcessDestroyed();
     ProcessSceneLoad();

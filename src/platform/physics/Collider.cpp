@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Collider::Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {
+Collider::Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_) {
 }
 
 Collider::~Collider() {

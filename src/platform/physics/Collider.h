@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/object/Behaviour.h"
+#include "platform/object/Component.h"
 #include "platform/physics/Bounds.h"
 
 #include <glm/glm.hpp>
@@ -20,7 +20,7 @@ struct PhysicsImpl;
 // A collider belongs to the nearest Rigidbody on its own object or an ancestor. Without one it is
 // static. A trigger takes part in no collision response; it reports OnTriggerEnter instead.
 // Disabling the component or deactivating its object takes it out of the physics world.
-class Collider : public Behaviour {
+class Collider : public Component {
 public:
     Collider() = default;
     // A copy carries the configuration only; it joins the physics world when it is attached and enabled.

@@ -17,7 +17,7 @@ btRigidBody* BodyOf(detail::BodyRecord* record) {
 } // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& other)
-    : Behaviour(other), mass_(other.mass_), useGravity_(other.useGravity_), isKinematic_(other.isKinematic_),
+    : Component(other), mass_(other.mass_), useGravity_(other.useGravity_), isKinematic_(other.isKinematic_),
       interpolate_(other.interpolate_), drag_(other.drag_), angularDrag_(other.angularDrag_),
       freezeRotation_(other.freezeRotation_), freezePosition_(other.freezePosition_) {
 }

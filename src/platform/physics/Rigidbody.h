@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/object/Behaviour.h"
+#include "platform/object/Component.h"
 #include "platform/physics/PhysicsTypes.h"
 
 #include <glm/glm.hpp>
@@ -24,7 +24,7 @@ struct PhysicsImpl;
 //
 // With interpolation on, the transform shows the pose blended between the last two steps, so a body
 // moved by physics looks smooth between fixed steps; position() and rotation() are the physics pose.
-class Rigidbody final : public Behaviour {
+class Rigidbody final : public Component {
 public:
     ENGINE_CLONEABLE(Rigidbody)
     Rigidbody() = default;

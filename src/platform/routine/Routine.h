@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/time/TimeMode.h"
+
 namespace engine {
 
 class RoutineScheduler;
@@ -15,7 +17,8 @@ class RoutineScheduler;
 struct RoutineWait {
     enum class Kind { Frame, Seconds, Until };
     Kind kind = Kind::Frame;
-    double dueTime = 0.0;          // Seconds: game time at which it is due
+    double dueTime = 0.0;          // Seconds: time at which it is due, on the clock of `mode`
+    TimeMode mode = TimeMode::Scaled;
     std::function<bool()> until;   // Until: resumes once this holds
     std::uint64_t notBeforeFrame = 0; // never resumed in the frame in which it suspended
 };
@@ -76,9 +79,11 @@ private:
 
 using RoutineId = std::uint64_t;
 
-// Resumes after the given seconds of game time (frozen while the time scale is 0).
+// Resumes after the given seconds of game time (frozen while the time scale is 0), or of real time with
+// TimeMode::Unscaled.
 struct WaitSeconds {
     float seconds;
+    TimeMode mode = TimeMode::Scaled;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}

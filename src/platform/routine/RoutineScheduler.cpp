@@ -11,18 +11,20 @@ namespace engine {
 void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     auto& promise = h.promise();
     const GameClock& clock = promise.scheduler->clock();
-    promise.wait = RoutineWait{RoutineWait::Kind::Seconds, clock.timePrecise() + seconds, {}, clock.frameCount() + 1};
+    const double now = mode == TimeMode::Scaled ? clock.timePrecise() : clock.unscaledTime();
+    promise.wait = RoutineWait{RoutineWait::Kind::Seconds, now + seconds, mode, {}, clock.frameCount() + 1};
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     auto& promise = h.promise();
-    promise.wait = RoutineWait{RoutineWait::Kind::Frame, 0.0, {}, promise.scheduler->clock().frameCount() + 1};
+    promise.wait = RoutineWait{RoutineWait::Kind::Frame, 0.0, TimeMode::Scaled, {},
+                               promise.scheduler->clock().frameCount() + 1};
 }
 
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     auto& promise = h.promise();
     promise.wait =
-        RoutineWait{RoutineWait::Kind::Until, 0.0, condition, promise.scheduler->clock().frameCount() + 1};
+        RoutineWait{RoutineWait::Kind::Until, 0.0, TimeMode::Scaled, condition, promise.scheduler->clock().frameCount() + 1};
 }
 
 bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
@@ -31,10 +33,11 @@ bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> pa
     const RoutineScheduler::Entry* parentEntry = scheduler->FindByHandle(parent);
     Handle<Object> owner = parentEntry ? parentEntry->owner : Handle<Object>();
     const Object* ownerKey = parentEntry ? parentEntry->ownerKey : nullptr;
-    scheduler->Adopt(child, owner, ownerKey);
+    const RoutineId parentId = parentEntry ? parentEntry->id : 0;
+    scheduler->Adopt(child, owner, ownerKey, parentId);
     if (*finished) return false; // the child never waited: carry on at once
-    parent.promise().wait = RoutineWait{RoutineWait::Kind::Until, 0.0, [finished] { return *finished; },
-                                        scheduler->clock().frameCount()};
+    parent.promise().wait = RoutineWait{RoutineWait::Kind::Until, 0.0, TimeMode::Scaled,
+                                        [finished] { return *finished; }, scheduler->clock().frameCount()};
     return true;
 }
 
@@ -49,10 +52,11 @@ RoutineId RoutineScheduler::Start(Routine routine, Object* owner) {
     return Adopt(handle, Handle<Object>(owner), owner);
 }
 
-RoutineId RoutineScheduler::Adopt(Routine::Coro handle, Handle<Object> owner, const Object* ownerKey) {
+RoutineId RoutineScheduler::Adopt(Routine::Coro handle, Handle<Object> owner, const Object* ownerKey,
+                                  RoutineId parent) {
     handle.promise().scheduler = this;
     const RoutineId id = ++nextId_;
-    entries_.push_back(Entry{id, handle, std::move(owner), ownerKey});
+    entries_.push_back(Entry{id, parent, handle, std::move(owner), ownerKey});
     if (!Resume(handle)) {
         // Finished without waiting; the entry may have moved if the routine started others.
         auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
@@ -73,8 +77,16 @@ const RoutineScheduler::Entry* RoutineScheduler::FindByHandle(Routine::Coro hand
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    for (auto& entry : entries_)
-        if (entry.id == id) entry.stopped = true;
+    // A routine stops with the routines it awaits (and theirs): children start after their parent, so
+    // one pass in order reaches every generation.
+    std::vector<RoutineId> stopping{id};
+    for (auto& entry : entries_) {
+        const bool hit = entry.id == id ||
+                         std::find(stopping.begin(), stopping.end(), entry.parent) != stopping.end();
+        if (!hit) continue;
+        entry.stopped = true;
+        if (entry.id != id) stopping.push_back(entry.id);
+    }
     Compact();
 }
 
@@ -102,7 +114,7 @@ bool RoutineScheduler::Ready(const Entry& entry) const {
     case RoutineWait::Kind::Frame:
         return true;
     case RoutineWait::Kind::Seconds:
-        return clock_.timePrecise() >= wait.dueTime;
+        return (wait.mode == TimeMode::Scaled ? clock_.timePrecise() : clock_.unscaledTime()) >= wait.dueTime;
     case RoutineWait::Kind::Until:
         return !wait.until || wait.until();
     }

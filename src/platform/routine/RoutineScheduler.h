@@ -35,12 +35,13 @@ private:
     friend struct Routine::ChildAwaiter;
     struct Entry {
         RoutineId id;
+        RoutineId parent; // the routine awaiting this one, 0 for none
         Routine::Coro handle;
         Handle<Object> owner;
         const Object* ownerKey; // nullptr: owned by the world itself
         bool stopped = false;
     };
-    RoutineId Adopt(Routine::Coro handle, Handle<Object> owner, const Object* ownerKey);
+    RoutineId Adopt(Routine::Coro handle, Handle<Object> owner, const Object* ownerKey, RoutineId parent = 0);
     const Entry* FindByHandle(Routine::Coro handle) const;
     bool OwnerGone(const Entry& entry) const;
     bool Ready(const Entry& entry) const;

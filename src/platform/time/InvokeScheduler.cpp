@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
 #include "platform/time/GameClock.h"
 
 namespace engine {
@@ -13,17 +14,22 @@ bool InvokeScheduler::Later(const Call& a, const Call& b) {
 }
 
 void InvokeScheduler::Push(Call call) {
-    heap_.push_back(std::move(call));
-    std::push_heap(heap_.begin(), heap_.end(), Later);
+    std::vector<Call>& heap = HeapOf(call.mode);
+    heap.push_back(std::move(call));
+    std::push_heap(heap.begin(), heap.end(), Later);
+}
+
+double InvokeScheduler::Now(TimeMode mode) const {
+    return mode == TimeMode::Scaled ? clock_.timePrecise() : clock_.unscaledTime();
 }
 
 void InvokeScheduler::Schedule(Behaviour& owner, std::string_view name, const MethodTable::Method& method,
-                               float delay, float repeat) {
+                               float delay, float repeat, TimeMode mode) {
     OwnerState& state = owners_[&owner];
     NameState& named = state.names[std::string(name)];
     ++state.pending;
     ++named.pending;
-    Push(Call{clock_.timePrecise() + std::max(delay, 0.0f), nextSequence_++, repeat, Handle<Object>(&owner), &owner,
+    Push(Call{Now(mode) + std::max(delay, 0.0f), nextSequence_++, repeat, mode, Handle<Object>(&owner), &owner,
               std::string(name), &method, state.epoch, named.epoch});
 }
 
@@ -75,13 +81,19 @@ bool InvokeScheduler::IsPending(const Behaviour& owner) const {
 }
 
 void InvokeScheduler::RunDue() {
-    const double now = clock_.timePrecise();
+    RunDue(TimeMode::Scaled);
+    RunDue(TimeMode::Unscaled);
+}
+
+void InvokeScheduler::RunDue(TimeMode mode) {
+    const double now = Now(mode);
     const std::uint64_t passStart = nextSequence_;
     std::vector<Call> nextPass;
-    while (!heap_.empty() && heap_.front().due <= now) {
-        std::pop_heap(heap_.begin(), heap_.end(), Later);
-        Call call = std::move(heap_.back());
-        heap_.pop_back();
+    std::vector<Call>& heap = HeapOf(mode);
+    while (!heap.empty() && heap.front().due <= now) {
+        std::pop_heap(heap.begin(), heap.end(), Later);
+        Call call = std::move(heap.back());
+        heap.pop_back();
         OwnerState* state = Current(call);
         if (state == nullptr) continue; // cancelled, or its owner is gone
         if (call.sequence >= passStart) { // scheduled during this pass: it waits for the next one
@@ -90,6 +102,10 @@ void InvokeScheduler::RunDue() {
         }
         auto* owner = static_cast<Behaviour*>(call.owner.get());
         if (owner->destroyRequested()) continue;
+        if (!owner->gameObject().activeInHierarchy()) { // hidden meanwhile: the call (and its repeats) end
+            Finished(*state, call);
+            continue;
+        }
         const MethodTable::Method* method = call.method;
         if (call.repeat > 0.0f) {
             Call again = call;

@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/object/Behaviour.h"
+#include "platform/object/Component.h"
 #include "platform/ui/Font.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ namespace engine {
 enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // A text on the interface canvas. The text may hold colour tags ("<color=green>…</color>").
-class Label final : public Behaviour {
+class Label final : public Component {
 public:
     ENGINE_CLONEABLE(Label)
     std::string text;

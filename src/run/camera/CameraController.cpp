@@ -35,9 +35,6 @@ void CameraController::DeclareMethods(engine::MethodTable& table) {
     table.Add("CallStart", &CameraController::CallStart);
 }
 
-void CameraController::VisitReferences(engine::ReferenceVisitor& visitor) {
-    visitor(objectFollow);
-}
 
 void CameraController::CheckDoneAnimation() {
     // A camera without an animator has no menu shot to wait for and takes over at once.

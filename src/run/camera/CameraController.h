@@ -81,7 +81,6 @@ public:
     void OnDisable() override;
     void LateUpdate() override;
     void DeclareMethods(engine::MethodTable& table) override;
-    void VisitReferences(engine::ReferenceVisitor& visitor) override;
 
 private:
     bool LowCeilingApplies() const;

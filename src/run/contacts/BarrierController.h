@@ -42,10 +42,6 @@ public:
 
     void FixedUpdate() override;
     void DeclareMethods(engine::MethodTable& table) override;
-    void VisitReferences(engine::ReferenceVisitor& visit) override {
-        visit(objectOther);
-        visit(listLights);
-    }
 
 private:
     // Where the obstacle's near end lies along the track.

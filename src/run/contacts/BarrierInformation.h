@@ -22,5 +22,4 @@ public:
     void Awake() override {
         if (!parentBarrier) parentBarrier = gameObjectHandle();
     }
-    void VisitReferences(engine::ReferenceVisitor& visit) override { visit(parentBarrier); }
 };

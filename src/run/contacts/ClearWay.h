@@ -19,8 +19,8 @@ template <class Call> void ForEachHeroExtension(engine::GameObject& hero, Call&&
 #include "run/hero/HeroExtension.h"
 
 template <class Call> void ForEachHeroExtension(engine::GameObject& hero, Call&& call) {
-    for (const auto& component : hero.components())
-        if (auto* extension = dynamic_cast<HeroExtension*>(component.get());
+    for (engine::Component* component : hero.components())
+        if (auto* extension = dynamic_cast<HeroExtension*>(component);
             extension != nullptr && !component->destroyRequested())
             call(*extension);
 }

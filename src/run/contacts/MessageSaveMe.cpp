@@ -64,11 +64,3 @@ void MessageSaveMe::DeclareMethods(engine::MethodTable& table) {
     table.Add("PanelOutsideClick", &MessageSaveMe::PanelOutsideClick);
 }
 
-void MessageSaveMe::VisitReferences(engine::ReferenceVisitor& visit) {
-    visit(iconCooldown);
-    visit(textKey);
-    visit(totalTextKey);
-    visit(butShareVideo);
-    visit(textSaveMe);
-    visit(textButUpVideo);
-}

@@ -35,7 +35,6 @@ public:
 
     void FixedUpdate() override;
     void DeclareMethods(engine::MethodTable& table) override;
-    void VisitReferences(engine::ReferenceVisitor& visit) override;
 
 private:
     // The offer is declined: the run ends (or, the first time on this device, the bonus comes first).

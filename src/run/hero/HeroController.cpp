@@ -43,10 +43,9 @@ void HeroController::Start() {
 
 void HeroController::RefreshExtensions() {
     extensions_.clear();
-    for (const auto& component : gameObject().components()) {
-        if (dynamic_cast<HeroExtension*>(component.get()) == nullptr) continue;
-        if (auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get()))
-            extensions_.emplace_back(behaviour);
+    for (engine::Component* component : gameObject().components()) {
+        if (dynamic_cast<HeroExtension*>(component) == nullptr) continue;
+        if (engine::Behaviour* behaviour = component->AsBehaviour()) extensions_.emplace_back(behaviour);
     }
 }
 
@@ -71,21 +70,6 @@ void HeroController::DeclareMethods(engine::MethodTable& table) {
     table.Add("SetupShowMenu", &HeroController::SetupShowMenu);
 }
 
-void HeroController::VisitReferences(engine::ReferenceVisitor& visitor) {
-    visitor(pointCheckRay);
-    visitor(myCollider);
-    visitor(aniHero);
-    visitor(iconSale);
-    visitor(listObjectHide);
-    visitor(modelIdelStun);
-    visitor(modelIdelWin);
-    visitor(modelIdelLose);
-    visitor(mySkis);
-    visitor(itemCamera);
-    visitor(skisHide);
-    visitor(skisNow);
-    visitor(myHotAirBalloon);
-}
 
 engine::Rigidbody* HeroController::body() const {
     return body_.get();

@@ -240,7 +240,6 @@ public:
     void Update() override;
     void OnCollisionExit(const engine::Collision& collision) override;
     void DeclareMethods(engine::MethodTable& table) override;
-    void VisitReferences(engine::ReferenceVisitor& visitor) override;
 
     engine::Rigidbody* body() const;
     // Whether a flight (trampoline, jetpack or hoverbike) is on.

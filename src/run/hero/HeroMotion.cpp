@@ -1,5 +1,7 @@
 // The hero's vertical life and its body: jumps and flights, the apex hang, rolls, falls, landings,
 // the push-back to the lane, and the rays that look for ground and ceilings.
+#include "core/DialogTriggers.h"
+#include "core/GameLayers.h"
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Layers.h"
@@ -101,7 +103,6 @@ bool HeroController::CheckNearGround(float heightCheck) {
 float HeroController::GetGroundNear() {
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Find(world());
     if (physics == nullptr) return 0.0f;
-    const int terrain = engine::Layers::NameToLayer("KRV-Terrain");
     glm::vec3 origin(0.0f, RayOrigin().y, 0.0f);
     for (int attempt = 0; attempt <= kGroundRayRestarts; ++attempt) {
         engine::RaycastHit hit;
@@ -110,7 +111,7 @@ float HeroController::GetGroundNear() {
             return 0.0f;
         if (const engine::GameObject* object = hit.gameObject()) {
             const auto* barrier = object->GetComponent<BarrierInformation>();
-            if ((object->layer() == terrain && barrier == nullptr) || (barrier != nullptr && barrier->neverDestroy))
+            if ((object->layer() == GameLayers::kTerrain && barrier == nullptr) || (barrier != nullptr && barrier->neverDestroy))
                 return hit.point.y;
         }
         origin = hit.point - glm::vec3(0.0f, kGroundRayRestartBelow, 0.0f);
@@ -126,7 +127,7 @@ void HeroController::CheckCeintBlock() {
         return;
     }
     const engine::GameObject* object = hit.gameObject();
-    if (object != nullptr && object->layer() != engine::Layers::NameToLayer("Default"))
+    if (object != nullptr && object->layer() != GameLayers::kDefault)
         Modules::SetAllowHoverbike(false);
 }
 
@@ -134,9 +135,8 @@ void HeroController::GetCollWhenBack() {
     listCollCheck.clear();
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Find(world());
     if (physics == nullptr) return;
-    const int barrier = engine::Layers::NameToLayer("KRV-Barrier");
     for (engine::Collider* collider : physics->OverlapSphere(transform().position(), kBarrierGatherRadius))
-        if (collider->gameObject().layer() == barrier) listCollCheck.emplace_back(collider);
+        if (collider->gameObject().layer() == GameLayers::kBarrier) listCollCheck.emplace_back(collider);
 }
 
 // --- jumps and flights ------------------------------------------------------------------------------------
@@ -161,10 +161,7 @@ void HeroController::JumpHero() {
         timeLerpJump = kBonusLaunchCameraLerp;
         maxHeightJump = jumpBonusHeight;
         Modules::startBonusRoad = false;
-        if (engine::GameObject* panel = Modules::panelBGEffectBonus.get()) {
-            panel->SetActive(true);
-            panel->SendMessage("SetTrigger", std::string("TriOpen"));
-        }
+        dialog::Open(Modules::panelBGEffectBonus.get());
     } else if (Modules::useJumper) {
         speedJump = numSpeedAct * speedJumpJumper;
         kinematic = true;

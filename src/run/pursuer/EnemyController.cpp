@@ -37,10 +37,6 @@ void EnemyController::DeclareMethods(engine::MethodTable& table) {
     table.Add("HideMesh", &EnemyController::HideMesh);
 }
 
-void EnemyController::VisitReferences(engine::ReferenceVisitor& visitor) {
-    visitor(aniEnemy);
-    visitor(myHero);
-}
 
 // --- clips -------------------------------------------------------------------------------------------
 
@@ -126,12 +122,12 @@ void EnemyController::SetNearFarPoint(bool newPointX) {
 void EnemyController::ShowMesh() {
     // On the bonus road the pursuer stays out of the picture whatever the distance level says.
     if (Modules::useBonus) return;
-    for (const auto& child : gameObject().childrenOwned())
+    for (const auto& child : gameObject().children())
         child->SetActive(true);
 }
 
 void EnemyController::HideMesh() {
-    for (const auto& child : gameObject().childrenOwned())
+    for (const auto& child : gameObject().children())
         child->SetActive(false);
 }
 

@@ -85,7 +85,6 @@ public:
     void FixedUpdate() override;
     void Update() override;
     void DeclareMethods(engine::MethodTable& table) override;
-    void VisitReferences(engine::ReferenceVisitor& visitor) override;
 
 private:
     static bool Paused();

@@ -2,7 +2,7 @@
 #include "platform/object/GameObject.h"
 #include "run/camera/CameraController.h"
 #include "run/hero/HeroController.h"
-#include "scenes/testworld/TestWorld.h"
+#include "TestWorld.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "run/hero/HeroController.h"
-#include "scenes/testworld/TestWorld.h"
+#include "TestWorld.h"
 
 #include <gtest/gtest.h>
 

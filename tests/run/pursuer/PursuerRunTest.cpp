@@ -2,7 +2,7 @@
 #include "platform/object/GameObject.h"
 #include "run/hero/HeroController.h"
 #include "run/pursuer/EnemyController.h"
-#include "scenes/testworld/TestWorld.h"
+#include "TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <vector>

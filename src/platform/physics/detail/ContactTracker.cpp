@@ -123,10 +123,9 @@ void ContactTracker::Notify(const Side& self, const Side& other, const std::vect
     for (const Handle<GameObject>& handle : {self.object, self.bodyObject}) {
         GameObject* object = handle.get();
         if (object == nullptr) continue;
-        // Copy: a call may add or remove components.
-        const auto components = object->components();
-        for (const auto& component : components) {
-            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        // A snapshot: a call may add or remove components.
+        for (Component* component : object->components().snapshot()) {
+            Behaviour* behaviour = component->AsBehaviour();
             if (behaviour == nullptr || behaviour->destroyRequested() || !behaviour->isActiveAndEnabled())
                 continue;
             switch (kind) {

@@ -6,6 +6,7 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::detail {
 

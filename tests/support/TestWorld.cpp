@@ -1,4 +1,4 @@
-#include "scenes/testworld/TestWorld.h"
+#include "TestWorld.h"
 
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
