@@ -1,14 +1,20 @@
 #include "platform/animation/Animator.h"
 
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 
 #include <cmath>
+#include <set>
+#include <typeindex>
+#include <utility>
 
 namespace engine {
 
 Animator::Animator(const Animator& other)
-    : Behaviour(other), speed(other.speed), onStateEnd(other.onStateEnd), controller_(other.controller_) {
+    : Behaviour(other), speed(other.speed), updateMode(other.updateMode),
+      stateEndReceiver(other.stateEndReceiver), stateEndMethod(other.stateEndMethod),
+      controller_(other.controller_) {
 }
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
@@ -88,13 +94,35 @@ bool Animator::RaiseEnd() {
     Handle<GameObject> object = gameObjectHandle();
     if (!state->endMessage.empty()) object->SendMessage(state->endMessage);
     if (!object || !isActiveAndEnabled() || current_ != state) return false;
-    if (onStateEnd) onStateEnd(*this, name);
+    NotifyStateEnd(name);
     if (!object || !isActiveAndEnabled() || current_ != state) return false;
     if (state->deactivateAtEnd) {
         object->SetActive(false);
         return false;
     }
     return true;
+}
+
+namespace {
+// A receiver without the method is a wiring mistake that would repeat every cycle of a looping state:
+// it is reported once per receiver type and method name.
+void ReportMissingMethod(const Behaviour& receiver, const std::string& method) {
+    static std::set<std::pair<std::type_index, std::string>, std::less<>> reported;
+    if (!reported.emplace(std::type_index(typeid(receiver)), method).second) return;
+    Log::Error("animator: no method \"" + method + "\" on the state-end receiver on " +
+               receiver.gameObject().path());
+}
+} // namespace
+
+void Animator::NotifyStateEnd(const std::string& state) {
+    Behaviour* receiver = stateEndReceiver.get();
+    if (receiver == nullptr || stateEndMethod.empty() || receiver->destroyRequested()) return;
+    const MethodTable::Method* method = world().MethodsOf(*receiver).Find(stateEndMethod);
+    if (method == nullptr) {
+        ReportMissingMethod(*receiver, stateEndMethod);
+        return;
+    }
+    (*method)(*receiver, MethodArg(state));
 }
 
 void Animator::Advance(float seconds) {
@@ -145,7 +173,8 @@ void Animator::OnEnable() {
 }
 
 void Animator::Update() {
-    Advance(world().clock().deltaTime());
+    const GameClock& clock = world().clock();
+    Advance(updateMode == UpdateMode::UnscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime());
 }
 
 } // namespace engine

@@ -4,7 +4,6 @@
 #include "platform/animation/BoneBinding.h"
 #include "platform/object/Behaviour.h"
 
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,7 +13,8 @@ namespace engine {
 
 // Runs a state machine (an AnimatorController) on its object: triggers move it between named states,
 // the current state's clip drives the bones under the object, and reaching the end of a state raises
-// that state's events. Time is game time: at time scale 0 nothing advances.
+// that state's events. Time is game time, so at time scale 0 nothing advances, unless the animator
+// runs on unscaled time (the pause dialog and its countdown, which play while the game stands still).
 //
 // Enabling the animator (or showing its object) starts it over in the default state with no trigger
 // set, so a dialog shown and then given "TriOpen" always opens from the start.
@@ -44,21 +44,31 @@ public:
 
     float speed = 1.0f;
 
-    // Called after a state's endMessage, when the state reaches its end.
-    std::function<void(Animator&, const std::string& state)> onStateEnd;
+    // Which clock Update reads: the frame's game time, or real time that ignores the time scale.
+    enum class UpdateMode { Normal, UnscaledTime };
+    UpdateMode updateMode = UpdateMode::Normal;
 
-    // Advances by seconds of game time: takes a transition if one is due, moves the state's time on,
-    // raises end events and poses the bones. Update does this with the frame's game time.
+    // Told each time a state reaches its end, after the state's endMessage: the method of this name is
+    // called on the receiver through its type's method table, with the state's name as its argument
+    // (a method that takes no argument works too). A copy of the animator made with the receiver
+    // inside the copied object notifies the copy's receiver. No receiver: nothing is called.
+    Handle<Behaviour> stateEndReceiver;
+    std::string stateEndMethod;
+
+    // Advances by seconds of animation time: takes a transition if one is due, moves the state's time
+    // on, raises end events and poses the bones. Update does this with the time its update mode reads.
     void Advance(float seconds);
 
     void OnEnable() override;
     void Update() override;
+    void VisitReferences(ReferenceVisitor& visit) override { visit(stateEndReceiver); }
 
 private:
     void Enter(const AnimatorState* state);
     bool TryTransition();
     // Returns false when the event hid the object (or disabled the animator).
     bool RaiseEnd();
+    void NotifyStateEnd(const std::string& state);
     void Pose();
 
     std::shared_ptr<const AnimatorController> controller_;

@@ -6,17 +6,13 @@
 #include "platform/ui/Label.h"
 
 void Gradient::OnEnable() {
-    if (auto* label = gameObject().GetComponent<engine::Label>()) {
-        // The hook reads the fields when the text is laid out, so later colour changes show at once.
-        label->colorHook = [self = engine::Handle<Gradient>(this)](const std::vector<glm::vec2>& positions,
-                                                                   std::vector<glm::vec4>& colors) {
-            if (self) self->ModifyMesh(positions, colors);
-        };
-    }
+    if (auto* label = gameObject().GetComponent<engine::Label>()) label->colorEffect = this;
 }
 
 void Gradient::OnDisable() {
-    if (auto* label = gameObject().GetComponent<engine::Label>()) label->colorHook = nullptr;
+    // Another effect may have taken the label over since: leave that one in place.
+    auto* label = gameObject().GetComponent<engine::Label>();
+    if (label != nullptr && label->colorEffect == this) label->colorEffect.reset();
 }
 
 void Gradient::ModifyMesh(const std::vector<glm::vec2>& positions, std::vector<glm::vec4>& colors) const {

@@ -5,11 +5,13 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/object/Behaviour.h"
+#include "platform/ui/Label.h"
 
 // A colour blend across a label's text: EndColor at the bottom (or left) edge to StartColor at the top
-// (or right), shifted towards EndColor by a positive Offset.
-class Gradient final : public engine::Behaviour {
+// (or right), shifted towards EndColor by a positive Offset. While enabled it is the colour effect of the
+// label on its object; the label reads the fields each time it lays out its text, so colour changes show
+// at once.
+class Gradient final : public engine::VertexColorEffect {
 public:
     ENGINE_CLONEABLE(Gradient)
 
@@ -24,5 +26,5 @@ public:
     void OnDisable() override;
 
     // Colours the label's vertices from their positions.
-    void ModifyMesh(const std::vector<glm::vec2>& positions, std::vector<glm::vec4>& colors) const;
+    void ModifyMesh(const std::vector<glm::vec2>& positions, std::vector<glm::vec4>& colors) const override;
 };
