@@ -1,5 +1,8 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 namespace engine {
 
 class World;
@@ -29,14 +32,16 @@ class Engine {
 public:
     using Services = EngineServices;
 
-    static World& world() { return *current_.world; }
-    static SettingsStore& store() { return *current_.store; }
-    static DeviceServices& device() { return *current_.device; }
-    static AudioOutput& audio() { return *current_.audio; }
-    static HttpClient& http() { return *current_.http; }
-    static Random& random() { return *current_.random; }
-    static AppConfig& config() { return *current_.config; }
-    static Input& input() { return *current_.input; }
+    // A service that was never installed is a fault of the program's set-up: the accessor says which
+    // one rather than following a null pointer.
+    static World& world() { return Installed(current_.world, "world"); }
+    static SettingsStore& store() { return Installed(current_.store, "settings store"); }
+    static DeviceServices& device() { return Installed(current_.device, "device services"); }
+    static AudioOutput& audio() { return Installed(current_.audio, "audio output"); }
+    static HttpClient& http() { return Installed(current_.http, "HTTP client"); }
+    static Random& random() { return Installed(current_.random, "random source"); }
+    static AppConfig& config() { return Installed(current_.config, "settings"); }
+    static Input& input() { return Installed(current_.input, "input"); }
     static const Services& services() { return current_; }
 
     // Installs services for its lifetime and puts the previous ones back afterwards.
@@ -52,6 +57,10 @@ public:
     };
 
 private:
+    template <class T> static T& Installed(T* service, const char* what) {
+        if (service == nullptr) throw std::logic_error(std::string("no ") + what + " is installed");
+        return *service;
+    }
     static inline Services current_{};
 };
 

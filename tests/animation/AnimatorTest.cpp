@@ -179,7 +179,7 @@ TEST_F(AnimatorTest, AnUnscaledAnimatorOpensItsDialogWhileTheGameIsPaused) {
     GameObject& pause = world.CreateObject("PauseDialog");
     GameObject& pauseHips = world.CreateObject("Hips", &pause);
     Animator& pauseAnimator = DialogAnimator(pause);
-    pauseAnimator.updateMode = Animator::UpdateMode::UnscaledTime;
+    pauseAnimator.updateMode = TimeMode::Unscaled;
     auto& pauseProbe = pause.AddComponent<DialogProbe>();
     Animator& normal = DialogAnimator();
     auto& normalProbe = hero.AddComponent<DialogProbe>();

@@ -5,8 +5,6 @@
 #include "platform/object/World.h"
 
 #include <cmath>
-#include <set>
-#include <typeindex>
 #include <utility>
 
 namespace engine {
@@ -103,26 +101,12 @@ bool Animator::RaiseEnd() {
     return true;
 }
 
-namespace {
-// A receiver without the method is a wiring mistake that would repeat every cycle of a looping state:
-// it is reported once per receiver type and method name.
-void ReportMissingMethod(const Behaviour& receiver, const std::string& method) {
-    static std::set<std::pair<std::type_index, std::string>, std::less<>> reported;
-    if (!reported.emplace(std::type_index(typeid(receiver)), method).second) return;
-    Log::Error("animator: no method \"" + method + "\" on the state-end receiver on " +
-               receiver.gameObject().path());
-}
-} // namespace
-
 void Animator::NotifyStateEnd(const std::string& state) {
     Behaviour* receiver = stateEndReceiver.get();
     if (receiver == nullptr || stateEndMethod.empty() || receiver->destroyRequested()) return;
-    const MethodTable::Method* method = world().MethodsOf(*receiver).Find(stateEndMethod);
-    if (method == nullptr) {
-        ReportMissingMethod(*receiver, stateEndMethod);
-        return;
-    }
-    (*method)(*receiver, MethodArg(state));
+    // A receiver without the method is a wiring mistake; the world logs it once per type and name.
+    const MethodTable::Method* method = world().FindMethod(*receiver, stateEndMethod);
+    if (method != nullptr) (*method)(*receiver, MethodArg(state));
 }
 
 void Animator::Advance(float seconds) {
@@ -174,7 +158,7 @@ void Animator::OnEnable() {
 
 void Animator::Update() {
     const GameClock& clock = world().clock();
-    Advance(updateMode == UpdateMode::UnscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime());
+    Advance(updateMode == TimeMode::Unscaled ? clock.unscaledDeltaTime() : clock.deltaTime());
 }
 
 } // namespace engine

@@ -45,8 +45,7 @@ public:
     float speed = 1.0f;
 
     // Which clock Update reads: the frame's game time, or real time that ignores the time scale.
-    enum class UpdateMode { Normal, UnscaledTime };
-    UpdateMode updateMode = UpdateMode::Normal;
+    TimeMode updateMode = TimeMode::Scaled;
 
     // Told each time a state reaches its end, after the state's endMessage: the method of this name is
     // called on the receiver through its type's method table, with the state's name as its argument
@@ -61,7 +60,6 @@ public:
 
     void OnEnable() override;
     void Update() override;
-    void VisitReferences(ReferenceVisitor& visit) override { visit(stateEndReceiver); }
 
 private:
     void Enter(const AnimatorState* state);

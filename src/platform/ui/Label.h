@@ -16,7 +16,7 @@ enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, Middl
 
 // Rewrites the vertex colours of a label's laid-out glyphs (gradients, outlines). An effect sets itself
 // as its label's colorEffect while it is enabled.
-class VertexColorEffect : public Behaviour {
+class VertexColorEffect : public Component {
 public:
     // positions: each vertex's position on the label; colors: its colour, one entry per vertex.
     virtual void ModifyMesh(const std::vector<glm::vec2>& positions, std::vector<glm::vec4>& colors) const = 0;
@@ -42,8 +42,6 @@ public:
         const VertexColorEffect* effect = colorEffect.get();
         if (effect != nullptr && effect->isActiveAndEnabled()) effect->ModifyMesh(positions, colors);
     }
-
-    void VisitReferences(ReferenceVisitor& visit) override { visit(colorEffect); }
 };
 
 } // namespace engine
