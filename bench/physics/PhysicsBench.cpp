@@ -1,5 +1,6 @@
 // The cost of one physics step in a run: the track's pieces (static box colliders) all move towards
-// the hero every step, as the track scrolls them, while the hero's dynamic body rests on them.
+// the hero every step, as the track scrolls them, while the hero's dynamic body rests on them. And the
+// cost of one ray among static colliders that stand still.
 
 #include "platform/object/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -7,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -84,6 +86,44 @@ void BM_RunFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
+
+// One ray straight down onto one of N static box colliders (a square grid of 1 x 1 x 1 boxes, 3 apart)
+// that have not moved since the last step. The rays take the colliders in turn; each hits its target.
+void RayAmongColliders(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    World world;
+    PhysicsWorld physics(world);
+    std::vector<glm::vec3> tops;
+    std::vector<Collider*> targets;
+    for (int i = 0; i < count; ++i) {
+        GameObject& box = world.CreateObject("Box");
+        const glm::vec3 at{static_cast<float>(i % side) * 3.0f, 0.0f, static_cast<float>(i / side) * 3.0f};
+        box.transform().setPosition(at);
+        targets.push_back(&box.AddComponent<BoxCollider>());
+        tops.push_back(at + glm::vec3{0.0f, 10.0f, 0.0f});
+    }
+    world.Step(kStep);
+
+    const glm::vec3 down{0.0f, -1.0f, 0.0f};
+    RaycastHit hit;
+    for (int i = 0; i < count; ++i) {
+        if (!physics.Raycast(tops[i], down, hit) || hit.collider != targets[i] ||
+            std::abs(hit.distance - 9.5f) > 1e-3f) {
+            state.SkipWithError("a ray does not hit the collider under it");
+            return;
+        }
+    }
+
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(physics.Raycast(tops[next], down, hit));
+        benchmark::DoNotOptimize(hit.collider);
+        if (++next == tops.size()) next = 0;
+    }
+    state.counters["colliders"] = static_cast<double>(count);
+}
+BENCHMARK(RayAmongColliders)->Arg(100)->Arg(1000);
 
 } // namespace
 
