@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "run/contacts/ClearWay.h"
 #include "run/hero/HeroController.h"
+#include "run/pursuer/EnemyController.h"
 
 #include "track/look/Gradient.h"
 
@@ -114,7 +115,7 @@ bool Modules::HandleReborn() {
     if (heroObject != nullptr) {
         engine::World& world = heroObject->world();
         ClearWayAround(world, heroObject->transform().position(), rangeReborn * speedGame);
-        if (engine::GameObject* pursuer = scene_lookup::FindPursuer(world)) pursuer->SendMessage("ReStart", false);
+        if (engine::GameObject* pursuer = scene_lookup::FindPursuer(world)) pursuer->SendMessage(EnemyController::kReStartMethod, false);
     }
     if (hero != nullptr) hero->statusHero = StatusHero::run;
     return true;

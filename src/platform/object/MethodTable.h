@@ -18,15 +18,15 @@ class MethodTable {
 public:
     using Method = std::function<void(Behaviour&, const MethodArg&)>;
 
-    template <class C> void Add(std::string name, void (C::*method)()) {
-        methods_[std::move(name)] = [method](Behaviour& self, const MethodArg&) {
+    template <class C> void Add(std::string_view name, void (C::*method)()) {
+        methods_[std::string(name)] = [method](Behaviour& self, const MethodArg&) {
             (static_cast<C&>(self).*method)();
         };
     }
 
-    template <class C, class A> void Add(std::string name, void (C::*method)(A)) {
+    template <class C, class A> void Add(std::string_view name, void (C::*method)(A)) {
         using Plain = std::remove_cvref_t<A>;
-        methods_[std::move(name)] = [method](Behaviour& self, const MethodArg& arg) {
+        methods_[std::string(name)] = [method](Behaviour& self, const MethodArg& arg) {
             (static_cast<C&>(self).*method)(Convert<Plain>(arg));
         };
     }

@@ -61,7 +61,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    std::unique_ptr<Window> result(new Window());
+    auto result = std::make_unique<Window>(Key{});
     result->window_ = window;
     result->context_ = MakeContext(window, result->gles_);
     if (result->context_ == nullptr) {

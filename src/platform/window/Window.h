@@ -17,6 +17,12 @@ class Window {
 public:
     // Opens the window; returns nullptr (and logs why) when no display or GL context is available.
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
+    // Only Open can make the key, so only Open makes windows.
+    class Key {
+        friend class Window;
+        Key() = default;
+    };
+    explicit Window(Key) {}
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -32,7 +38,6 @@ public:
     bool isGles() const { return gles_; }
 
 private:
-    Window() = default;
     void* window_ = nullptr;
     void* context_ = nullptr;
     bool gles_ = true;

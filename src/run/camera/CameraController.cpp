@@ -20,7 +20,7 @@ void CameraController::Awake() {
 
 void CameraController::OnEnable() {
     CancelInvoke();
-    Invoke("CheckDoneAnimation", kCheckAnimationDelay);
+    Invoke(kCheckDoneAnimationMethod, kCheckAnimationDelay);
 }
 
 void CameraController::OnDisable() {
@@ -29,10 +29,10 @@ void CameraController::OnDisable() {
 
 void CameraController::DeclareMethods(engine::MethodTable& table) {
     Behaviour::DeclareMethods(table);
-    table.Add("CheckDoneAnimation", &CameraController::CheckDoneAnimation);
-    table.Add("StartAllowFollow", &CameraController::StartAllowFollow);
-    table.Add("ResetPointAngle", &CameraController::ResetPointAngle);
-    table.Add("CallStart", &CameraController::CallStart);
+    table.Add(kCheckDoneAnimationMethod, &CameraController::CheckDoneAnimation);
+    table.Add(kStartAllowFollowMethod, &CameraController::StartAllowFollow);
+    table.Add(kResetPointAngleMethod, &CameraController::ResetPointAngle);
+    table.Add(kCallStartMethod, &CameraController::CallStart);
 }
 
 
@@ -40,7 +40,7 @@ void CameraController::CheckDoneAnimation() {
     // A camera without an animator has no menu shot to wait for and takes over at once.
     engine::Animator* animator = gameObject().GetComponent<engine::Animator>();
     if (animator != nullptr && !animator->IsInState(kStateMenuRun)) {
-        Invoke("CheckDoneAnimation", kCheckAnimationDelay);
+        Invoke(kCheckDoneAnimationMethod, kCheckAnimationDelay);
         return;
     }
     objectFollow = Modules::mainCharacter;
@@ -62,7 +62,7 @@ void CameraController::CallStart() {
     velocityRotate = glm::vec3(0.0f);
     ResetPointAngle();
     timeFollow = originTimeFollow;
-    Invoke("CheckDoneAnimation", kCheckAnimationDelay);
+    Invoke(kCheckDoneAnimationMethod, kCheckAnimationDelay);
 }
 
 void CameraController::ResetPointAngle() {
@@ -79,8 +79,8 @@ void CameraController::SetPointAngle(const glm::vec3& newPoint, const glm::vec3&
     // The camera was put down, not carried: the glide back starts from rest.
     velocityPoint = glm::vec3(0.0f);
     velocityRotate = glm::vec3(0.0f);
-    CancelInvoke("StartAllowFollow");
-    Invoke("StartAllowFollow", timeStay);
+    CancelInvoke(kStartAllowFollowMethod);
+    Invoke(kStartAllowFollowMethod, timeStay);
 }
 
 void CameraController::StartAllowFollow() {

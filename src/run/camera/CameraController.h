@@ -22,6 +22,11 @@ class World;
 class CameraController : public engine::Behaviour {
 public:
     ENGINE_CLONEABLE(CameraController)
+    // Methods other code calls by name.
+    static constexpr std::string_view kCheckDoneAnimationMethod = "CheckDoneAnimation";
+    static constexpr std::string_view kStartAllowFollowMethod = "StartAllowFollow";
+    static constexpr std::string_view kResetPointAngleMethod = "ResetPointAngle";
+    static constexpr std::string_view kCallStartMethod = "CallStart";
     CameraController() = default;
     CameraController(const CameraController& other) = default;
 

@@ -74,10 +74,10 @@ void BarrierController::PlaceOther() {
         return;
     }
     // A pick-up, or a group of pick-ups, arms itself by name.
-    if (other->SendMessage("CallStart")) return;
+    if (other->SendMessage(kCallStartMethod)) return;
     for (const engine::Handle<engine::GameObject>& child : other->children()) {
         child->SetActive(true);
-        child->SendMessage("CallStart");
+        child->SendMessage(kCallStartMethod);
     }
 }
 
@@ -107,6 +107,6 @@ void BarrierController::HornTest() {
 
 void BarrierController::DeclareMethods(engine::MethodTable& table) {
     Behaviour::DeclareMethods(table);
-    table.Add("CallStart", &BarrierController::CallStart);
-    table.Add("ResetBarrier", &BarrierController::ResetBarrier);
+    table.Add(kCallStartMethod, &BarrierController::CallStart);
+    table.Add(kResetBarrierMethod, &BarrierController::ResetBarrier);
 }

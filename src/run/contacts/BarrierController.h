@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <memory>
 
 #include "platform/object/Behaviour.h"
@@ -16,6 +18,9 @@ struct AudioClip;
 class BarrierController final : public engine::Behaviour {
 public:
     ENGINE_CLONEABLE(BarrierController)
+    // Methods other code calls by name.
+    static constexpr std::string_view kCallStartMethod = "CallStart";
+    static constexpr std::string_view kResetBarrierMethod = "ResetBarrier";
 
     // The horn sounds only for a hero this close to the obstacle, across and up.
     static constexpr float kHornReachX = 5.0f;

@@ -10,6 +10,7 @@
 #include "platform/physics/Collision.h"
 #include "run/contacts/BarrierInformation.h"
 #include "run/contacts/ClearWay.h"
+#include "run/pursuer/EnemyController.h"
 #include "run/contacts/MessageSaveMe.h"
 #include "run/hero/HeroController.h"
 
@@ -208,7 +209,7 @@ void HeroContacts::ColliderObjectSlowSpeed() {
         if (!Flying()) {
             // The track halts until the hero recovers; the pursuer drops back later if nothing else happens.
             Modules::speedAddMoreUse = Modules::speedSlowCollider;
-            hero.Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
+            hero.Invoke(HeroController::kUpdateFarEnemyMethod, static_cast<float>(Modules::timeFarEnemy));
         }
     } else if (Modules::useSkis) {
         ForEachHeroExtension(gameObject(), [](HeroExtension& extension) { extension.RemoveSkisPanels(); });
@@ -280,13 +281,13 @@ void HeroContacts::Crash(TypeFalling typeDie) {
         hero.CallAniNew(hero.aniDieCatch, TypeAniRun::dieCatch, false, kClipSpeed, kNoAddition, kNoCap);
         Modules::distanceEnemy = 0;
         if (engine::GameObject* pursuer = scene_lookup::FindPursuer(world()))
-            pursuer->SendMessage("SetNearFarPoint", false);
+            pursuer->SendMessage(EnemyController::kSetNearFarPointMethod, false);
         delay = kOfferDelayCatch;
         break;
     }
     if (Modules::panelChallenge) Modules::panelChallenge->SetActive(false);
     Modules::statusGame = StatusGame::over;
-    Invoke("ShowBoxSaveMe", delay);
+    Invoke(kShowBoxSaveMeMethod, delay);
 }
 
 void HeroContacts::ShowPanelCrack() {
@@ -319,8 +320,8 @@ void HeroContacts::SetBackObjectFollow() {
 
 void HeroContacts::DeclareMethods(engine::MethodTable& table) {
     Behaviour::DeclareMethods(table);
-    table.Add("ShowBoxSaveMe", &HeroContacts::ShowBoxSaveMe);
-    table.Add("SetBackObjectFollow", &HeroContacts::SetBackObjectFollow);
-    table.Add("ColliderObjectSlowSpeed", &HeroContacts::ColliderObjectSlowSpeed);
-    table.Add("RebornSkis", &HeroContacts::RebornSkis);
+    table.Add(kShowBoxSaveMeMethod, &HeroContacts::ShowBoxSaveMe);
+    table.Add(kSetBackObjectFollowMethod, &HeroContacts::SetBackObjectFollow);
+    table.Add(kColliderObjectSlowSpeedMethod, &HeroContacts::ColliderObjectSlowSpeed);
+    table.Add(kRebornSkisMethod, &HeroContacts::RebornSkis);
 }

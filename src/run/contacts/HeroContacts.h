@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/object/Behaviour.h"
 #include "run/contacts/BarrierTypes.h"
 #include "run/hero/HeroExtension.h"
@@ -20,6 +22,11 @@ class HeroController;
 class HeroContacts final : public engine::Behaviour, public HeroExtension {
 public:
     ENGINE_CLONEABLE(HeroContacts)
+    // Methods other code calls by name.
+    static constexpr std::string_view kShowBoxSaveMeMethod = "ShowBoxSaveMe";
+    static constexpr std::string_view kSetBackObjectFollowMethod = "SetBackObjectFollow";
+    static constexpr std::string_view kColliderObjectSlowSpeedMethod = "ColliderObjectSlowSpeed";
+    static constexpr std::string_view kRebornSkisMethod = "RebornSkis";
 
     // Contact points this low in the collision box's own space are underfoot (higher while rolling,
     // since the box is squashed then).

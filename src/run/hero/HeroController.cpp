@@ -63,11 +63,11 @@ bool HeroController::AnyExtension(const std::function<bool(HeroExtension&)>& cal
 
 void HeroController::DeclareMethods(engine::MethodTable& table) {
     Behaviour::DeclareMethods(table);
-    table.Add("UpdateFarEnemy", &HeroController::UpdateFarEnemy);
-    table.Add("CheckCeintBlock", &HeroController::CheckCeintBlock);
-    table.Add("ReStart", &HeroController::ReStart);
-    table.Add("SetStopGame", &HeroController::SetStopGame);
-    table.Add("SetupShowMenu", &HeroController::SetupShowMenu);
+    table.Add(kUpdateFarEnemyMethod, &HeroController::UpdateFarEnemy);
+    table.Add(kCheckCeintBlockMethod, &HeroController::CheckCeintBlock);
+    table.Add(kReStartMethod, &HeroController::ReStart);
+    table.Add(kSetStopGameMethod, &HeroController::SetStopGame);
+    table.Add(kSetupShowMenuMethod, &HeroController::SetupShowMenu);
 }
 
 
@@ -342,7 +342,7 @@ void HeroController::ReStart() {
     typeAniRun = TypeAniRun::runNormal;
     CallAniNew(aniRunNormal, TypeAniRun::runNormal, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
     CancelInvoke();
-    Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
+    Invoke(kUpdateFarEnemyMethod, static_cast<float>(Modules::timeFarEnemy));
     InvokeRepeating("CheckCeintBlock", kCeilingWatchPeriod, kCeilingWatchPeriod);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/object/Behaviour.h"
 #include "platform/object/Handle.h"
 #include "run/animation/TypeAniRun.h"
@@ -44,6 +46,12 @@ public:
     using ClipList = std::vector<Clip>;
 
     ENGINE_CLONEABLE(HeroController)
+    // Methods other code calls by name.
+    static constexpr std::string_view kUpdateFarEnemyMethod = "UpdateFarEnemy";
+    static constexpr std::string_view kCheckCeintBlockMethod = "CheckCeintBlock";
+    static constexpr std::string_view kReStartMethod = "ReStart";
+    static constexpr std::string_view kSetStopGameMethod = "SetStopGame";
+    static constexpr std::string_view kSetupShowMenuMethod = "SetupShowMenu";
     HeroController() = default;
     HeroController(const HeroController& other) = default;
 

@@ -31,10 +31,10 @@ void EnemyController::Awake() {
 
 void EnemyController::DeclareMethods(engine::MethodTable& table) {
     Behaviour::DeclareMethods(table);
-    table.Add("ReStart", &EnemyController::ReStart);
-    table.Add("SetNearFarPoint", &EnemyController::SetNearFarPoint);
-    table.Add("ShowMesh", &EnemyController::ShowMesh);
-    table.Add("HideMesh", &EnemyController::HideMesh);
+    table.Add(kReStartMethod, &EnemyController::ReStart);
+    table.Add(kSetNearFarPointMethod, &EnemyController::SetNearFarPoint);
+    table.Add(kShowMeshMethod, &EnemyController::ShowMesh);
+    table.Add(kHideMeshMethod, &EnemyController::HideMesh);
 }
 
 

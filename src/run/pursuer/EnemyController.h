@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/object/Behaviour.h"
 #include "platform/object/Handle.h"
 #include "run/hero/StatusHero.h"
@@ -26,6 +28,11 @@ public:
     using Clip = std::shared_ptr<const engine::AnimationClip>;
 
     ENGINE_CLONEABLE(EnemyController)
+    // Methods other code calls by name.
+    static constexpr std::string_view kReStartMethod = "ReStart";
+    static constexpr std::string_view kSetNearFarPointMethod = "SetNearFarPoint";
+    static constexpr std::string_view kShowMeshMethod = "ShowMesh";
+    static constexpr std::string_view kHideMeshMethod = "HideMesh";
     EnemyController() = default;
     EnemyController(const EnemyController& other) = default;
 
