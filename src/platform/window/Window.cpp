@@ -61,7 +61,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    auto result = std::make_unique<Window>(Key{});
+    auto result = std::make_unique<Window>(OpenKey{});
     result->window_ = window;
     result->context_ = MakeContext(window, result->gles_);
     if (result->context_ == nullptr) {

@@ -18,11 +18,11 @@ public:
     // Opens the window; returns nullptr (and logs why) when no display or GL context is available.
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
     // Only Open can make the key, so only Open makes windows.
-    class Key {
+    class OpenKey {
         friend class Window;
-        Key() = default;
+        OpenKey() = default;
     };
-    explicit Window(Key) {}
+    explicit Window(OpenKey) {}
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
