@@ -1,12 +1,11 @@
-#include <string>
-
-#include <glm/vec3.hpp>
-
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+
+#include <glm/vec3.hpp>
+#include <string>
 
 namespace {
 
@@ -30,7 +29,8 @@ void RewindGameGuide() {
     Modules::stepGuide = 0;
     engine::GameObject* panel = Modules::panelGameGuide.get();
     if (panel == nullptr) return;
-    for (const engine::Handle<engine::GameObject>& child : panel->children()) child->SetActive(true);
+    for (const engine::Handle<engine::GameObject>& child : panel->children())
+        child->SetActive(true);
     if (engine::GameObject* text = panel->FindChild("TextGuide"))
         if (auto* label = text->GetComponent<engine::Label>()) label->text = "Swipe left";
     if (engine::GameObject* arrow = panel->FindChild("ArrowGuide"))
@@ -42,24 +42,9 @@ void RewindGameGuide() {
 } // namespace
 
 void Modules::ResetGame() {
-    statusGame = StatusGame::menu;
-    startBonusRoad = false;
-    speedGame = speedGameStart;
-    speedAddMoreUse = 1.0f;
-    coinPlayer = 0;
-    scorePlayer = 0.0f;
-    xPointPlayer = 1;
-    numberXpoint = 1;
-    ClearPowerUps();
-    allowUseHoverbike = true;
-    distanceEnemy = 1;
-    timeSaveMe = 0;
-    totalMysteryBox = 0;
-    pitchCoin = maxPitchCoin;
-    oldTime = 0.0f;
-    showScorePlay = false;
-    runGameOverEffect = false;
-    getPointFirst = false;
+    // Status, speed, score, coins, multiplier, power-ups, pursuer, continues and coin pitch: every run
+    // starts from the initial values of its run values.
+    RestoreRunValues();
 
     ResetMissions();
     ResetChallenge();
