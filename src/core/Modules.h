@@ -5,12 +5,13 @@
 #include "platform/image/Image.h"
 #include "platform/object/Handle.h"
 
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 class AudioSource;
@@ -172,8 +173,8 @@ public:
     static constexpr float maxPitchCoin = 0.95f;
     static constexpr float minPitchCoin = 0.75f;
     static constexpr float numChangePith = 0.04f;
-    static constexpr float coinSoundMinGap = 0.1f; // a coin sound sooner after the last one is dropped
-    static constexpr float coinStreakPause = 0.5f; // a longer pause between coins restarts the pitch
+    static constexpr float coinSoundMinGap = 0.1f;  // a coin sound sooner after the last one is dropped
+    static constexpr float coinStreakPause = 0.5f;  // a longer pause between coins restarts the pitch
     static constexpr std::string_view codeSkisReward = "002";
     static constexpr std::string_view codeHeroReward = "002";
     static constexpr float requestTime = 0.1f;
@@ -312,12 +313,13 @@ public:
 
     // --- scene references: catalogues, pools, loaders -------------------------------------------------
 #define MODULES_CATALOGUE_REFERENCES(X)                                                                      \
-    X(std::vector<engine::Handle<engine::GameObject>>, listHeroUse,                                          \
-      {}) /* one display model per character */                                                              \
-    X(std::vector<engine::Handle<engine::GameObject>>, listSkisUse, {}) /* and per hoverboard */             \
+    /* One display model per character and per hoverboard, in code order. */                                 \
+    X(std::vector<engine::Handle<engine::GameObject>>, listHeroUse, {})                                      \
+    X(std::vector<engine::Handle<engine::GameObject>>, listSkisUse, {})                                      \
     X(engine::Handle<engine::GameObject>, poolTerrains, {})                                                  \
     X(engine::Handle<engine::GameObject>, poolOthers, {})    /* carries the high-item controller */          \
     X(engine::Handle<engine::GameObject>, listResources, {}) /* carries the opponent loader */               \
+    /* The track controller, which must also be a TrackResumeSource; it registers itself here. */            \
     X(engine::Handle<engine::Behaviour>, trackResumeSource, {})
     MODULES_CATALOGUE_REFERENCES(MODULES_DECLARE_FIELD)
     // --- start of the program and tests ---------------------------------------------------------------

@@ -1,11 +1,12 @@
+#include <string>
+
+#include <glm/vec3.hpp>
+
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
-
-#include <glm/vec3.hpp>
-#include <string>
 
 namespace {
 
@@ -29,8 +30,7 @@ void RewindGameGuide() {
     Modules::stepGuide = 0;
     engine::GameObject* panel = Modules::panelGameGuide.get();
     if (panel == nullptr) return;
-    for (const engine::Handle<engine::GameObject>& child : panel->children())
-        child->SetActive(true);
+    for (const engine::Handle<engine::GameObject>& child : panel->children()) child->SetActive(true);
     if (engine::GameObject* text = panel->FindChild("TextGuide"))
         if (auto* label = text->GetComponent<engine::Label>()) label->text = "Swipe left";
     if (engine::GameObject* arrow = panel->FindChild("ArrowGuide"))
