@@ -1,10 +1,5 @@
 #pragma once
 
-#include "core/ListTemplates.h"
-#include "core/StatusGame.h"
-#include "platform/image/Image.h"
-#include "platform/object/Handle.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +7,11 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+
+#include "core/ListTemplates.h"
+#include "core/StatusGame.h"
+#include "platform/image/Image.h"
+#include "platform/object/Handle.h"
 
 namespace engine {
 class AudioSource;
@@ -278,30 +278,30 @@ public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
 #define MODULES_RESOURCE_REFERENCES(X)                                                                       \
     X(std::vector<engine::Handle<engine::AudioSource>>, audioSource, {}) /* the one-shot sound players */    \
-    X(Clip, audioBackgrond, {})                                                                              \
-    X(Clip, audioRoadBonus, {})                                                                              \
-    X(Clip, audioButton, {})                                                                                 \
-    X(Clip, audioTapPlay, {})                                                                                \
-    X(Clip, audioOpenBox, {})                                                                                \
-    X(Clip, audioSwipeMove, {})                                                                              \
-    X(Clip, audioSwipeUp, {})                                                                                \
-    X(Clip, audioSwipeDown, {})                                                                              \
-    X(Clip, audioUpSkis, {})                                                                                 \
-    X(Clip, audioCollider, {})                                                                               \
-    X(Clip, audioColliderDie, {})                                                                            \
-    X(Clip, audioSurprise, {})                                                                               \
-    X(Clip, audioShowMessage, {})                                                                            \
-    X(Clip, audioRocket, {})                                                                                 \
-    X(Clip, audioCable, {})                                                                                  \
-    X(Clip, audioTrapoline, {})                                                                              \
-    X(Clip, audioBrokenGlass, {})                                                                            \
-    X(Clip, audioParReborn, {})                                                                              \
-    X(Clip, audioParColSkis, {})                                                                             \
-    X(Clip, audioBonusText, {})                                                                              \
-    X(Clip, audioEatBonusBox, {})                                                                            \
-    X(Clip, audioPoStart, {})                                                                                \
-    X(Clip, audioPoNear, {})                                                                                 \
-    X(Clip, audioPoFar, {})                                                                                  \
+    X(Modules::Clip, audioBackgrond, {})                                                                     \
+    X(Modules::Clip, audioRoadBonus, {})                                                                     \
+    X(Modules::Clip, audioButton, {})                                                                        \
+    X(Modules::Clip, audioTapPlay, {})                                                                       \
+    X(Modules::Clip, audioOpenBox, {})                                                                       \
+    X(Modules::Clip, audioSwipeMove, {})                                                                     \
+    X(Modules::Clip, audioSwipeUp, {})                                                                       \
+    X(Modules::Clip, audioSwipeDown, {})                                                                     \
+    X(Modules::Clip, audioUpSkis, {})                                                                        \
+    X(Modules::Clip, audioCollider, {})                                                                      \
+    X(Modules::Clip, audioColliderDie, {})                                                                   \
+    X(Modules::Clip, audioSurprise, {})                                                                      \
+    X(Modules::Clip, audioShowMessage, {})                                                                   \
+    X(Modules::Clip, audioRocket, {})                                                                        \
+    X(Modules::Clip, audioCable, {})                                                                         \
+    X(Modules::Clip, audioTrapoline, {})                                                                     \
+    X(Modules::Clip, audioBrokenGlass, {})                                                                   \
+    X(Modules::Clip, audioParReborn, {})                                                                     \
+    X(Modules::Clip, audioParColSkis, {})                                                                    \
+    X(Modules::Clip, audioBonusText, {})                                                                     \
+    X(Modules::Clip, audioEatBonusBox, {})                                                                   \
+    X(Modules::Clip, audioPoStart, {})                                                                       \
+    X(Modules::Clip, audioPoNear, {})                                                                        \
+    X(Modules::Clip, audioPoFar, {})                                                                         \
     X(std::vector<engine::Sprite>, listIconItem, {})                                                         \
     X(std::vector<engine::Sprite>, listIconBonus, {})                                                        \
     X(std::vector<ListMissionsClass>, listMissions, {})                                                      \

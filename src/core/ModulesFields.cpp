@@ -9,8 +9,6 @@
 // and RestoreInitialValues gives the same values again. No other file's static initialiser may read the
 // hub: its strings and lists only hold their values from here on.
 
-using Clip = Modules::Clip;
-
 #define MODULES_DEFINE_FIELD(type, name, ...) type Modules::name = __VA_ARGS__;
 MODULES_FIELDS(MODULES_DEFINE_FIELD)
 #undef MODULES_DEFINE_FIELD
