@@ -42,8 +42,8 @@ void RewindGameGuide() {
 } // namespace
 
 void Modules::ResetGame() {
-    // Status, speed, score, coins, multiplier, power-ups, pursuer, continues and coin pitch: every run
-    // starts from the initial values of its run values.
+    // Every run starts from the initial run values: status, speed, score, coins, multiplier, power-ups,
+    // pursuer distance, continues bought and coin pitch.
     RestoreRunValues();
 
     ResetMissions();
