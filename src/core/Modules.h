@@ -24,99 +24,117 @@ struct AudioClip;
 // The game state hub: every value that more than one behaviour needs, and the operations many of them
 // share. Static members only; behaviours read and write the fields directly, on the main thread.
 //
-// The fields are defined in ModulesFields.cpp, which also gives each its initial value, once, before main
-// and again whenever RestoreInitialValues is called. The operations are defined by the subsystem
-// that owns them: the run reset (ModulesReset.cpp), sounds (ModulesAudio.cpp), the scene and parsing
-// helpers (ModulesHelpers.cpp), saving (ModulesSave.cpp) and loading (ModulesLoad.cpp) of progress.
+// Each group of fields is written once, as a list of X(type, name, initial value). The list declares the
+// fields here; ModulesFields.cpp expands the same lists into the definitions with their initial values
+// (given before main) and into RestoreInitialValues, and the run reset restores MODULES_RUN_VALUES from
+// it. A field added to a list is therefore declared, initialised, restored for tests and, among the run
+// values, reset for every run, with no other line to write. Keep every field in a list: one declared
+// beside them would miss the restore. Comments inside a list are /* */, since a list is one macro.
+//
+// The operations are defined by the subsystem that owns them: the run reset (ModulesReset.cpp), sounds
+// (ModulesAudio.cpp), the scene and parsing helpers (ModulesHelpers.cpp), saving (ModulesSave.cpp) and
+// loading (ModulesLoad.cpp) of progress.
+#define MODULES_DECLARE_FIELD(type, name, ...) static type name;
+
 class Modules {
 public:
     Modules() = delete;
 
     // --- possessions and progress (saved) -------------------------------------------------------------
-    static int totalCoin;
-    static int totalKey;
-    static float totalScore; // best score ever reached
-    static int totalSkis;    // hoverboards owned
-    static int totalHeadStart;
-    static int totalScoreBooster;
-    static int levelUpgradePower;  // power shoes
-    static int levelUpgradeMagnet; // coin magnet
-    static int levelUpgradeRocket; // jetpack
-    static int levelUpgradeXPoint; // score multiplier
-    static int levelUpgradeCable;  // hoverbike
-    static int levelUpgradeSkis;   // hoverboard
-    static std::string codeHeroUse; // character in use, a three-digit code
-    static std::string codeSkisUse; // hoverboard in use
-    static std::vector<std::string> listHeroUnlock;
-    static std::vector<std::string> listSkisUnlock;
-    static std::string gameGuide; // "YES" while the first-run guide is to be played, then "NO"
-    static int bonusFirst;        // 1 once the first-game-over bonus has been given
-    static int bonusWin;
-    static int totalWin;
-    static int clickRate;             // state of the rating request
-    static std::string bonusFacebook; // social-share bonus state, "No" at first
-    static int coinMaxInvite;         // coins still to be earned from invitations today
-    static std::string namePlayOnline;
-    static std::string nameRoomOnline;
-    static std::string dataMissionsUse;
-    static std::string dataChallengeUse;
-    static std::string dataMissionsOld;
-    static std::string dataChallengeOld;
-    // Where the next run's track resumes: scene, sequence slot, first-piece position, ground height
-    // under the runner and the queue of piece codes.
-    static int indexTypeTerrain;
-    static int indexRunTerrain;
-    static float pointRunTerrain;
-    static float pointHeroTerrain;
-    static std::string listCodeTerrain;
-    static int totalUseGame; // launches, capped by the start-up loader
+#define MODULES_PROGRESS_FIELDS(X)                                                                           \
+    X(int, totalCoin, 0)                                                                                     \
+    X(int, totalKey, 10)                                                                                     \
+    X(float, totalScore, 100.0f) /* best score ever reached */                                               \
+    X(int, totalSkis, 5)         /* hoverboards owned */                                                     \
+    X(int, totalHeadStart, 0)                                                                                \
+    X(int, totalScoreBooster, 0)                                                                             \
+    X(int, levelUpgradePower, 0)       /* power shoes */                                                     \
+    X(int, levelUpgradeMagnet, 0)      /* coin magnet */                                                     \
+    X(int, levelUpgradeRocket, 0)      /* jetpack */                                                         \
+    X(int, levelUpgradeXPoint, 0)      /* score multiplier */                                                \
+    X(int, levelUpgradeCable, 0)       /* hoverbike */                                                       \
+    X(int, levelUpgradeSkis, 0)        /* hoverboard */                                                      \
+    X(std::string, codeHeroUse, "001") /* character in use, a three-digit code */                            \
+    X(std::string, codeSkisUse, "001") /* hoverboard in use */                                               \
+    X(std::vector<std::string>, listHeroUnlock, {"001"})                                                     \
+    X(std::vector<std::string>, listSkisUnlock, {"001"})                                                     \
+    X(std::string, gameGuide, "YES") /* "YES" while the first-run guide is to be played, then "NO" */        \
+    X(int, bonusFirst, 0)            /* 1 once the first-game-over bonus has been given */                   \
+    X(int, bonusWin, 0)                                                                                      \
+    X(int, totalWin, 0)                                                                                      \
+    X(int, clickRate, 0)                               /* state of the rating request */                     \
+    X(std::string, bonusFacebook, "No")                /* social-share bonus state, "No" at first */         \
+    X(int, coinMaxInvite, Modules::coinMaxInviteDaily) /* coins still to be earned from invitations today */ \
+    X(std::string, namePlayOnline, {})                                                                       \
+    X(std::string, nameRoomOnline, {})                                                                       \
+    X(std::string, dataMissionsUse, {})                                                                      \
+    X(std::string, dataChallengeUse, {})                                                                     \
+    X(std::string, dataMissionsOld, {})                                                                      \
+    X(std::string, dataChallengeOld, {})                                                                     \
+    /* Where the next run's track resumes: scene, sequence slot, first-piece position, ground height */      \
+    /* under the runner and the queue of piece codes. */                                                     \
+    X(int, indexTypeTerrain, 0)                                                                              \
+    X(int, indexRunTerrain, 0)                                                                               \
+    X(float, pointRunTerrain, 0.0f)                                                                          \
+    X(float, pointHeroTerrain, 0.0f)                                                                         \
+    X(std::string, listCodeTerrain, {})                                                                      \
+    X(int, totalUseGame, 0) /* launches, capped by the start-up loader */
+    MODULES_PROGRESS_FIELDS(MODULES_DECLARE_FIELD)
 
     // --- settings (saved) -----------------------------------------------------------------------------
-    static int indexLanguage;    // index into the language tables, 0-10
-    static int autoCheckLang;    // 1: choose the language from the device at the next start
-    static int volumeBackground; // music on (1) or off (0); also the music volume
-    static int volumeAction;     // sound effects on (1) or off (0)
-    static int reducedEffect;    // effects level 0, 1 or 2
-    static int skyEffect;        // saved with the settings; nothing changes it
-    static int valueSensitivity; // swipe sensitivity 0-100
-    static int countryEnemy;     // 1: opponents from the player's country; 0: friends
-    static int curvedWorld;      // world bending on (1) or off (0)
+#define MODULES_SETTINGS_FIELDS(X)                                                                           \
+    X(int, indexLanguage, 0)     /* index into the language tables, 0-10 */                                  \
+    X(int, autoCheckLang, 1)     /* 1: choose the language from the device at the next start */              \
+    X(int, volumeBackground, 1)  /* music on (1) or off (0); also the music volume */                        \
+    X(int, volumeAction, 1)      /* sound effects on (1) or off (0) */                                       \
+    X(int, reducedEffect, 0)     /* effects level 0, 1 or 2 */                                               \
+    X(int, skyEffect, 0)         /* saved with the settings; nothing changes it */                           \
+    X(int, valueSensitivity, 60) /* swipe sensitivity 0-100 */                                               \
+    X(int, countryEnemy, 1)      /* 1: opponents from the player's country; 0: friends */                    \
+    X(int, curvedWorld, 1)       /* world bending on (1) or off (0) */
+    MODULES_SETTINGS_FIELDS(MODULES_DECLARE_FIELD)
 
-    // --- run state (ResetGame, partly RebornGame) -----------------------------------------------------
-    static StatusGame statusGame;
-    static float speedGame;       // run speed factor, ramped by the track
-    static float speedAddMoreUse; // multiplier on the track speed: 0 in a stumble, higher in flight
-    static int coinPlayer;
-    static float scorePlayer;
-    static float totalScoreNow; // score of the next opponent to beat
-    static int xPointPlayer;    // score multiplier in effect
-    static int numberXpoint;    // the part of xPointPlayer the multiplier power-up adds
-    static bool useSkis;
-    static bool usePower;
-    static bool useMagnet;
-    static bool useRocket;
-    static bool useJumper;
-    static bool useXPoint;
-    static bool useCable;
-    static bool useBonus;
-    static bool allowUseHoverbike;
-    static bool startBonusRoad;
-    static int distanceEnemy; // pursuer distance level: 0 caught, 1 near, 2 far
-    static int timeSaveMe;    // continues bought this run; the next costs 2 to this power keys
-    static int totalMysteryBox;
-    static bool showScorePlay;
-    static bool runGameOverEffect;
-    static bool getPointFirst;
-    static bool runAffterDownBonus;
-    static bool startViewOnline;
-    static float pitchCoin;       // pitch of the next coin sound
-    static float oldTime;         // game time of the last coin; 0 right after the reset
-    static float oldTimePlayCoin; // game time the last coin sound started
-    static int stepGuide;
-    static bool autoTapPlay;
-    static std::string nextPageOpenBox;
-    static std::string itemBonusViewAds; // "Skis", "Key" or "DoubleCoins"
-    static int runTimeShowInterstitial;
+    // --- run values: every run starts from these (ResetGame) -----------------------------------------
+#define MODULES_RUN_VALUES(X)                                                                                \
+    X(StatusGame, statusGame, StatusGame::menu)                                                              \
+    X(float, speedGame, Modules::speedGameStart) /* run speed factor, ramped by the track */                 \
+    X(float, speedAddMoreUse, 1.0f) /* multiplier on the track speed: 0 in a stumble, higher in flight */    \
+    X(int, coinPlayer, 0)                                                                                    \
+    X(float, scorePlayer, 0.0f)                                                                              \
+    X(int, xPointPlayer, 1) /* score multiplier in effect */                                                 \
+    X(int, numberXpoint, 1) /* the part of xPointPlayer the multiplier power-up adds */                      \
+    X(bool, useSkis, false)                                                                                  \
+    X(bool, usePower, false)                                                                                 \
+    X(bool, useMagnet, false)                                                                                \
+    X(bool, useRocket, false)                                                                                \
+    X(bool, useJumper, false)                                                                                \
+    X(bool, useXPoint, false)                                                                                \
+    X(bool, useCable, false)                                                                                 \
+    X(bool, useBonus, false)                                                                                 \
+    X(bool, allowUseHoverbike, true)                                                                         \
+    X(bool, startBonusRoad, false)                                                                           \
+    X(int, distanceEnemy, 1) /* pursuer distance level: 0 caught, 1 near, 2 far */                           \
+    X(int, timeSaveMe, 0)    /* continues bought this run; the next costs 2 to this power keys */            \
+    X(int, totalMysteryBox, 0)                                                                               \
+    X(bool, showScorePlay, false)                                                                            \
+    X(bool, runGameOverEffect, false)                                                                        \
+    X(bool, getPointFirst, false)                                                                            \
+    X(float, pitchCoin, Modules::maxPitchCoin) /* pitch of the next coin sound */                            \
+    X(float, oldTime, 0.0f)                    /* game time of the last coin; 0 right after the reset */
+    MODULES_RUN_VALUES(MODULES_DECLARE_FIELD)
+
+    // --- the rest of the run state: ResetGame keeps it or sets it in a later step -------------------
+#define MODULES_RUN_STATE_FIELDS(X)                                                                          \
+    X(float, totalScoreNow, 0.0f) /* score of the next opponent to beat */                                   \
+    X(bool, runAffterDownBonus, false)                                                                       \
+    X(bool, startViewOnline, false)                                                                          \
+    X(float, oldTimePlayCoin, 0.0f) /* game time the last coin sound started */                              \
+    X(int, stepGuide, 0)                                                                                     \
+    X(bool, autoTapPlay, false)                                                                              \
+    X(std::string, nextPageOpenBox, "ShowAchievement")                                                       \
+    X(std::string, itemBonusViewAds, "Skis") /* "Skis", "Key" or "DoubleCoins" */                            \
+    X(int, runTimeShowInterstitial, 0)
+    MODULES_RUN_STATE_FIELDS(MODULES_DECLARE_FIELD)
 
     // --- tuning constants -----------------------------------------------------------------------------
     static constexpr int versionCode = 2; // data version; a change drops the saved track position
@@ -164,137 +182,149 @@ public:
 
     // --- server addresses -----------------------------------------------------------------------------
     // Empty until SetServerBase gives the two hosts (settings with no built-in value).
-    static std::string linkPost;
-    static std::string linkGet;
-    static std::string linkGetCountry;
-    static std::string linkGetDataMultiplayer;
-    static std::string linkGetMissions;
-    static std::string linkGetChallenge;
-    static std::string linkIconGame; // picture used in share posts, on the asset host
-    static std::string linkChange;   // store-link lookup, on the asset host
+#define MODULES_SERVER_ADDRESSES(X)                                                                          \
+    X(std::string, linkPost, {})                                                                             \
+    X(std::string, linkGet, {})                                                                              \
+    X(std::string, linkGetCountry, {})                                                                       \
+    X(std::string, linkGetDataMultiplayer, {})                                                               \
+    X(std::string, linkGetMissions, {})                                                                      \
+    X(std::string, linkGetChallenge, {})                                                                     \
+    X(std::string, linkIconGame, {}) /* picture used in share posts, on the asset host */                    \
+    X(std::string, linkChange, {})   /* store-link lookup, on the asset host */
+    MODULES_SERVER_ADDRESSES(MODULES_DECLARE_FIELD)
     static constexpr std::string_view linkStoreGame = "?index=0";
 
     // --- online identity and race ---------------------------------------------------------------------
-    static std::string fbID;
-    static std::string fbName;
-    static std::string fbLinkAvatar;
-    static engine::Sprite fbMyAvatar;
-    static engine::Sprite fbEnemyAvatar;
-    static std::vector<std::string> fbAvatarEnemy;
-    static std::vector<std::string> fbNameEnemy;
-    static std::vector<float> fbHighScore;
-    static int winNow; // race results not yet reported to the server
-    static int loseNow;
-    static int failNow;
-    static engine::Handle<engine::GameObject> facebookController;
+#define MODULES_ONLINE_FIELDS(X)                                                                             \
+    X(std::string, fbID, "Null")                                                                             \
+    X(std::string, fbName, "Null")                                                                           \
+    X(std::string, fbLinkAvatar, "Null")                                                                     \
+    X(engine::Sprite, fbMyAvatar, {})                                                                        \
+    X(engine::Sprite, fbEnemyAvatar, {})                                                                     \
+    X(std::vector<std::string>, fbAvatarEnemy, {})                                                           \
+    X(std::vector<std::string>, fbNameEnemy, {})                                                             \
+    X(std::vector<float>, fbHighScore, {})                                                                   \
+    X(int, winNow, 0) /* race results not yet reported to the server */                                      \
+    X(int, loseNow, 0)                                                                                       \
+    X(int, failNow, 0)                                                                                       \
+    X(engine::Handle<engine::GameObject>, facebookController, {})
+    MODULES_ONLINE_FIELDS(MODULES_DECLARE_FIELD)
 
     // --- missions and challenges ----------------------------------------------------------------------
-    static bool newMissions; // a new day began and no mission has been completed since
-    static bool newChallenge;
-    static std::string dataMissionsNew;
-    static std::string dataChallengeNew;
-    static int indexItemMissions;
-    static int totalItemMissions;
-    static int runItemMissions;
-    static int indexBonusMissions;
-    static int totalBonusMissions;
-    static int indexBonusChallenge;
-    static int totalBonusChallenge;
-    static std::vector<std::string> listTextRequire;
-    static std::vector<std::string> listTextColect;
-    static bool autoGetMissions;
-    static bool autoGetChallenge;
+#define MODULES_TASK_FIELDS(X)                                                                               \
+    X(bool, newMissions, false) /* a new day began and no mission has been completed since */                \
+    X(bool, newChallenge, false)                                                                             \
+    X(std::string, dataMissionsNew, {})                                                                      \
+    X(std::string, dataChallengeNew, {})                                                                     \
+    X(int, indexItemMissions, 0)                                                                             \
+    X(int, totalItemMissions, 0)                                                                             \
+    X(int, runItemMissions, 0)                                                                               \
+    X(int, indexBonusMissions, 0)                                                                            \
+    X(int, totalBonusMissions, 0)                                                                            \
+    X(int, indexBonusChallenge, 0)                                                                           \
+    X(int, totalBonusChallenge, 0)                                                                           \
+    X(std::vector<std::string>, listTextRequire, {})                                                         \
+    X(std::vector<std::string>, listTextColect, {})                                                          \
+    X(bool, autoGetMissions, true)                                                                           \
+    X(bool, autoGetChallenge, true)
+    MODULES_TASK_FIELDS(MODULES_DECLARE_FIELD)
 
     // --- scene references: the main page ------------------------------------------------------------
-    static engine::Handle<engine::GameObject> mainCharacter;
-    static engine::Handle<engine::GameObject> itemShoeLeft;
-    static engine::Handle<engine::GameObject> itemShoeRight;
-    static engine::Handle<engine::GameObject> itemMagnet;
-    static engine::Handle<engine::GameObject> itemRocket;
-    static engine::Handle<engine::GameObject> itemCable;
-    static engine::Handle<engine::Label> textCoinPlay;
-    static engine::Handle<engine::Label> textScorePlay;
-    static engine::Handle<engine::Label> textXPointPlay;
-    static engine::Handle<engine::Label> textHighScore;
-    static engine::Handle<engine::GameObject> panelShowEatItemsLeft;
-    static engine::Handle<engine::GameObject> panelShowEatItemsRight;
-    static engine::Handle<engine::GameObject> panelEffectAddPoint;
-    static engine::Handle<engine::GameObject> panelHighScoreNow;
-    static engine::Handle<engine::GameObject> panelViewEnemy;
-    static engine::Handle<engine::GameObject> panelGameGuide;
-    static engine::Handle<engine::GameObject> panelMissions;
-    static engine::Handle<engine::GameObject> panelChallenge;
-    static engine::Handle<engine::GameObject> panelBonus;
-    static engine::Handle<engine::GameObject> panelCrackGlass;
-    static engine::Handle<engine::GameObject> panelBGEffectBonus;
-    static engine::Handle<engine::GameObject> panelTextEffectBonus;
-    static engine::Handle<engine::GameObject> panelTextEffectWinLose;
-    static engine::Handle<engine::GameObject> panelFakeCity;
-    static engine::Handle<engine::GameObject> containMesItems;   // power-up timers
-    static engine::Handle<engine::GameObject> containButtonBuy;  // in-run boost buttons
-    static engine::Handle<engine::GameObject> containEffectAddPoint;
-    static engine::Handle<engine::GameObject> parentResultOnline;
-    static engine::Handle<engine::GameObject> mesSaveMeBox; // the continue offer
-    static engine::Handle<engine::GameObject> mesNotEnoughKey;
-    static engine::Handle<engine::GameObject> bonusFirstBox;
-    static engine::Handle<engine::GameObject> resultOnlineBox;
-    static engine::Handle<engine::GameObject> containMainGame;
-    static engine::Handle<engine::GameObject> containHeroConstruct;
-    static engine::Handle<engine::GameObject> containAchievement;
-    static engine::Handle<engine::GameObject> containShopItem;
-    static engine::Handle<engine::GameObject> containHighScore;
-    static engine::Handle<engine::GameObject> containOpenBox;
-    static engine::Handle<engine::GameObject> parReborn;
-    static engine::Handle<engine::GameObject> parSkisCollider;
-    static engine::Handle<engine::GameObject> parSpeedFly;
+#define MODULES_MAIN_PAGE_REFERENCES(X)                                                                      \
+    X(engine::Handle<engine::GameObject>, mainCharacter, {})                                                 \
+    X(engine::Handle<engine::GameObject>, itemShoeLeft, {})                                                  \
+    X(engine::Handle<engine::GameObject>, itemShoeRight, {})                                                 \
+    X(engine::Handle<engine::GameObject>, itemMagnet, {})                                                    \
+    X(engine::Handle<engine::GameObject>, itemRocket, {})                                                    \
+    X(engine::Handle<engine::GameObject>, itemCable, {})                                                     \
+    X(engine::Handle<engine::Label>, textCoinPlay, {})                                                       \
+    X(engine::Handle<engine::Label>, textScorePlay, {})                                                      \
+    X(engine::Handle<engine::Label>, textXPointPlay, {})                                                     \
+    X(engine::Handle<engine::Label>, textHighScore, {})                                                      \
+    X(engine::Handle<engine::GameObject>, panelShowEatItemsLeft, {})                                         \
+    X(engine::Handle<engine::GameObject>, panelShowEatItemsRight, {})                                        \
+    X(engine::Handle<engine::GameObject>, panelEffectAddPoint, {})                                           \
+    X(engine::Handle<engine::GameObject>, panelHighScoreNow, {})                                             \
+    X(engine::Handle<engine::GameObject>, panelViewEnemy, {})                                                \
+    X(engine::Handle<engine::GameObject>, panelGameGuide, {})                                                \
+    X(engine::Handle<engine::GameObject>, panelMissions, {})                                                 \
+    X(engine::Handle<engine::GameObject>, panelChallenge, {})                                                \
+    X(engine::Handle<engine::GameObject>, panelBonus, {})                                                    \
+    X(engine::Handle<engine::GameObject>, panelCrackGlass, {})                                               \
+    X(engine::Handle<engine::GameObject>, panelBGEffectBonus, {})                                            \
+    X(engine::Handle<engine::GameObject>, panelTextEffectBonus, {})                                          \
+    X(engine::Handle<engine::GameObject>, panelTextEffectWinLose, {})                                        \
+    X(engine::Handle<engine::GameObject>, panelFakeCity, {})                                                 \
+    X(engine::Handle<engine::GameObject>, containMesItems, {})  /* power-up timers */                        \
+    X(engine::Handle<engine::GameObject>, containButtonBuy, {}) /* in-run boost buttons */                   \
+    X(engine::Handle<engine::GameObject>, containEffectAddPoint, {})                                         \
+    X(engine::Handle<engine::GameObject>, parentResultOnline, {})                                            \
+    X(engine::Handle<engine::GameObject>, mesSaveMeBox, {}) /* the continue offer */                         \
+    X(engine::Handle<engine::GameObject>, mesNotEnoughKey, {})                                               \
+    X(engine::Handle<engine::GameObject>, bonusFirstBox, {})                                                 \
+    X(engine::Handle<engine::GameObject>, resultOnlineBox, {})                                               \
+    X(engine::Handle<engine::GameObject>, containMainGame, {})                                               \
+    X(engine::Handle<engine::GameObject>, containHeroConstruct, {})                                          \
+    X(engine::Handle<engine::GameObject>, containAchievement, {})                                            \
+    X(engine::Handle<engine::GameObject>, containShopItem, {})                                               \
+    X(engine::Handle<engine::GameObject>, containHighScore, {})                                              \
+    X(engine::Handle<engine::GameObject>, containOpenBox, {})                                                \
+    X(engine::Handle<engine::GameObject>, parReborn, {})                                                     \
+    X(engine::Handle<engine::GameObject>, parSkisCollider, {})                                               \
+    X(engine::Handle<engine::GameObject>, parSpeedFly, {})
+    MODULES_MAIN_PAGE_REFERENCES(MODULES_DECLARE_FIELD)
 
     // --- scene references: the resource holder ------------------------------------------------------
     using Clip = std::shared_ptr<const engine::AudioClip>;
-    static std::vector<engine::Handle<engine::AudioSource>> audioSource; // the one-shot sound players
-    static Clip audioBackgrond;
-    static Clip audioRoadBonus;
-    static Clip audioButton;
-    static Clip audioTapPlay;
-    static Clip audioOpenBox;
-    static Clip audioSwipeMove;
-    static Clip audioSwipeUp;
-    static Clip audioSwipeDown;
-    static Clip audioUpSkis;
-    static Clip audioCollider;
-    static Clip audioColliderDie;
-    static Clip audioSurprise;
-    static Clip audioShowMessage;
-    static Clip audioRocket;
-    static Clip audioCable;
-    static Clip audioTrapoline;
-    static Clip audioBrokenGlass;
-    static Clip audioParReborn;
-    static Clip audioParColSkis;
-    static Clip audioBonusText;
-    static Clip audioEatBonusBox;
-    static Clip audioPoStart;
-    static Clip audioPoNear;
-    static Clip audioPoFar;
-    static std::vector<engine::Sprite> listIconItem;
-    static std::vector<engine::Sprite> listIconBonus;
-    static std::vector<ListMissionsClass> listMissions;
-    static std::vector<ListChallengeClass> listChallenge;
-    static engine::Sprite iconHeadStart;
-    static engine::Sprite iconScoreBooster;
-    static engine::Sprite iconAvatarNull;
+#define MODULES_RESOURCE_REFERENCES(X)                                                                       \
+    X(std::vector<engine::Handle<engine::AudioSource>>, audioSource, {}) /* the one-shot sound players */    \
+    X(Modules::Clip, audioBackgrond, {})                                                                     \
+    X(Modules::Clip, audioRoadBonus, {})                                                                     \
+    X(Modules::Clip, audioButton, {})                                                                        \
+    X(Modules::Clip, audioTapPlay, {})                                                                       \
+    X(Modules::Clip, audioOpenBox, {})                                                                       \
+    X(Modules::Clip, audioSwipeMove, {})                                                                     \
+    X(Modules::Clip, audioSwipeUp, {})                                                                       \
+    X(Modules::Clip, audioSwipeDown, {})                                                                     \
+    X(Modules::Clip, audioUpSkis, {})                                                                        \
+    X(Modules::Clip, audioCollider, {})                                                                      \
+    X(Modules::Clip, audioColliderDie, {})                                                                   \
+    X(Modules::Clip, audioSurprise, {})                                                                      \
+    X(Modules::Clip, audioShowMessage, {})                                                                   \
+    X(Modules::Clip, audioRocket, {})                                                                        \
+    X(Modules::Clip, audioCable, {})                                                                         \
+    X(Modules::Clip, audioTrapoline, {})                                                                     \
+    X(Modules::Clip, audioBrokenGlass, {})                                                                   \
+    X(Modules::Clip, audioParReborn, {})                                                                     \
+    X(Modules::Clip, audioParColSkis, {})                                                                    \
+    X(Modules::Clip, audioBonusText, {})                                                                     \
+    X(Modules::Clip, audioEatBonusBox, {})                                                                   \
+    X(Modules::Clip, audioPoStart, {})                                                                       \
+    X(Modules::Clip, audioPoNear, {})                                                                        \
+    X(Modules::Clip, audioPoFar, {})                                                                         \
+    X(std::vector<engine::Sprite>, listIconItem, {})                                                         \
+    X(std::vector<engine::Sprite>, listIconBonus, {})                                                        \
+    X(std::vector<ListMissionsClass>, listMissions, {})                                                      \
+    X(std::vector<ListChallengeClass>, listChallenge, {})                                                    \
+    X(engine::Sprite, iconHeadStart, {})                                                                     \
+    X(engine::Sprite, iconScoreBooster, {})                                                                  \
+    X(engine::Sprite, iconAvatarNull, {})
+    MODULES_RESOURCE_REFERENCES(MODULES_DECLARE_FIELD)
 
     // --- scene references: catalogues, pools, loaders -------------------------------------------------
-    static std::vector<engine::Handle<engine::GameObject>> listHeroUse; // one display model per character
-    static std::vector<engine::Handle<engine::GameObject>> listSkisUse; // and per hoverboard
-    static engine::Handle<engine::GameObject> poolTerrains;
-    static engine::Handle<engine::GameObject> poolOthers; // carries the high-item controller
-    static engine::Handle<engine::GameObject> listResources; // carries the opponent loader
-    // The track controller, which must also be a TrackResumeSource; it registers itself here.
-    static engine::Handle<engine::Behaviour> trackResumeSource;
-
+#define MODULES_CATALOGUE_REFERENCES(X)                                                                      \
+    /* One display model per character and per hoverboard, in code order. */                                 \
+    X(std::vector<engine::Handle<engine::GameObject>>, listHeroUse, {})                                      \
+    X(std::vector<engine::Handle<engine::GameObject>>, listSkisUse, {})                                      \
+    X(engine::Handle<engine::GameObject>, poolTerrains, {})                                                  \
+    X(engine::Handle<engine::GameObject>, poolOthers, {})    /* carries the high-item controller */          \
+    X(engine::Handle<engine::GameObject>, listResources, {}) /* carries the opponent loader */               \
+    /* The track controller, which must also be a TrackResumeSource; it registers itself here. */            \
+    X(engine::Handle<engine::Behaviour>, trackResumeSource, {})
+    MODULES_CATALOGUE_REFERENCES(MODULES_DECLARE_FIELD)
     // --- start of the program and tests ---------------------------------------------------------------
-    // Every field back to its initial value, the server addresses emptied and the scramble key back to
-    // its fallback. Runs once before main; tests call it to start from a clean hub.
+    // Every field back to the initial value it had before main (the server addresses empty) and the
+    // scramble key back to its fallback. Tests call it to start from a clean hub.
     static void RestoreInitialValues();
     // Fills the script addresses from the score-server and asset-host base URLs (scheme and host, a
     // trailing "/" allowed). An empty base leaves its addresses empty.
@@ -385,6 +415,21 @@ public:
     static void ShowMessageWinLose(int typeMessage, std::string_view textTitle, int valueBonus);
 
 private:
-    static void SetFieldsToInitialValues();
-    static const bool fieldsInitialised;
+    // The run values back to their initial values: the first step of ResetGame.
+    static void RestoreRunValues();
 };
+
+#undef MODULES_DECLARE_FIELD
+
+// Every field of the hub, group after group.
+#define MODULES_FIELDS(X)                                                                                    \
+    MODULES_PROGRESS_FIELDS(X)                                                                               \
+    MODULES_SETTINGS_FIELDS(X)                                                                               \
+    MODULES_RUN_VALUES(X)                                                                                    \
+    MODULES_RUN_STATE_FIELDS(X)                                                                              \
+    MODULES_SERVER_ADDRESSES(X)                                                                              \
+    MODULES_ONLINE_FIELDS(X)                                                                                 \
+    MODULES_TASK_FIELDS(X)                                                                                   \
+    MODULES_MAIN_PAGE_REFERENCES(X)                                                                          \
+    MODULES_RESOURCE_REFERENCES(X)                                                                           \
+    MODULES_CATALOGUE_REFERENCES(X)

@@ -42,24 +42,9 @@ void RewindGameGuide() {
 } // namespace
 
 void Modules::ResetGame() {
-    statusGame = StatusGame::menu;
-    startBonusRoad = false;
-    speedGame = speedGameStart;
-    speedAddMoreUse = 1.0f;
-    coinPlayer = 0;
-    scorePlayer = 0.0f;
-    xPointPlayer = 1;
-    numberXpoint = 1;
-    ClearPowerUps();
-    allowUseHoverbike = true;
-    distanceEnemy = 1;
-    timeSaveMe = 0;
-    totalMysteryBox = 0;
-    pitchCoin = maxPitchCoin;
-    oldTime = 0.0f;
-    showScorePlay = false;
-    runGameOverEffect = false;
-    getPointFirst = false;
+    // Every run starts from the initial run values: status, speed, score, coins, multiplier, power-ups,
+    // pursuer distance, continues bought and coin pitch.
+    RestoreRunValues();
 
     ResetMissions();
     ResetChallenge();

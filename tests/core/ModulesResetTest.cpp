@@ -1,5 +1,7 @@
 #include <functional>
+#include <string_view>
 
+#include "HubFieldValues.h"
 #include "HubFixture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -151,6 +153,44 @@ TEST_F(ModulesResetTest, ResetGameClearsTheRunValues) {
     EXPECT_FALSE(Modules::startViewOnline);
     EXPECT_EQ(Modules::totalScoreNow, 900.0f);
     EXPECT_EQ(Modules::oldTimePlayCoin, 3.0f);
+}
+
+// Walks the run-value list itself, so a run value added to it is covered here without a new line.
+TEST_F(ModulesResetTest, ResetGameRestoresEveryListedRunValue) {
+    HubFieldValues values(world);
+#define SET_OTHER(type, name, ...)                                                                           \
+    Modules::name = values.Other(HUB_INITIAL_VALUE(type, __VA_ARGS__));                                      \
+    ASSERT_FALSE(values.Same(Modules::name, HUB_INITIAL_VALUE(type, __VA_ARGS__))) << #name;
+    MODULES_RUN_VALUES(SET_OTHER)
+#undef SET_OTHER
+
+    Modules::ResetGame();
+#define EXPECT_INITIAL(type, name, ...)                                                                      \
+    EXPECT_TRUE(values.Same(Modules::name, HUB_INITIAL_VALUE(type, __VA_ARGS__))) << #name;
+    MODULES_RUN_VALUES(EXPECT_INITIAL)
+#undef EXPECT_INITIAL
+}
+
+// The rest of the run state belongs to other behaviours (the opponent's score, the next page, the advert
+// reward, the interstitial pacing): only the run's last step touches it, and the guide step while the
+// guide is still to be played.
+TEST_F(ModulesResetTest, ResetGameKeepsTheRestOfTheRunState) {
+    HubFieldValues values(world);
+#define SET_OTHER_AND_KEEP(type, name, ...)                                                                  \
+    Modules::name = values.Other(HUB_INITIAL_VALUE(type, __VA_ARGS__));                                      \
+    const type name = Modules::name;
+    MODULES_RUN_STATE_FIELDS(SET_OTHER_AND_KEEP)
+#undef SET_OTHER_AND_KEEP
+    Modules::gameGuide = "NO";
+
+    Modules::ResetGame();
+    EXPECT_FALSE(Modules::startViewOnline);
+#define EXPECT_KEPT(type, name, ...)                                                                         \
+    if (std::string_view(#name) != "startViewOnline") {                                                      \
+        EXPECT_TRUE(values.Same(Modules::name, name)) << #name;                                              \
+    }
+    MODULES_RUN_STATE_FIELDS(EXPECT_KEPT)
+#undef EXPECT_KEPT
 }
 
 TEST_F(ModulesResetTest, TheGuideIsRewoundOnlyWhileItIsStillToBePlayed) {

@@ -1,3 +1,4 @@
+#include "HubFieldValues.h"
 #include "HubFixture.h"
 #include "platform/object/Layers.h"
 
@@ -91,6 +92,22 @@ TEST_F(ModulesTest, RestoreInitialValuesUndoesWhatATestChanged) {
     EXPECT_FALSE(Modules::panelBonus);
     EXPECT_EQ(Modules::linkPost, "");
     EXPECT_EQ(SaveLoadData::khoaBiMat, SaveLoadData::khoaDuPhong);
+}
+
+// Every field of every list, whatever its type, is changed and then put back by RestoreInitialValues.
+TEST_F(ModulesTest, RestoreInitialValuesPutsBackEveryListedField) {
+    HubFieldValues values(world);
+#define SET_OTHER(type, name, ...)                                                                           \
+    Modules::name = values.Other(HUB_INITIAL_VALUE(type, __VA_ARGS__));                                      \
+    ASSERT_FALSE(values.Same(Modules::name, HUB_INITIAL_VALUE(type, __VA_ARGS__))) << #name;
+    MODULES_FIELDS(SET_OTHER)
+#undef SET_OTHER
+
+    Modules::RestoreInitialValues();
+#define EXPECT_INITIAL(type, name, ...)                                                                      \
+    EXPECT_TRUE(values.Same(Modules::name, HUB_INITIAL_VALUE(type, __VA_ARGS__))) << #name;
+    MODULES_FIELDS(EXPECT_INITIAL)
+#undef EXPECT_INITIAL
 }
 
 TEST_F(ModulesTest, SaveNewDateTimeStoresTheLocalMomentAsSixPlainIntegers) {
