@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/animation/Animator.h"
+
 #include "core/ListTemplates.h"
 #include "core/Modules.h"
 #include "platform/audio/AudioClip.h"
@@ -64,7 +66,7 @@ private:
         if constexpr (std::is_same_v<T, engine::GameObject>)
             return object;
         else if constexpr (std::is_same_v<T, engine::Behaviour>)
-            return object.AddComponent<engine::Label>();
+            return object.AddComponent<engine::Animator>();
         else
             return object.AddComponent<T>();
     }
