@@ -1,14 +1,11 @@
 #include "app/Application.h"
 
-#include <chrono>
-#include <random>
-#include <thread>
-
 #include "app/DataFolder.h"
-#include "platform/Engine.h"
+#include "app/StopSignals.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/config/AppConfig.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/Engine.h"
 #include "platform/http/HttpClient.h"
 #include "platform/image/WritePng.h"
 #include "platform/input/Input.h"
@@ -18,6 +15,12 @@
 #include "platform/store/OpenSettingsStore.h"
 #include "platform/window/Window.h"
 #include "scenes/SceneCatalog.h"
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <thread>
 
 namespace tolvane {
 
@@ -42,7 +45,8 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr float kSkyColor[3] = {0.55f, 0.78f, 0.95f};
 } // namespace
 
-Application::Application(CommandLine options) : options_(std::move(options)) {}
+Application::Application(CommandLine options) : options_(std::move(options)) {
+}
 
 Application::~Application() {
     if (services_) {
@@ -57,7 +61,11 @@ bool Application::Prepare() {
     auto folder = PrepareDataFolder(options_.dataDir);
     if (!folder) return false;
     dataDir_ = *folder;
-    Log::OpenFile(dataDir_ / "tolvane-dash.log");
+    const auto logFile = dataDir_ / "tolvane-dash.log";
+    if (!Log::OpenFile(logFile))
+        std::fprintf(stderr,
+                     "tolvane-dash: cannot open the log file %s for appending; logging to stderr only\n",
+                     logFile.c_str());
     Log::Info(std::string("Tolvane Dash starting") + (options_.headless ? " headless" : "") + ", data in " +
               dataDir_.string());
 
@@ -106,15 +114,17 @@ bool Application::ShouldStop(long frames, double seconds) const {
     return services_->device->quitRequested();
 }
 
-void Application::RunHeadless() {
+void Application::RunHeadless(const StopSignals& stopSignals) {
     engine::World& world = *services_->world;
     long frames = 0;
-    while (!ShouldStop(frames, world.clock().unscaledTime())) {
+    while (!stopSignals.received() && !ShouldStop(frames, world.clock().unscaledTime())) {
         services_->input.BeginFrame();
         world.Step(kHeadlessFrame);
         ++frames;
     }
-    Log::Info("stopped after " + std::to_string(frames) + " frames");
+    const std::string by =
+        stopSignals.received() ? std::string("by ") + StopSignals::Name(stopSignals.received()) + " " : "";
+    Log::Info("stopped " + by + "after " + std::to_string(frames) + " frames");
 }
 
 void Application::RunWindowed() {
@@ -142,7 +152,8 @@ void Application::RunWindowed() {
         window->Present();
         // Pace to the target frame rate ourselves: vertical sync is not available everywhere.
         if (const int fps = world.clock().targetFrameRate(); fps > 0) {
-            const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            const auto frameEnd =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(frameEnd);
         }
     }
@@ -162,9 +173,13 @@ int Application::Run() {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    // Headless there is no window to close: a stop signal does its work from the very start, and the
+    // saved progress is flushed as the Application goes.
+    std::optional<StopSignals> stopSignals;
+    if (options_.headless) stopSignals.emplace();
     if (!Prepare()) return 1;
     if (options_.headless) {
-        RunHeadless();
+        RunHeadless(*stopSignals);
     } else {
         RunWindowed();
     }

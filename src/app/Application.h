@@ -1,12 +1,16 @@
 #pragma once
 
+#include "app/CommandLine.h"
+
 #include <filesystem>
 #include <memory>
 
-#include "app/CommandLine.h"
-
 namespace engine {
 struct Image;
+}
+
+namespace tolvane {
+class StopSignals;
 }
 
 namespace tolvane {
@@ -26,7 +30,7 @@ public:
 private:
     struct Services;
     bool Prepare();
-    void RunHeadless();
+    void RunHeadless(const StopSignals& stopSignals);
     void RunWindowed();
     bool ShouldStop(long frames, double seconds) const;
     void SaveScreenshot(const engine::Image& image) const;

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
+#include <system_error>
 
 namespace tolvane {
 
@@ -12,14 +14,10 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
-bool ParseDouble(const std::string& text, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+// A limit in seconds: a plain finite number, never below zero. "nan" and "inf" are refused, as a run
+// limited by them would never stop.
+bool ParseSeconds(const std::string& text, double& out) {
+    return ParseNumber(text, out) && std::isfinite(out) && out >= 0;
 }
 
 } // namespace
@@ -36,9 +34,11 @@ std::string CommandLine::Usage() {
            "                       (default: $XDG_DATA_HOME/tolvane-dash, or ~/.local/share/tolvane-dash)\n"
            "  --config FILE        read settings (score.server, asset.host, ...) from FILE\n"
            "                       (default: DIR/tolvane-dash.conf when it exists)\n"
-           "  --lang CODE          use this system language instead of the environment's (ko, pt_BR, zh_TW, ...)\n"
+           "  --lang CODE          use this system language instead of the environment's (ko, pt_BR, zh_TW, "
+           "...)\n"
            "  --frames N           stop after N frames\n"
-           "  --seconds S          stop after S seconds of game time (headless) or real time (window)\n"
+           "  --seconds S          stop after S seconds (headless: game time, 60 frames to the second\n"
+           "                       however fast they run; window: real time)\n"
            "  --seed N             seed of the game's one random source\n"
            "  --score-server URL   base URL of the score server (also TOLVANE_SCORE_SERVER)\n"
            "  --asset-host URL     base URL of the asset host (also TOLVANE_ASSET_HOST)\n"
@@ -68,6 +68,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             result.dataDir = text;
         } else if (arg == "--config") {
             if (!value(text)) return std::nullopt;
+            std::error_code ignored;
+            if (std::filesystem::is_directory(text, ignored)) {
+                error = "--config needs a file; \"" + text + "\" is a folder";
+                return std::nullopt;
+            }
             result.configFile = text;
         } else if (arg == "--lang") {
             if (!value(text)) return std::nullopt;
@@ -76,15 +81,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             long frames = 0;
             if (!value(text)) return std::nullopt;
             if (!ParseNumber(text, frames) || frames < 0) {
-                error = "--frames needs a whole number of frames, not \"" + text + "\"";
+                error = "--frames needs a whole number of frames of zero or more, not \"" + text + "\"";
                 return std::nullopt;
             }
             result.frames = frames;
         } else if (arg == "--seconds") {
             double seconds = 0;
             if (!value(text)) return std::nullopt;
-            if (!ParseDouble(text, seconds) || seconds < 0) {
-                error = "--seconds needs a number of seconds, not \"" + text + "\"";
+            if (!ParseSeconds(text, seconds)) {
+                error = "--seconds needs a number of seconds of zero or more, not \"" + text + "\"";
                 return std::nullopt;
             }
             result.seconds = seconds;
@@ -110,8 +115,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const auto x = text.find('x');
             int w = 0;
             int h = 0;
-            if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h) ||
-                w < 64 || h < 64) {
+            if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) ||
+                !ParseNumber(text.substr(x + 1), h) || w < 64 || h < 64) {
                 error = "--size needs WIDTHxHEIGHT, not \"" + text + "\"";
                 return std::nullopt;
             }

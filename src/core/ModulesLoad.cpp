@@ -1,16 +1,16 @@
-#include <algorithm>
-#include <string>
-
 #include "core/Modules.h"
 #include "core/SaveKeys.h"
 #include "core/SaveLoadData.h"
 #include "core/SplitText.h"
 #include "lang/AllLanguages.h"
 #include "online/GetCountryPlayer.h"
-#include "platform/Engine.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/store/SettingsStore.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -29,7 +29,9 @@ std::string Read(std::string_view key, std::string_view fallback) {
     return value.empty() ? std::string(fallback) : value;
 }
 
-int ReadInt(std::string_view key, int fallback) { return Modules::IntParseFast(Read(key, std::to_string(fallback))); }
+int ReadInt(std::string_view key, int fallback) {
+    return Modules::IntParseFast(Read(key, std::to_string(fallback)));
+}
 
 // Positions are kept in signed thousandths.
 float ReadThousandths(std::string_view key) {
@@ -43,7 +45,8 @@ float ReadThousandths(std::string_view key) {
 std::vector<std::string> ReadList(std::string_view key) {
     const std::string text = Read(key, kDefaultUnlocked);
     std::vector<std::string> list;
-    for (std::string_view piece : SplitText(text, ';')) list.emplace_back(piece);
+    for (std::string_view piece : SplitText(text, ';'))
+        list.emplace_back(piece);
     return list;
 }
 
@@ -73,7 +76,8 @@ bool Supported(int index) {
 std::string NetworkName(std::string_view key, std::string_view prefix) {
     std::string name = SaveLoadData::LoadData(key, true);
     std::erase(name, ' ');
-    if (name.empty()) name = std::string(prefix) + std::to_string(engine::Engine::random().Range(0, kNetworkNameNumbers));
+    if (name.empty())
+        name = std::string(prefix) + std::to_string(engine::Engine::random().Range(0, kNetworkNameNumbers));
     return name;
 }
 
@@ -119,7 +123,8 @@ void DropTrackPositionOfOlderVersion() {
 
 void CheckNewDay() {
     const engine::LocalDateTime today = engine::Engine::device().Now();
-    const auto last = SplitText(Read(SaveKeys::oldDay, kDefaultOldDay), ';');
+    const std::string lastDay = Read(SaveKeys::oldDay, kDefaultOldDay); // the pieces below point into it
+    const auto last = SplitText(lastDay, ';');
     const bool sameDay = Modules::IntParseFast(PieceAt(last, 0)) == today.day &&
                          Modules::IntParseFast(PieceAt(last, 1)) == today.month &&
                          Modules::IntParseFast(PieceAt(last, 2)) == today.year;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,10 @@ inline std::vector<std::string_view> SplitText(std::string_view text, char separ
         from = at + 1;
     }
 }
+
+// The pieces point into the text, so a text that dies at the end of the statement cannot be split: keep
+// it in a named string first.
+std::vector<std::string_view> SplitText(std::string&& text, char separator) = delete;
 
 // Piece i, or "" when there are fewer pieces, so a short record never reads past its end.
 inline std::string_view PieceAt(const std::vector<std::string_view>& pieces, std::size_t i) {

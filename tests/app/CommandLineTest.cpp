@@ -1,19 +1,19 @@
-#include <gtest/gtest.h>
-
 #include "app/CommandLine.h"
+
 #include "platform/config/AppConfig.h"
 #include "TempDir.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using tolvane::CommandLine;
 
 TEST(CommandLineTest, ParsesEveryOption) {
     std::string error;
-    auto options = CommandLine::Parse({"--headless", "--data-dir", "d", "--config", "c.conf", "--lang", "ko_KR",
-                                       "--frames", "60", "--seconds", "2.5", "--seed", "42", "--score-server",
-                                       "http://127.0.0.1:1", "--size", "540x960"},
+    auto options = CommandLine::Parse({"--headless", "--data-dir", "d", "--config", "c.conf", "--lang",
+                                       "ko_KR", "--frames", "60", "--seconds", "2.5", "--seed", "42",
+                                       "--score-server", "http://127.0.0.1:1", "--size", "540x960"},
                                       error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -30,14 +30,34 @@ TEST(CommandLineTest, ParsesEveryOption) {
 
 TEST(CommandLineTest, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--seconds", "x"},
-        {"--seed", "1.5"}, {"--size", "10x"}, {"--bogus"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--seconds", "x"},
+        {"--seed", "1.5"},
+        {"--size", "10x"},
+        {"--bogus"},
+        // A limit that is never reached would run the game forever.
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "-inf"},
+        {"--seconds", "-0.5"},
+        {"--seconds", "1e999"},
+        {"--seconds", " 5"},
+        {"--frames", "99999999999999999999"},
     };
     for (const auto& args : bad) {
         std::string error;
-        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(CommandLineTest, AFolderIsNoConfigFile) {
+    testing_support::TempDir dir;
+    std::string error;
+    EXPECT_FALSE(CommandLine::Parse({"--config", dir.path().string()}, error));
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
 }
 
 TEST(AppConfigTest, FlagsBeatEnvironmentWhichBeatsTheFile) {

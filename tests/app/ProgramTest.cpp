@@ -1,48 +1,70 @@
 // Starts the real program headless, as a player's machine or a bot would, and reads what it saved.
-#include <gtest/gtest.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <fstream>
-#include <sstream>
-
-#include "TempDir.h"
 #include "core/SaveLoadData.h"
 #include "platform/image/DecodeImage.h"
 #include "platform/store/OpenSettingsStore.h"
+#include "TempDir.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
 namespace {
 
-// Runs tolvane-dash with the given arguments, LANG and extra environment; returns its exit code (-1 if it
-// could not run).
-int RunGame(const std::vector<std::string>& args, const std::string& lang,
-            const std::vector<std::string>& extraEnv = {}) {
+// Starts tolvane-dash with the given arguments, LANG and extra environment, its stderr into stderrFile when
+// one is given; returns its process id (-1 if it could not start).
+pid_t StartGame(const std::vector<std::string>& args, const std::string& lang,
+                const std::vector<std::string>& extraEnv = {}, const std::filesystem::path& stderrFile = {}) {
     std::vector<std::string> argv = {TOLVANE_DASH_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argp;
-    for (auto& a : argv) argp.push_back(a.data());
+    for (auto& a : argv)
+        argp.push_back(a.data());
     argp.push_back(nullptr);
 
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("LANG=", 0) == 0 || entry.rfind("LC_", 0) == 0 || entry.rfind("TOLVANE_", 0) == 0) continue;
+        if (entry.rfind("LANG=", 0) == 0 || entry.rfind("LC_", 0) == 0 || entry.rfind("TOLVANE_", 0) == 0)
+            continue;
         env.push_back(entry);
     }
     env.push_back("LANG=" + lang);
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
+    for (auto& e : env)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
 
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!stderrFile.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argp[0], nullptr, nullptr, argp.data(), envp.data()) != 0) return -1;
+    const int started = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return started == 0 ? pid : -1;
+}
+
+// The exit code of a started game, or -1 when it did not exit by itself (killed by a signal).
+int WaitGame(pid_t pid) {
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
+    if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunGame(const std::vector<std::string>& args, const std::string& lang,
+            const std::vector<std::string>& extraEnv = {}, const std::filesystem::path& stderrFile = {}) {
+    return WaitGame(StartGame(args, lang, extraEnv, stderrFile));
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -60,9 +82,90 @@ TEST(ProgramTest, HelpListsTheOptions) {
     EXPECT_EQ(RunGame({"--no-such-option"}, "en_US.UTF-8"), 2);
 }
 
+TEST(ProgramTest, RefusesLimitsThatNeverEndAndAFolderAsConfig) {
+    testing_support::TempDir data;
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "-1"},
+        {"--frames", "-5"},
+        {"--config", data.path().string()},
+    };
+    for (const auto& flags : bad) {
+        std::vector<std::string> args = {"--headless", "--data-dir", data.path().string()};
+        args.insert(args.end(), flags.begin(), flags.end());
+        EXPECT_EQ(RunGame(args, "en_US.UTF-8", {}, data / "stderr.txt"), 2) << flags[0] << " " << flags[1];
+        EXPECT_NE(ReadFile(data / "stderr.txt").find("tolvane-dash: " + flags[0]), std::string::npos)
+            << ReadFile(data / "stderr.txt");
+    }
+}
+
+TEST(ProgramTest, HelpSaysHeadlessSecondsAreGameTime) {
+    testing_support::TempDir data;
+    // --help writes to stdout; the text itself comes from the same place as the one shown on a bad flag.
+    ASSERT_EQ(RunGame({"--seconds"}, "en_US.UTF-8", {}, data / "stderr.txt"), 2);
+    EXPECT_NE(ReadFile(data / "stderr.txt").find("headless: game time"), std::string::npos)
+        << ReadFile(data / "stderr.txt");
+}
+
+TEST(ProgramTest, ConfigLinesWithoutAKnownKeyAreReportedWithTheirLine) {
+    testing_support::TempDir data;
+    const auto config = data / "game.conf";
+    std::ofstream(config)
+        << "score.server = http://127.0.0.1:1\n = http://nowhere\nscore.sever = http://typo\n";
+    ASSERT_EQ(RunGame({"--headless", "--frames", "1", "--data-dir", data.path().string(), "--config",
+                       config.string()},
+                      "en_US.UTF-8"),
+              0);
+    const std::string log = ReadFile(data / "tolvane-dash.log");
+    EXPECT_NE(log.find("WARN config file " + config.string() + " line 2: no key"), std::string::npos) << log;
+    EXPECT_NE(log.find("WARN config file " + config.string() + " line 3: unknown key \"score.sever\""),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("line 1"), std::string::npos) << log;
+}
+
+TEST(ProgramTest, ALogFileThatCannotBeOpenedIsReportedAndTheLogGoesToStderr) {
+    testing_support::TempDir data;
+    std::filesystem::create_directory(data / "tolvane-dash.log"); // not even root can append to a folder
+    ASSERT_EQ(RunGame({"--headless", "--frames", "3", "--data-dir", data.path().string()}, "en_US.UTF-8", {},
+                      data / "stderr.txt"),
+              0);
+    const std::string err = ReadFile(data / "stderr.txt");
+    EXPECT_NE(err.find("cannot open the log file " + (data / "tolvane-dash.log").string()), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("stopped after 3 frames"), std::string::npos) << err;
+}
+
+// Headless, a stop signal ends the frame under way, saves and logs as a window closed by the player does.
+TEST(ProgramTest, HeadlessStopsCleanlyOnSigtermAndSigint) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        testing_support::TempDir data;
+        const pid_t game = StartGame({"--headless", "--data-dir", data.path().string()}, "en_US.UTF-8");
+        ASSERT_GT(game, 0);
+        // Wait until the first scene has loaded the saved progress, so there is something to flush.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (ReadFile(data / "tolvane-dash.log").find("saved progress loaded") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kill(game, signal);
+        ASSERT_EQ(WaitGame(game), 0) << ReadFile(data / "tolvane-dash.log");
+
+        const std::string log = ReadFile(data / "tolvane-dash.log");
+        EXPECT_NE(
+            log.find(std::string("stopped by ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") + " after "),
+            std::string::npos)
+            << log;
+        auto store = engine::OpenSettingsStore(data.path());
+        EXPECT_EQ(store->GetInt("SaveTotalUseGame", 0), 1) << "the launch was saved";
+    }
+}
+
 TEST(ProgramTest, HeadlessRunCountsLaunchesAndLogs) {
     testing_support::TempDir data;
-    const std::vector<std::string> args = {"--headless", "--frames", "60", "--data-dir", data.path().string()};
+    const std::vector<std::string> args = {"--headless", "--frames", "60", "--data-dir",
+                                           data.path().string()};
     ASSERT_EQ(RunGame(args, "en_US.UTF-8"), 0);
     ASSERT_EQ(RunGame(args, "en_US.UTF-8"), 0);
 
@@ -74,7 +177,8 @@ TEST(ProgramTest, HeadlessRunCountsLaunchesAndLogs) {
 
 TEST(ProgramTest, FirstStartOnAKoreanDeviceChoosesKorean) {
     testing_support::TempDir data;
-    ASSERT_EQ(RunGame({"--headless", "--frames", "60", "--data-dir", data.path().string()}, "ko_KR.UTF-8"), 0);
+    ASSERT_EQ(RunGame({"--headless", "--frames", "60", "--data-dir", data.path().string()}, "ko_KR.UTF-8"),
+              0);
 
     auto store = engine::OpenSettingsStore(data.path());
     EXPECT_EQ(store->GetString("SaveSetLanguage"), "KR");
@@ -94,14 +198,16 @@ TEST(ProgramTest, WindowDrawsRealFrames) {
                       "en_US.UTF-8", {"SDL_VIDEODRIVER=offscreen"}),
               0);
     std::ifstream in(shot, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     auto image = engine::DecodeImage(bytes);
     ASSERT_TRUE(image) << "no screenshot was written";
     EXPECT_EQ(image->width, 480);
     EXPECT_EQ(image->height, 800);
     // Nothing is drawn over the sky yet: every corner and the middle show the sky colour.
     for (auto [x, y] : {std::pair{0, 0}, std::pair{479, 799}, std::pair{240, 400}}) {
-        const std::uint8_t* pixel = &image->rgba[(static_cast<std::size_t>(y) * 480 + static_cast<std::size_t>(x)) * 4];
+        const std::uint8_t* pixel =
+            &image->rgba[(static_cast<std::size_t>(y) * 480 + static_cast<std::size_t>(x)) * 4];
         EXPECT_NEAR(pixel[0], 140, 2);
         EXPECT_NEAR(pixel[1], 199, 2);
         EXPECT_NEAR(pixel[2], 242, 2);

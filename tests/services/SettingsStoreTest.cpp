@@ -1,15 +1,17 @@
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <climits>
-#include <fstream>
-#include <iterator>
-
 #include "LogCapture.h"
-#include "TempDir.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "platform/store/SqliteSettingsStore.h"
+#include "TempDir.h"
+
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -209,4 +211,58 @@ TEST(SettingsStoreTest, WhenNoFileCanBeMadeTheStoreLivesInMemory) {
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].find("in memory"), std::string::npos) << log.lines()[0];
     }
+}
+
+// A store the player cannot write (its files made read-only) is not damaged: it stays where it is, the
+// game plays on a copy in memory with the progress it holds, and the log says so. Root writes anything,
+// so as root the opening runs in a child that has become the unprivileged "nobody" first.
+TEST(SettingsStoreTest, AStoreThatCannotBeWrittenIsReadAsACopyAndLeftInPlace) {
+    TempDir dir;
+    TempDir logs;
+    const fs::path file = dir / "settings.db";
+    const std::vector<fs::path> files = {file, fs::path(file) += "-wal", fs::path(file) += "-shm"};
+    {
+        // What a game stopped mid-session leaves: the last flushed values still only in the WAL.
+        TempDir live;
+        SqliteSettingsStore store(live / "settings.db");
+        store.SetInt("SaveCoin", 1250);
+        store.SetString("SaveBodyHero", "004");
+        store.Flush();
+        for (const fs::path& f : files)
+            fs::copy_file(live / f.filename().string(), f);
+    }
+    std::vector<std::string> before;
+    for (const fs::path& f : files) {
+        before.push_back(ReadFile(f));
+        fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    // Folders anyone may write: what is refused is the store's files, not a place to put others.
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(logs.path(), fs::perms::all);
+    const fs::path logFile = logs / "log.txt";
+
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                std::fputs("cannot become nobody\n", stderr);
+                std::_Exit(3);
+            }
+            Log::OpenFile(logFile);
+            auto store = OpenSettingsStore(dir.path());
+            const bool kept = store->GetInt("SaveCoin") == 1250 && store->GetString("SaveBodyHero") == "004";
+            store->SetInt("SaveCoin", 1300); // the session plays on in memory
+            const bool playable = store->GetInt("SaveCoin") == 1300;
+            store->Flush();
+            std::fprintf(stderr, "kept %d playable %d\n", kept, playable);
+            std::_Exit(kept && playable ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "kept 1 playable 1");
+
+    EXPECT_TRUE(BrokenFiles(dir.path()).empty()) << "nothing is moved aside";
+    for (std::size_t i = 0; i < 2; ++i) // the shared-memory index is SQLite's to rebuild
+        EXPECT_TRUE(ReadFile(files[i]) == before[i]) << files[i] << " changed";
+    const std::string log = ReadFile(logFile);
+    EXPECT_NE(log.find("cannot be written"), std::string::npos) << log;
+    EXPECT_NE(log.find("copy in memory"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
 }

@@ -1,11 +1,11 @@
 #include "platform/config/AppConfig.h"
 
+#include "platform/log/Log.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-
-#include "platform/log/Log.h"
 
 namespace engine {
 
@@ -16,13 +16,15 @@ std::string Trim(std::string_view text) {
     auto end = text.find_last_not_of(" \t\r");
     return std::string(text.substr(begin, end - begin + 1));
 }
-constexpr std::string_view kKnownKeys[] = {AppConfig::kScoreServer, AppConfig::kAssetHost, AppConfig::kPrivacyPage,
-                                           AppConfig::kGeocoding,   AppConfig::kSocialNetwork, AppConfig::kAdvertIds};
+constexpr std::string_view kKnownKeys[] = {AppConfig::kScoreServer,   AppConfig::kAssetHost,
+                                           AppConfig::kPrivacyPage,   AppConfig::kGeocoding,
+                                           AppConfig::kSocialNetwork, AppConfig::kAdvertIds};
 } // namespace
 
 std::string AppConfig::EnvironmentName(std::string_view key) {
     std::string name = "TOLVANE_";
-    for (char c : key) name += (c == '.') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : key)
+        name += (c == '.') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
 }
 
@@ -43,7 +45,16 @@ bool AppConfig::LoadFile(const std::filesystem::path& file) {
             Log::Warning("config file " + file.string() + " line " + std::to_string(number) + ": no '='");
             continue;
         }
-        Set(Trim(std::string_view(text).substr(0, equals)), Trim(std::string_view(text).substr(equals + 1)));
+        const std::string key = Trim(std::string_view(text).substr(0, equals));
+        const std::string where = "config file " + file.string() + " line " + std::to_string(number);
+        if (key.empty()) {
+            Log::Warning(where + ": no key before '='");
+            continue;
+        }
+        // Kept all the same, but a misspelt key would otherwise leave its setting unset without a word.
+        if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) == std::end(kKnownKeys))
+            Log::Warning(where + ": unknown key \"" + key + "\"");
+        Set(key, Trim(std::string_view(text).substr(equals + 1)));
     }
     return true;
 }
@@ -54,7 +65,9 @@ void AppConfig::LoadEnvironment() {
             Set(key, value);
 }
 
-void AppConfig::Set(std::string_view key, std::string value) { values_[std::string(key)] = std::move(value); }
+void AppConfig::Set(std::string_view key, std::string value) {
+    values_[std::string(key)] = std::move(value);
+}
 
 std::optional<std::string> AppConfig::Find(std::string_view key) const {
     auto it = values_.find(key);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/store/SettingsStore.h"
+
 #include <map>
 #include <string>
 #include <variant>
-
-#include "platform/store/SettingsStore.h"
 
 namespace engine {
 
@@ -13,10 +13,13 @@ class MemorySettingsStore final : public SettingsStore {
 public:
     using Value = std::variant<std::string, int>;
 
-    void SetString(std::string_view key, std::string_view value) override { values_[std::string(key)] = std::string(value); }
+    void SetString(std::string_view key, std::string_view value) override {
+        values_[std::string(key)] = std::string(value);
+    }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override {
         auto it = values_.find(key);
-        if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return std::string(fallback);
+        if (it == values_.end() || !std::holds_alternative<std::string>(it->second))
+            return std::string(fallback);
         return std::get<std::string>(it->second);
     }
     void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }

@@ -1,13 +1,12 @@
 #include "platform/store/OpenSettingsStore.h"
 
-#include <ctime>
-#include <system_error>
-
-#include <fmt/format.h>
-
 #include "platform/log/Log.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/store/SqliteSettingsStore.h"
+
+#include <ctime>
+#include <fmt/format.h>
+#include <system_error>
 
 namespace engine {
 
@@ -74,6 +73,23 @@ std::unique_ptr<SettingsStore> OpenSettingsStore(const fs::path& dataDir) {
                     fmt::format("settings store in use by another copy of the game ({})", first.what()));
             if (!fs::exists(file, error))
                 return InMemory(fmt::format("cannot make the settings store ({})", first.what()));
+            // A store that cannot be written is not damaged: its progress is played on from a copy.
+            if (first.kind() == StoreOpenError::Kind::Unavailable) {
+                try {
+                    auto copy = SqliteSettingsStore::ReadCopy(file);
+                    Log::Warning(
+                        fmt::format("settings store {} cannot be written ({}); playing on a copy in memory: "
+                                    "the saved progress is kept, but nothing from this session is saved",
+                                    file.string(), first.what()));
+                    return copy;
+                } catch (const StoreOpenError& reading) {
+                    if (reading.kind() != StoreOpenError::Kind::Damaged)
+                        return InMemory(
+                            fmt::format("settings store {} can be neither written ({}) nor read ({})",
+                                        file.string(), first.what(), reading.what()));
+                    // Damaged as well: only now is it moved aside.
+                }
+            }
             const fs::path aside = SetAside(file);
             if (aside.empty())
                 return InMemory(

@@ -25,8 +25,12 @@ private:
 // One open connection; closed when it goes out of scope.
 class Database {
 public:
-    // Opens (and creates, when allowed) the file. Throws Error.
-    Database(const std::filesystem::path& file, bool create);
+    enum class Access {
+        Create,   // read and write, making the file when it is missing
+        ReadOnly, // read only, never making or changing a file
+    };
+    // Opens the file. Throws Error.
+    Database(const std::filesystem::path& file, Access access);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -1,11 +1,10 @@
 #include "platform/store/SqliteSettingsStore.h"
 
-#include <sqlite3.h>
-
-#include <limits>
-
 #include "platform/log/Log.h"
 #include "platform/store/Sqlite.h"
+
+#include <limits>
+#include <sqlite3.h>
 
 namespace engine {
 
@@ -43,7 +42,53 @@ StoreOpenError::Kind KindOf(int code) {
     }
 }
 
+// Throws Damaged unless the file passes its check and is one of our stores (or still empty, which it
+// returns as true).
+bool CheckIsStore(sqlite::Database& db, const std::string& name) {
+    if (db.QueryText("PRAGMA quick_check") != "ok")
+        throw StoreOpenError(StoreOpenError::Kind::Damaged, name + " failed its quick check");
+    const long long applicationId = db.QueryInt("PRAGMA application_id");
+    const long long objects = db.QueryInt("SELECT count(*) FROM sqlite_schema");
+    if (applicationId == 0 && objects == 0) return true;
+    if (applicationId != kApplicationId)
+        throw StoreOpenError(StoreOpenError::Kind::Damaged, name + " is not a settings store");
+    const long long version = db.QueryInt("PRAGMA user_version");
+    if (version != kSchemaVersion)
+        throw StoreOpenError(StoreOpenError::Kind::Damaged,
+                             name + " has schema version " + std::to_string(version));
+    try {
+        sqlite::Statement probe(db, "SELECT key, type, value FROM settings LIMIT 0");
+    } catch (const sqlite::Error& e) {
+        throw StoreOpenError(StoreOpenError::Kind::Damaged, name + " has the wrong table: " + e.what());
+    }
+    return false;
+}
+
 } // namespace
+
+std::unique_ptr<MemorySettingsStore> SqliteSettingsStore::ReadCopy(const std::filesystem::path& file) {
+    try {
+        sqlite::Database db(file, sqlite::Database::Access::ReadOnly);
+        sqlite3_busy_timeout(db.get(), 250);
+        auto copy = std::make_unique<MemorySettingsStore>();
+        if (CheckIsStore(db, file.string())) return copy;
+        sqlite::Statement all(db, "SELECT key, type, value FROM settings");
+        for (auto row = all.Begin(); row.Step();) {
+            const std::string type = row.ColumnText(1);
+            if (type == kStringType) {
+                copy->SetString(row.ColumnText(0), row.ColumnText(2));
+            } else if (type == kIntType) {
+                const long long value = row.ColumnInt64(2);
+                // A value edited outside the game may not fit; it reads as absent, as from the file.
+                if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+                    copy->SetInt(row.ColumnText(0), static_cast<int>(value));
+            }
+        }
+        return copy;
+    } catch (const sqlite::Error& e) {
+        throw StoreOpenError(KindOf(e.code()), e.what());
+    }
+}
 
 struct SqliteSettingsStore::Statements {
     explicit Statements(sqlite::Database& db)
@@ -71,35 +116,16 @@ SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& file) : fi
 void SqliteSettingsStore::OpenChecked() {
     std::error_code ignored;
     const bool existed = std::filesystem::exists(file_, ignored);
-    db_ = std::make_unique<sqlite::Database>(file_, true);
+    db_ = std::make_unique<sqlite::Database>(file_, sqlite::Database::Access::Create);
     sqlite3* raw = db_->get();
     // Until the file has passed its checks, closing must not checkpoint a WAL into it: a rejected file
     // is kept aside exactly as it was found.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(raw, 250);
 
-    if (db_->QueryText("PRAGMA quick_check") != "ok")
-        throw StoreOpenError(StoreOpenError::Kind::Damaged, file_.string() + " failed its quick check");
+    const bool fresh = CheckIsStore(*db_, file_.string());
     if (sqlite3_db_readonly(raw, "main") == 1)
         throw StoreOpenError(StoreOpenError::Kind::Unavailable, file_.string() + " is read-only");
-
-    const long long applicationId = db_->QueryInt("PRAGMA application_id");
-    const long long objects = db_->QueryInt("SELECT count(*) FROM sqlite_schema");
-    const bool fresh = applicationId == 0 && objects == 0;
-    if (!fresh) {
-        if (applicationId != kApplicationId)
-            throw StoreOpenError(StoreOpenError::Kind::Damaged, file_.string() + " is not a settings store");
-        const long long version = db_->QueryInt("PRAGMA user_version");
-        if (version != kSchemaVersion)
-            throw StoreOpenError(StoreOpenError::Kind::Damaged,
-                                 file_.string() + " has schema version " + std::to_string(version));
-        try {
-            sqlite::Statement probe(*db_, "SELECT key, type, value FROM settings LIMIT 0");
-        } catch (const sqlite::Error& e) {
-            throw StoreOpenError(StoreOpenError::Kind::Damaged,
-                                 file_.string() + " has the wrong table: " + e.what());
-        }
-    }
 
     // WAL with synchronous=NORMAL: a commit is in the log before Flush returns, so a crash of the game
     // never loses it (only a power cut may lose the last few). Where WAL is refused (some network file

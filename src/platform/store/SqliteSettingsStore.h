@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/store/SettingsStore.h"
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#include "platform/store/SettingsStore.h"
 
 namespace engine {
 
@@ -39,6 +40,9 @@ public:
     // Opens or creates the file. Throws StoreOpenError; a rejected file is left exactly as it was found.
     explicit SqliteSettingsStore(const std::filesystem::path& file);
     ~SqliteSettingsStore() override;
+    // Every value of a store file that can be read but not written, copied into memory; the file is
+    // only read. Throws StoreOpenError, Damaged when the file is not a sound settings store.
+    static std::unique_ptr<MemorySettingsStore> ReadCopy(const std::filesystem::path& file);
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
     SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 

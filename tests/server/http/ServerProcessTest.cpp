@@ -32,13 +32,22 @@ public:
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        // The server starts with the default for SIGPIPE whatever the test has set, as from a shell.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         args.insert(args.begin(), TOLVANE_SCORE_SERVER_BINARY);
         std::vector<char*> argv;
         for (auto& arg : args)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
-        const int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        const int rc = posix_spawn(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
         close(pipeEnds[1]);
         output_ = pipeEnds[0];
         if (rc != 0) throw std::runtime_error("cannot start the server program");
@@ -90,6 +99,26 @@ private:
     std::string seen_;
 };
 
+// While it lives, a write to a socket the other side has closed fails with EPIPE instead of killing the
+// test program: the clients below keep posting while the server stops, and a post cut off that way is
+// simply one the server never acknowledged.
+class IgnoreSigpipe {
+public:
+    IgnoreSigpipe() { sigaction(SIGPIPE, &kIgnore, &previous_); }
+    ~IgnoreSigpipe() { sigaction(SIGPIPE, &previous_, nullptr); }
+    IgnoreSigpipe(const IgnoreSigpipe&) = delete;
+    IgnoreSigpipe& operator=(const IgnoreSigpipe&) = delete;
+
+private:
+    static inline const struct sigaction kIgnore = [] {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        return ignore;
+    }();
+    struct sigaction previous_ {};
+};
+
 int PortFrom(const std::string& output) {
     const auto at = output.find("listening on 127.0.0.1:");
     return at == std::string::npos ? 0 : std::stoi(output.substr(at + 23));
@@ -105,6 +134,7 @@ TEST_P(StopsCleanly, EveryAcknowledgedPostIsCommitted) {
     ASSERT_GT(port, 0) << server.ReadUntil("\n");
 
     // Keep posting from a few clients until the signal lands; count what was acknowledged.
+    const IgnoreSigpipe closedSocketsFailPosts;
     std::atomic<bool> signalled{false};
     std::atomic<int> acknowledged{0};
     std::vector<std::thread> clients;
