@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <fmt/format.h>
 #include <memory>
 #include <random>
 #include <stdlib.h>
@@ -32,7 +33,7 @@ public:
         std::mt19937 random(7);
         std::vector<PlayerPost> players;
         for (int i = 0; i < kPlayers; ++i) {
-            players.push_back(PlayerPost{"p" + std::to_string(i), "Runner", "Null", kCountries[i % 8],
+            players.push_back(PlayerPost{fmt::format("p{}", i), "Runner", "Null", kCountries[i % 8],
                                          static_cast<std::int64_t>(random() % 1'000'000), 0, 0, 0});
         }
         store_->LoadPlayers(players);
@@ -58,7 +59,7 @@ void Post(benchmark::State& state) {
     std::mt19937 random(static_cast<unsigned>(state.thread_index()));
     for (auto _ : state) {
         const int id = static_cast<int>(random() % kPlayers);
-        store.Post(PlayerPost{"p" + std::to_string(id), "Runner", "Null", kCountries[id % 8],
+        store.Post(PlayerPost{fmt::format("p{}", id), "Runner", "Null", kCountries[id % 8],
                               static_cast<std::int64_t>(random() % 1'000'000), 1, 0, 0});
     }
 }

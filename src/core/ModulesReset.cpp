@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -63,7 +64,7 @@ void Modules::ResetGame() {
     DestroyChildren(containButtonBuy);
     DestroyChildren(containMesItems);
 
-    if (textXPointPlay) textXPointPlay->text = "x" + std::to_string(xPointPlayer);
+    if (textXPointPlay) textXPointPlay->text = fmt::format("x{}", xPointPlayer);
 
     // The high items of the last run go back to their pool.
     if (poolOthers) poolOthers->SendMessage("ResetAllItems");

@@ -97,6 +97,7 @@ TEST(DecodeImage, RefusesAJpegWithAnOverfullHuffmanTable) {
 
     // AC table 3 with 17 codes of 15 bits and 255 of 16 bits: 272 symbols, right after the start.
     std::vector<std::uint8_t> table = {0xFF, 0xC4, 0x01, 0x23, 0x13};
+    table.reserve(2 + 0x0123); // one buffer: GCC 12 at -O3 misreads the growth of a small one (-Warray-bounds)
     table.resize(table.size() + 14, 0);
     table.push_back(17);
     table.push_back(255);

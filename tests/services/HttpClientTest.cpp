@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fmt/format.h>
 #include <mutex>
 #include <thread>
 
@@ -69,10 +70,9 @@ protected:
                                    [&](const char* begin, const char* end) {
                                        const std::string pair(begin, end);
                                        const auto equals = pair.find('=');
-                                       out +=
-                                           "[" + httplib::detail::decode_url(pair.substr(0, equals), true) +
-                                           "]=[" +
-                                           httplib::detail::decode_url(pair.substr(equals + 1), true) + "]\n";
+                                       out += fmt::format("[{}]=[{}]\n",
+                                                          httplib::detail::decode_url(pair.substr(0, equals), true),
+                                                          httplib::detail::decode_url(pair.substr(equals + 1), true));
                                    });
             response.set_content(out, "text/plain");
         });

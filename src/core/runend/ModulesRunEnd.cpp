@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fmt/format.h>
 #include <string>
 
 #include "core/Modules.h"
@@ -162,7 +163,7 @@ void Modules::ShowMessageWinLose(int typeMessage, std::string_view textTitle, in
         if (label != nullptr) label->gameObject().SetActive(paid);
     if (paid) {
         dialog::SetText(title, std::string(textTitle));
-        dialog::SetText(bonus, "+" + std::to_string(valueBonus) + " " + dialog::Text(AllLanguages::playCoins));
+        dialog::SetText(bonus, fmt::format("+{} {}", valueBonus, dialog::Text(AllLanguages::playCoins)));
         totalCoin += valueBonus;
         SaveCoin();
     }

@@ -24,7 +24,7 @@ engine::Routine LoadAvatar(std::string url, engine::Handle<engine::Picture> targ
     if (http == nullptr) co_return;
     std::shared_ptr<engine::HttpRequest> request = http->Get(url);
     while (!request->isDone() && request->error().empty())
-        co_await engine::WaitSeconds(Modules::requestTime);
+        co_await engine::WaitSeconds{Modules::requestTime};
 
     std::shared_ptr<const engine::Image> image = request->error().empty() ? request->image() : nullptr;
     request.reset();

@@ -43,5 +43,5 @@ engine::Routine ScorePost::PostScore() {
 
 engine::Routine ScorePost::WaitPosted() const {
     while (!statusPost)
-        co_await engine::WaitSeconds(kLookAgainSeconds);
+        co_await engine::WaitSeconds{kLookAgainSeconds};
 }

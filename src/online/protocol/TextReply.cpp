@@ -24,7 +24,7 @@ engine::Routine WaitForTextReply(std::shared_ptr<engine::HttpRequest> request, T
     while (!request->isDone() && reply.runTime < maxTime) {
         reply.runTime += requestTime;
         ++reply.polls;
-        co_await engine::WaitSeconds(requestTime);
+        co_await engine::WaitSeconds{requestTime};
     }
     reply.pollingEndedAt = GameTimeNow();
     // Polling is over; a slow server is still read, whenever it answers.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -135,7 +136,7 @@ TYPED_TEST_P(StoreContract, LoadPlayersReplacesWholeRows) {
     store.Post(Player("p1", "Old", 900, "US", 7));
     std::vector<PlayerPost> players;
     for (int i = 0; i < 1000; ++i)
-        players.push_back(Player("p" + std::to_string(i), "Tab\there", i, "FR"));
+        players.push_back(Player(fmt::format("p{}", i), "Tab\there", i, "FR"));
     store.LoadPlayers(players);
     const auto top = store.TopByScore(3);
     ASSERT_EQ(top.size(), 3u);

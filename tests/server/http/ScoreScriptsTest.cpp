@@ -1,5 +1,6 @@
 #include "InProcessServer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace tolvane::server::testing {
@@ -51,8 +52,8 @@ TEST(ScoreScripts, RowsComeBestFirstAndLimitsAreBounded) {
     std::vector<PlayerPost> players;
     for (int i = 0; i < 150; ++i) {
         PlayerPost player;
-        player.idUser = "p" + std::to_string(i);
-        player.name = "P" + std::to_string(i);
+        player.idUser = fmt::format("p{}", i);
+        player.name = fmt::format("P{}", i);
         player.avatar = "Null";
         player.country = "US";
         player.score = i * 10;

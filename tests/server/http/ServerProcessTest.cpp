@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <optional>
@@ -143,7 +144,7 @@ TEST_P(StopsCleanly, EveryAcknowledgedPostIsCommitted) {
             httplib::Client client("127.0.0.1", port);
             for (int i = 0; i < 2000; ++i) {
                 const auto body =
-                    EncodeForm(ScorePost("c" + std::to_string(c) + "-" + std::to_string(i), "P", i));
+                    EncodeForm(ScorePost(fmt::format("c{}-{}", c, i), "P", i));
                 const auto result =
                     client.Post("/PostScoreTL.php", body, "application/x-www-form-urlencoded");
                 if (!result) break;

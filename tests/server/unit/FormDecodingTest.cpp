@@ -1,5 +1,6 @@
 #include "http/FormDecoding.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace tolvane::server {
@@ -24,7 +25,7 @@ TEST(FormDecoding, RefusesBrokenBodiesWhole) {
     }
     std::string many;
     for (int i = 0; i < 33; ++i)
-        many += "f" + std::to_string(i) + "=1&";
+        many += fmt::format("f{}=1&", i);
     EXPECT_FALSE(DecodeForm(many)) << "too many fields";
 }
 
