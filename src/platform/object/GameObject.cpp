@@ -120,9 +120,11 @@ void GameObject::EndAttach(Component& component) { world_->OnAttached(component)
 
 std::string GameObject::ReceiverKind() const {
     std::string kind;
-    for (const auto& component : components_) {
-        if (component->AsBehaviour() == nullptr) continue;
-        kind += (kind.empty() ? "" : "+") + TypeName(typeid(*component));
+    for (const auto& owned : components_) {
+        const Component& component = *owned;
+        if (owned->AsBehaviour() == nullptr) continue;
+        if (!kind.empty()) kind += '+';
+        kind += TypeName(typeid(component));
     }
     return kind.empty() ? "an object with no behaviours" : kind;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -22,7 +24,7 @@ LayerTable& Table() {
 void Layers::Declare(std::initializer_list<std::string_view> names) {
     LayerTable& table = Table();
     if (names.size() + 1 > kMaxLayers) {
-        Log::Error("a layer table of " + std::to_string(names.size() + 1) + " layers is more than 32: not declared");
+        Log::Error(fmt::format("a layer table of {} layers is more than 32: not declared", names.size() + 1));
         return;
     }
     bool same = static_cast<int>(names.size()) + 1 == table.used;
@@ -39,7 +41,7 @@ int Layers::NameToLayer(std::string_view name) {
     for (int i = 0; i < table.used; ++i)
         if (table.names[i] == name) return i;
     if (table.reportedUnknown.insert(std::string(name)).second)
-        Log::Error("no layer named \"" + std::string(name) + "\"; using Default");
+        Log::Error(fmt::format("no layer named \"{}\"; using Default", name));
     return 0;
 }
 

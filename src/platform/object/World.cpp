@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include <fmt/format.h>
+
 #include "platform/log/Log.h"
 #include "platform/object/TypeName.h"
 
@@ -195,9 +197,10 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent, b
                 CopyScope watching(remap);
                 cloned = component->Clone();
             }
-            if (typeid(*cloned) != typeid(*component))
-                Log::Error(TypeName(typeid(*component)) + " is copied as a " + TypeName(typeid(*cloned)) +
-                           ": it needs ENGINE_CLONEABLE of its own");
+            const Component& made = *cloned;
+            if (typeid(made) != typeid(*component))
+                Log::Error(fmt::format("{} is copied as a {}: it needs ENGINE_CLONEABLE of its own",
+                                       TypeName(typeid(*component)), TypeName(typeid(made))));
             remap.Map(component, cloned.get());
             copy.AttachComponent(std::move(cloned));
         }
@@ -321,14 +324,14 @@ void World::LoadScene(std::string name) { pendingScene_ = std::move(name); }
 void World::LoadSceneNow(const std::string& name) {
     auto it = scenes_.find(name);
     if (it == scenes_.end()) {
-        Log::Error("no scene named \"" + name + "\"");
+        Log::Error(fmt::format("no scene named \"{}\"", name));
         return;
     }
     for (GameObject* root : roots().snapshot())
         if (!root->survivesSceneChange_) Destroy(*root);
     ProcessDestroyed();
     sceneName_ = name;
-    Log::Info("scene \"" + name + "\" loaded");
+    Log::Info(fmt::format("scene \"{}\" loaded", name));
     BuildScope scope(*this);
     it->second(*this);
 }
@@ -357,9 +360,8 @@ const MethodTable::Method* World::FindMethod(Behaviour& behaviour, std::string_v
 }
 
 void World::ReportMissedCall(const std::string& receiver, std::string_view method, std::string_view why) {
-    std::string key = receiver + "." + std::string(method) + ":" + std::string(why);
-    if (!reportedMisses_.insert(std::move(key)).second) return;
-    Log::Error("call by name \"" + std::string(method) + "\" to " + receiver + " reached nobody: " + std::string(why));
+    if (!reportedMisses_.insert(fmt::format("{}.{}:{}", receiver, method, why)).second) return;
+    Log::Error(fmt::format("call by name \"{}\" to {} reached nobody: {}", method, receiver, why));
 }
 
 // --- the frame ---------------------------------------------------------------------------------------
