@@ -14,7 +14,10 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
-void GameObject::setLayer(std::string_view layerName) { layer_ = Layers::NameToLayer(layerName); }
+void GameObject::setLayer(std::string_view layerName) {
+    layer_ = Layers::NameToLayer(layerName);
+    transform_.NotifyLayerChanged();
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -57,6 +60,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         transform_.MarkDirty();
     }
+    transform_.NotifyParentChanged();
     RefreshActiveInHierarchy(parent_ == nullptr || parent_->activeInHierarchy_);
 }
 
