@@ -129,10 +129,11 @@ TEST_F(HierarchyTest, ChangesToAStaticColliderAfterItJoinedReachThePhysicsWorld)
     };
     const Case cases[] = {
         {"a layer the crate ignores", [](GameObject& ground) { ground.setLayer("KRV-Terrain"); }},
-        {"a trigger now",
-         [](GameObject& ground) { ground.GetComponent<BoxCollider>()->setIsTrigger(true); }},
+        {"a trigger now", [](GameObject& ground) { ground.GetComponent<BoxCollider>()->setIsTrigger(true); }},
         {"a box moved aside",
-         [](GameObject& ground) { ground.GetComponent<BoxCollider>()->setCenter({0.0f, 0.0f, 30.0f}); }},
+         [](GameObject& ground) {
+             ground.GetComponent<BoxCollider>()->setCenter({0.0f, 0.0f, 30.0f});
+         }},
     };
     float x = 0.0f;
     std::vector<GameObject*> crates;

@@ -236,7 +236,8 @@ void PhysicsImpl::Unwatch(ColliderRecord& record) {
     if (watch == nullptr) return;
     EraseValue(watch->colliders, &record);
     if (!watch->colliders.empty()) return;
-    if (watch->transform != nullptr && watch->transform->watcher() == watch) watch->transform->setWatcher(nullptr);
+    if (watch->transform != nullptr && watch->transform->watcher() == watch)
+        watch->transform->setWatcher(nullptr);
     SwapAndPop(watches, watch->index, [](auto& moved, std::size_t index) { moved->index = index; });
 }
 
@@ -248,7 +249,8 @@ void PhysicsImpl::Queue(ColliderRecord& record) {
 
 void PhysicsImpl::Dequeue(ColliderRecord& record) {
     if (record.movedIndex == kNotQueued) return;
-    SwapAndPop(moved, record.movedIndex, [](ColliderRecord* moved, std::size_t index) { moved->movedIndex = index; });
+    SwapAndPop(moved, record.movedIndex,
+               [](ColliderRecord* moved, std::size_t index) { moved->movedIndex = index; });
     record.movedIndex = kNotQueued;
 }
 

@@ -38,12 +38,12 @@ enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
 struct ColliderRecord {
     Collider* collider = nullptr;
     std::uint64_t id = 0;
-    std::size_t index = 0;             // in PhysicsImpl::colliders
+    std::size_t index = 0;               // in PhysicsImpl::colliders
     std::size_t movedIndex = kNotQueued; // in PhysicsImpl::moved, while queued
-    TransformWatch* watch = nullptr;   // the watch on its object's transform
-    bool reassign = false;             // its body must be found again at the next sync
-    BodyRecord* body = nullptr; // the body it belongs to; null for a static collider
-    bool isPart = false;        // merged into the body's shape (a solid collider of a body)
+    TransformWatch* watch = nullptr;     // the watch on its object's transform
+    bool reassign = false;               // its body must be found again at the next sync
+    BodyRecord* body = nullptr;          // the body it belongs to; null for a static collider
+    bool isPart = false;                 // merged into the body's shape (a solid collider of a body)
     bool trigger = false;
     int layer = 0;
     // Static colliders and triggers are collision objects of their own; parts live in the body's shape.
