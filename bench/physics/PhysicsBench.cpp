@@ -71,7 +71,9 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Arg(3 * kRows)->Unit(benchmark::kMicrosecond);
 
-// The still part of a scene: n static pieces on a grid that nothing moves, and the hero's body.
+// The still part of a scene: n static pieces on a grid that nothing moves, and the hero's body. It runs
+// 4 s first, as a scene in play has: Bullet moves still objects into its tree of fixed ones and
+// balances that tree a little each step.
 struct StillScene {
     World world;
     PhysicsWorld physics{world};
@@ -92,7 +94,7 @@ struct StillScene {
         spare->transform().setPosition({3.0f, 4.0f, 3.0f});
         spare->AddComponent<BoxCollider>();
         spare->SetActive(false);
-        for (int i = 0; i < 50; ++i)
+        for (int i = 0; i < 200; ++i)
             world.Step(kStep);
     }
 };
@@ -107,6 +109,14 @@ void BM_RayAmongStillColliders(benchmark::State& state) {
     state.counters["colliders"] = static_cast<double>(scene.physics.colliderCount());
 }
 BENCHMARK(BM_RayAmongStillColliders)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Bringing the physics world in line when nothing moved: it should not grow with the scene either.
+void BM_SyncWithNothingMoved(benchmark::State& state) {
+    StillScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        scene.physics.SyncTransforms();
+}
+BENCHMARK(BM_SyncWithNothingMoved)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // One object with a collider switched on among n colliders, up to the physics world being in line
 // again; and switched off.
