@@ -111,7 +111,7 @@ void PhysicsImpl::Remove(Collider& collider) {
     Dequeue(*record);
     Unwatch(*record);
     collider.record_ = nullptr;
-    SwapAndPop(colliders, record->index, [](auto& moved, std::size_t index) { moved->index = index; });
+    SwapAndPop(colliders, record->index, [](auto& last, std::size_t index) { last->index = index; });
 }
 
 BodyRecord* PhysicsImpl::Add(Rigidbody& rigidbody) {
@@ -137,7 +137,7 @@ void PhysicsImpl::Remove(Rigidbody& rigidbody) {
     const std::vector<ColliderRecord*> members = record->members;
     for (ColliderRecord* member : members)
         AssignBody(*member);
-    SwapAndPop(bodies, record->index, [](auto& moved, std::size_t index) { moved->index = index; });
+    SwapAndPop(bodies, record->index, [](auto& last, std::size_t index) { last->index = index; });
 }
 
 void PhysicsImpl::RemoveBody(BodyRecord& record) {
@@ -238,7 +238,7 @@ void PhysicsImpl::Unwatch(ColliderRecord& record) {
     if (!watch->colliders.empty()) return;
     if (watch->transform != nullptr && watch->transform->watcher() == watch)
         watch->transform->setWatcher(nullptr);
-    SwapAndPop(watches, watch->index, [](auto& moved, std::size_t index) { moved->index = index; });
+    SwapAndPop(watches, watch->index, [](auto& last, std::size_t index) { last->index = index; });
 }
 
 void PhysicsImpl::Queue(ColliderRecord& record) {
@@ -250,7 +250,7 @@ void PhysicsImpl::Queue(ColliderRecord& record) {
 void PhysicsImpl::Dequeue(ColliderRecord& record) {
     if (record.movedIndex == kNotQueued) return;
     SwapAndPop(moved, record.movedIndex,
-               [](ColliderRecord* moved, std::size_t index) { moved->movedIndex = index; });
+               [](ColliderRecord* last, std::size_t index) { last->movedIndex = index; });
     record.movedIndex = kNotQueued;
 }
 
