@@ -73,6 +73,81 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Arg(3 * kRows)->Unit(benchmark::kMicrosecond);
 
+// The still part of a scene: n static pieces on a grid that nothing moves, and the hero's body. It runs
+// 4 s first, as a scene in play has: Bullet moves still objects into its tree of fixed ones and
+// balances that tree a little each step.
+struct StillScene {
+    World world;
+    PhysicsWorld physics{world};
+    GameObject* hero = nullptr;
+    GameObject* spare = nullptr; // an inactive object with a collider, to switch on and off
+
+    explicit StillScene(int pieceCount) {
+        for (int i = 0; i < pieceCount; ++i) {
+            GameObject& piece = world.CreateObject("Piece");
+            piece.transform().setPosition({(i % 30) * 6.0f, -0.5f, (i / 30) * 11.0f});
+            piece.AddComponent<BoxCollider>().setSize({5.0f, 1.0f, kPieceLength});
+        }
+        hero = &world.CreateObject("Hero");
+        hero->transform().setPosition({0.0f, 1.0f, 0.0f});
+        hero->AddComponent<Rigidbody>().setFreezeRotation(true);
+        hero->AddComponent<BoxCollider>().setSize({1.0f, 2.0f, 1.0f});
+        spare = &world.CreateObject("Spare");
+        spare->transform().setPosition({3.0f, 4.0f, 3.0f});
+        spare->AddComponent<BoxCollider>();
+        spare->SetActive(false);
+        for (int i = 0; i < 200; ++i)
+            world.Step(kStep);
+    }
+};
+
+// A ground ray when nothing has moved since the last step: its cost should not grow with the scene.
+void BM_RayAmongStillColliders(benchmark::State& state) {
+    StillScene scene(static_cast<int>(state.range(0)));
+    RaycastHit hit;
+    const glm::vec3 origin = scene.hero->transform().position();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.physics.Raycast(origin, {0.0f, -1.0f, 0.0f}, hit));
+    state.counters["colliders"] = static_cast<double>(scene.physics.colliderCount());
+}
+BENCHMARK(BM_RayAmongStillColliders)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Bringing the physics world in line when nothing moved: it should not grow with the scene either.
+void BM_SyncWithNothingMoved(benchmark::State& state) {
+    StillScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        scene.physics.SyncTransforms();
+}
+BENCHMARK(BM_SyncWithNothingMoved)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One object with a collider switched on among n colliders, up to the physics world being in line
+// again; and switched off.
+void BM_ColliderJoins(benchmark::State& state) {
+    StillScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        scene.spare->SetActive(true);
+        scene.physics.SyncTransforms();
+        state.PauseTiming();
+        scene.spare->SetActive(false);
+        scene.physics.SyncTransforms();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ColliderJoins)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_ColliderLeaves(benchmark::State& state) {
+    StillScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.spare->SetActive(true);
+        scene.physics.SyncTransforms();
+        state.ResumeTiming();
+        scene.spare->SetActive(false);
+        scene.physics.SyncTransforms();
+    }
+}
+BENCHMARK(BM_ColliderLeaves)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 // A whole 50 Hz frame of that scene: the track's moves, the behaviour passes, one physics step and the
 // hero's ground ray.
 void BM_RunFrame(benchmark::State& state) {

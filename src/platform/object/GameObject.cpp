@@ -15,7 +15,13 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
-void GameObject::setLayer(std::string_view layerName) { layer_ = Layers::NameToLayer(layerName); }
+void GameObject::setLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    transform_.NotifyLayerChanged();
+}
+
+void GameObject::setLayer(std::string_view layerName) { setLayer(Layers::NameToLayer(layerName)); }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -58,6 +64,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         transform_.MarkDirty();
     }
+    transform_.NotifyParentChanged();
     world_->OnReparented(*this);
     RefreshActiveInHierarchy(parent_ == nullptr || parent_->activeInHierarchy_);
 }

@@ -30,7 +30,7 @@ public:
     Handle<GameObject> handle() { return Handle<GameObject>(this); }
 
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer);
     void setLayer(std::string_view layerName);
 
     bool activeSelf() const { return activeSelf_; }

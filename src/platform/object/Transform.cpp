@@ -45,10 +45,24 @@ glm::vec3 QuatToEulerDegrees(const glm::quat& q) {
     return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
 }
 
+Transform::~Transform() {
+    if (watcher_ != nullptr) watcher_->OnTransformGone(*this);
+}
+
 void Transform::MarkDirty() {
     dirty_ = true;
     version_ = ++VersionClock();
+    if (watcher_ != nullptr) watcher_->OnTransformChanged(*this, TransformWatcher::Change::Moved);
     for (const auto& child : owner_->children()) child->transform().MarkDirty();
+}
+
+void Transform::NotifyParentChanged() {
+    if (watcher_ != nullptr) watcher_->OnTransformChanged(*this, TransformWatcher::Change::Parent);
+    for (const auto& child : owner_->children()) child->transform().NotifyParentChanged();
+}
+
+void Transform::NotifyLayerChanged() {
+    if (watcher_ != nullptr) watcher_->OnTransformChanged(*this, TransformWatcher::Change::Layer);
 }
 
 void Transform::setLocalPosition(const glm::vec3& position) {

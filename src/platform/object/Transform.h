@@ -8,12 +8,27 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Hears of changes to one transform without polling its version: a move of it or of an ancestor, a new
+// parent for it or an ancestor, a new layer for its object, and the transform's end. A transform has at
+// most one watcher; the watcher is told of every change and keeps its own note of what it already knows.
+class TransformWatcher {
+public:
+    enum class Change { Moved, Parent, Layer };
+    virtual void OnTransformChanged(Transform& transform, Change change) = 0;
+    virtual void OnTransformGone(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 // Position, rotation and scale of a scene object relative to its parent. World values are derived
 // lazily and cached; any change marks the object and its descendants dirty.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -55,9 +70,15 @@ public:
 
     void CopyLocalFrom(const Transform& other);
 
+    TransformWatcher* watcher() const { return watcher_; }
+    void setWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+
 private:
     friend class GameObject;
     void MarkDirty();
+    // For GameObject: a new parent (told to this transform and every one below it), a new layer.
+    void NotifyParentChanged();
+    void NotifyLayerChanged();
 
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};
@@ -66,6 +87,7 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool dirty_ = true;
     std::uint64_t version_ = 0;
+    TransformWatcher* watcher_ = nullptr;
 };
 
 glm::quat EulerDegreesToQuat(const glm::vec3& degrees);

@@ -19,11 +19,14 @@ Collider::~Collider() {
 void Collider::setIsTrigger(bool trigger) {
     if (trigger == isTrigger_) return;
     isTrigger_ = trigger;
-    if (physics_ != nullptr) physics_->impl_->partsDirty = true;
+    // A trigger carried by a body is an object of its own, a solid one is part of the body's shape.
+    if (record_ != nullptr) physics_->impl_->QueueReassign(*record_);
 }
 
 void Collider::MarkShapeChanged() {
-    if (record_ != nullptr) record_->version = ~std::uint64_t{0};
+    if (record_ == nullptr) return;
+    record_->version = ~std::uint64_t{0};
+    physics_->impl_->Queue(*record_);
 }
 
 Bounds Collider::bounds() const {

@@ -52,15 +52,50 @@ PhysicsImpl::~PhysicsImpl() {
     DetachAll();
 }
 
+namespace {
+// Removes the element at index by moving the last one into its place; tells the moved one its new index.
+template <class T, class SetIndex>
+void SwapAndPop(std::vector<T>& list, std::size_t index, SetIndex&& setIndex) {
+    if (index + 1 != list.size()) {
+        list[index] = std::move(list.back());
+        setIndex(list[index], index);
+    }
+    list.pop_back();
+}
+
+template <class T> void EraseValue(std::vector<T*>& list, const T* value) {
+    list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+} // namespace
+
+void TransformWatch::OnTransformChanged(Transform& /*changed*/, Change change) {
+    for (ColliderRecord* record : colliders) {
+        if (change == Change::Parent)
+            impl->QueueReassign(*record);
+        else
+            impl->Queue(*record);
+    }
+}
+
+void TransformWatch::OnTransformGone(Transform& /*gone*/) {
+    for (ColliderRecord* record : colliders)
+        impl->Dequeue(*record);
+    transform = nullptr;
+}
+
 ColliderRecord* PhysicsImpl::Add(Collider& collider) {
     if (collider.record_ != nullptr) return collider.record_;
     auto record = std::make_unique<ColliderRecord>();
     record->collider = &collider;
     record->id = collider.instanceId();
+    record->index = colliders.size();
     collider.record_ = record.get();
     colliders.push_back(std::move(record));
-    partsDirty = true;
-    return collider.record_;
+    ColliderRecord& added = *collider.record_;
+    Watch(added);
+    AssignBody(added);
+    Queue(added);
+    return &added;
 }
 
 void PhysicsImpl::Remove(Collider& collider) {
@@ -68,16 +103,15 @@ void PhysicsImpl::Remove(Collider& collider) {
     if (record == nullptr) return;
     contacts.Forget(record->id);
     if (record->object) dynamics.removeCollisionObject(record->object.get());
-    if (record->body != nullptr) {
-        auto& parts = record->body->parts;
-        parts.erase(std::remove(parts.begin(), parts.end(), record), parts.end());
-        record->body->rebuild = true;
+    if (BodyRecord* body = record->body) {
+        EraseValue(body->members, record);
+        EraseValue(body->parts, record);
+        body->rebuild = true;
     }
+    Dequeue(*record);
+    Unwatch(*record);
     collider.record_ = nullptr;
-    auto it = std::find_if(colliders.begin(), colliders.end(),
-                           [record](const auto& r) { return r.get() == record; });
-    if (it != colliders.end()) colliders.erase(it);
-    partsDirty = true;
+    SwapAndPop(colliders, record->index, [](auto& last, std::size_t index) { last->index = index; });
 }
 
 BodyRecord* PhysicsImpl::Add(Rigidbody& rigidbody) {
@@ -85,9 +119,12 @@ BodyRecord* PhysicsImpl::Add(Rigidbody& rigidbody) {
     auto record = std::make_unique<BodyRecord>();
     record->rigidbody = &rigidbody;
     record->id = rigidbody.instanceId();
+    record->index = bodies.size();
     rigidbody.record_ = record.get();
     bodies.push_back(std::move(record));
-    partsDirty = true;
+    // The colliders below it that have no nearer body are its own now.
+    for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>())
+        if (collider->record_ != nullptr && collider->physics_ == &owner) AssignBody(*collider->record_);
     return rigidbody.record_;
 }
 
@@ -95,20 +132,12 @@ void PhysicsImpl::Remove(Rigidbody& rigidbody) {
     BodyRecord* record = rigidbody.record_;
     if (record == nullptr) return;
     RemoveBody(*record);
-    // Its colliders are static from now on.
-    for (auto& collider : colliders) {
-        if (collider->body != record) continue;
-        if (collider->object) dynamics.removeCollisionObject(collider->object.get());
-        collider->object.reset();
-        collider->body = nullptr;
-        collider->isPart = false;
-        collider->rebuild = true;
-    }
     rigidbody.record_ = nullptr;
-    auto it =
-        std::find_if(bodies.begin(), bodies.end(), [record](const auto& r) { return r.get() == record; });
-    if (it != bodies.end()) bodies.erase(it);
-    partsDirty = true;
+    // Its colliders go to the next body above, or become static.
+    const std::vector<ColliderRecord*> members = record->members;
+    for (ColliderRecord* member : members)
+        AssignBody(*member);
+    SwapAndPop(bodies, record->index, [](auto& last, std::size_t index) { last->index = index; });
 }
 
 void PhysicsImpl::RemoveBody(BodyRecord& record) {
@@ -127,6 +156,11 @@ void PhysicsImpl::RemoveBody(BodyRecord& record) {
 }
 
 void PhysicsImpl::DetachAll() {
+    for (auto& watch : watches)
+        if (watch->transform != nullptr && watch->transform->watcher() == watch.get())
+            watch->transform->setWatcher(nullptr);
+    watches.clear();
+    moved.clear();
     for (auto& record : colliders) {
         if (record->object) dynamics.removeCollisionObject(record->object.get());
         record->collider->record_ = nullptr;
@@ -142,43 +176,95 @@ void PhysicsImpl::DetachAll() {
     contacts.Clear();
 }
 
-void PhysicsImpl::AssignParts() {
-    std::vector<std::vector<ColliderRecord*>> before;
-    before.reserve(bodies.size());
-    for (auto& body : bodies)
-        before.push_back(std::exchange(body->parts, {}));
-
-    for (auto& record : colliders) {
-        Collider& collider = *record->collider;
-        BodyRecord* holder = nullptr;
-        for (GameObject* at = &collider.gameObject(); at != nullptr && holder == nullptr;
-             at = at->parentObject()) {
-            Rigidbody* rigidbody = at->GetComponent<Rigidbody>();
-            if (rigidbody != nullptr && rigidbody->record_ != nullptr && rigidbody->physics_ == &owner)
-                holder = rigidbody->record_;
-        }
-        const bool trigger = collider.isTrigger();
-        const bool isPart = holder != nullptr && !trigger;
-        if (record->body != holder || record->isPart != isPart || record->trigger != trigger) {
-            if (record->object) dynamics.removeCollisionObject(record->object.get());
-            record->object.reset();
-            record->rebuild = true;
-        }
-        record->body = holder;
-        record->isPart = isPart;
-        record->trigger = trigger;
-        record->parent = collider.gameObject().parentObject();
-        if (isPart) holder->parts.push_back(record.get());
+BodyRecord* PhysicsImpl::HolderOf(const Collider& collider) const {
+    if (bodies.empty()) return nullptr;
+    for (const GameObject* at = &collider.gameObject(); at != nullptr; at = at->parentObject()) {
+        const Rigidbody* rigidbody = at->GetComponent<Rigidbody>();
+        if (rigidbody != nullptr && rigidbody->record_ != nullptr && rigidbody->physics_ == &owner)
+            return rigidbody->record_;
     }
-    for (std::size_t i = 0; i < bodies.size(); ++i)
-        if (bodies[i]->parts != before[i]) bodies[i]->rebuild = true;
-    partsDirty = false;
+    return nullptr;
+}
+
+void PhysicsImpl::AssignBody(ColliderRecord& record) {
+    record.reassign = false;
+    BodyRecord* holder = HolderOf(*record.collider);
+    const bool trigger = record.collider->isTrigger();
+    const bool isPart = holder != nullptr && !trigger;
+    if (record.body == holder && record.isPart == isPart && record.trigger == trigger) return;
+    if (record.object) dynamics.removeCollisionObject(record.object.get());
+    record.object.reset();
+    record.rebuild = true;
+    if (BodyRecord* before = record.body) {
+        EraseValue(before->members, &record);
+        if (record.isPart) {
+            EraseValue(before->parts, &record);
+            before->rebuild = true;
+        }
+    }
+    if (holder != nullptr) {
+        holder->members.push_back(&record);
+        if (isPart) {
+            holder->parts.push_back(&record);
+            holder->rebuild = true;
+        }
+    }
+    record.body = holder;
+    record.isPart = isPart;
+    record.trigger = trigger;
+    Queue(record);
+}
+
+void PhysicsImpl::Watch(ColliderRecord& record) {
+    Transform& transform = record.collider->transform();
+    auto* watch = dynamic_cast<TransformWatch*>(transform.watcher());
+    if (watch == nullptr || watch->impl != this) {
+        auto made = std::make_unique<TransformWatch>();
+        watch = made.get();
+        watch->impl = this;
+        watch->transform = &transform;
+        watch->index = watches.size();
+        watches.push_back(std::move(made));
+        transform.setWatcher(watch);
+    }
+    watch->colliders.push_back(&record);
+    record.watch = watch;
+}
+
+void PhysicsImpl::Unwatch(ColliderRecord& record) {
+    TransformWatch* watch = std::exchange(record.watch, nullptr);
+    if (watch == nullptr) return;
+    EraseValue(watch->colliders, &record);
+    if (!watch->colliders.empty()) return;
+    if (watch->transform != nullptr && watch->transform->watcher() == watch)
+        watch->transform->setWatcher(nullptr);
+    SwapAndPop(watches, watch->index, [](auto& last, std::size_t index) { last->index = index; });
+}
+
+void PhysicsImpl::Queue(ColliderRecord& record) {
+    if (record.movedIndex != kNotQueued) return;
+    record.movedIndex = moved.size();
+    moved.push_back(&record);
+}
+
+void PhysicsImpl::Dequeue(ColliderRecord& record) {
+    if (record.movedIndex == kNotQueued) return;
+    SwapAndPop(moved, record.movedIndex,
+               [](ColliderRecord* last, std::size_t index) { last->movedIndex = index; });
+    record.movedIndex = kNotQueued;
+}
+
+void PhysicsImpl::QueueReassign(ColliderRecord& record) {
+    record.reassign = true;
+    Queue(record);
 }
 
 void PhysicsImpl::RefreshAllPairs() {
     // New filter groups only take effect for objects put into the broadphase anew.
-    for (auto& record : colliders)
+    for (auto& record : colliders) {
         record->rebuild = true;
+        if (record->watch != nullptr && record->watch->transform != nullptr) Queue(*record);
+    }
     for (auto& record : bodies)
         record->rebuild = true;
 }

@@ -4,12 +4,14 @@
 // files include this header.
 
 #include "platform/object/Handle.h"
+#include "platform/object/Transform.h"
 #include "platform/physics/detail/BoxMath.h"
 #include "platform/physics/detail/ContactTracker.h"
 #include "platform/physics/PhysicsTypes.h"
 
 #include <array>
 #include <btBulletDynamicsCommon.h>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,6 +27,10 @@ class World;
 namespace engine::detail {
 
 struct BodyRecord;
+struct PhysicsImpl;
+struct TransformWatch;
+
+inline constexpr std::size_t kNotQueued = ~std::size_t{0};
 
 // What a Bullet collision object's user index says its user pointer is.
 enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
@@ -32,8 +38,12 @@ enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
 struct ColliderRecord {
     Collider* collider = nullptr;
     std::uint64_t id = 0;
-    BodyRecord* body = nullptr; // the body it belongs to; null for a static collider
-    bool isPart = false;        // merged into the body's shape (a solid collider of a body)
+    std::size_t index = 0;               // in PhysicsImpl::colliders
+    std::size_t movedIndex = kNotQueued; // in PhysicsImpl::moved, while queued
+    TransformWatch* watch = nullptr;     // the watch on its object's transform
+    bool reassign = false;               // its body must be found again at the next sync
+    BodyRecord* body = nullptr;          // the body it belongs to; null for a static collider
+    bool isPart = false;                 // merged into the body's shape (a solid collider of a body)
     bool trigger = false;
     int layer = 0;
     // Static colliders and triggers are collision objects of their own; parts live in the body's shape.
@@ -41,7 +51,6 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;
     bool rebuild = true; // the own object must be made (again)
     std::uint64_t version = ~std::uint64_t{0};
-    GameObject* parent = nullptr;
     OrientedBox box;            // world box, as last synchronised (own objects)
     glm::vec3 partCenter{0.0f}; // relative to the body (parts)
     glm::quat partRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -51,7 +60,9 @@ struct ColliderRecord {
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;
     std::uint64_t id = 0;
-    std::vector<ColliderRecord*> parts; // in the order of the compound's children
+    std::size_t index = 0;                // in PhysicsImpl::bodies
+    std::vector<ColliderRecord*> members; // every collider that belongs to it, parts and triggers
+    std::vector<ColliderRecord*> parts;   // in the order of the compound's children
     std::unique_ptr<btCollisionShape> shape;
     std::vector<std::unique_ptr<btBoxShape>> partShapes;
     std::unique_ptr<btRigidBody> body;
@@ -68,6 +79,18 @@ struct BodyRecord {
     glm::vec3 previousPosition{0.0f};
     glm::quat previousRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 velocityBeforeStep{0.0f};
+};
+
+// The physics world's watch on the transform of an object with colliders: any change to the transform
+// queues its colliders once into the moved list, so a sync visits only what changed.
+struct TransformWatch final : TransformWatcher {
+    PhysicsImpl* impl = nullptr;
+    Transform* transform = nullptr; // null once the transform is gone
+    std::size_t index = 0;          // in PhysicsImpl::watches
+    std::vector<ColliderRecord*> colliders;
+
+    void OnTransformChanged(Transform& changed, Change change) override;
+    void OnTransformGone(Transform& gone) override;
 };
 
 // Tells the broadphase which pairs to consider: the layer matrix, no static pairs, no triggers with
@@ -92,8 +115,16 @@ struct PhysicsImpl {
     BodyRecord* Add(Rigidbody& body);
     void Remove(Rigidbody& body);
     void DetachAll();
-    void AssignParts();
     void RefreshAllPairs();
+    // Puts the collider with the nearest body on its object or an ancestor (or none).
+    void AssignBody(ColliderRecord& record);
+    BodyRecord* HolderOf(const Collider& collider) const;
+    void Watch(ColliderRecord& record);
+    void Unwatch(ColliderRecord& record);
+    // The moved list: colliders whose transform, layer, shape or body changed since the last sync.
+    void Queue(ColliderRecord& record);
+    void Dequeue(ColliderRecord& record);
+    void QueueReassign(ColliderRecord& record);
     int FilterGroup(int layer) const { return static_cast<int>(1u << (layer & 31)); }
     int FilterMask(int layer) const { return static_cast<int>(matrix[layer & 31]); }
 
@@ -128,7 +159,8 @@ struct PhysicsImpl {
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<BodyRecord>> bodies;
-    bool partsDirty = true;
+    std::vector<std::unique_ptr<TransformWatch>> watches;
+    std::vector<ColliderRecord*> moved;
     ContactTracker contacts;
     double frameTime = 0.0;
 };

@@ -56,27 +56,23 @@ PartPose PartPoseOf(const Collider& part, const Transform& bodyTransform) {
 } // namespace
 
 void PhysicsImpl::Sync() {
-    for (int pass = 0; pass < 2; ++pass) {
-        if (partsDirty) AssignParts();
-        for (auto& body : bodies)
-            SyncBody(*body);
-        for (auto& collider : colliders)
-            if (!collider->isPart) SyncCollider(*collider);
-        // A collider moved under another parent may belong to another body now: sort that out at once.
-        if (!partsDirty) break;
+    // Only what changed is visited: the colliders queued since the last sync, and the few bodies.
+    // A collider under a new parent (anywhere above it) may belong to another body now.
+    for (std::size_t i = 0; i < moved.size(); ++i)
+        if (moved[i]->reassign) AssignBody(*moved[i]);
+    for (auto& body : bodies)
+        SyncBody(*body);
+    for (ColliderRecord* record : moved) {
+        record->movedIndex = kNotQueued;
+        if (!record->isPart) SyncCollider(*record);
     }
+    moved.clear();
 }
 
 void PhysicsImpl::SyncCollider(ColliderRecord& record) {
     Collider& collider = *record.collider;
-    GameObject& object = collider.gameObject();
-    const int layer = object.layer();
+    const int layer = collider.gameObject().layer();
     const std::uint64_t version = collider.transform().version();
-    if (object.parentObject() != record.parent) {
-        // Moved to another parent: it may belong to another body now.
-        partsDirty = true;
-        record.parent = object.parentObject();
-    }
     if (!record.rebuild && version == record.version && layer == record.layer) return;
     const OrientedBox box = WorldBoxFromTransform(collider);
     if (record.rebuild || !record.object || layer != record.layer || !Near(box.half, record.box.half)) {
@@ -126,8 +122,6 @@ bool PhysicsImpl::PartsMoved(const BodyRecord& record) const {
 void PhysicsImpl::SyncBody(BodyRecord& record) {
     Rigidbody& rigidbody = *record.rigidbody;
     GameObject& object = rigidbody.gameObject();
-    for (const ColliderRecord* part : record.parts)
-        if (part->collider->gameObject().parentObject() != part->parent) partsDirty = true;
     if (object.layer() != record.layer) record.rebuild = true;
     if (!record.rebuild && PartsMoved(record)) record.rebuild = true;
     if (record.rebuild || !record.body) {
