@@ -163,6 +163,9 @@ struct PhysicsImpl {
     std::vector<ColliderRecord*> moved;
     ContactTracker contacts;
     double frameTime = 0.0;
+    // Objects put into the broadphase since its trees were last rebuilt.
+    static constexpr int kRebalanceAfterAdded = 256;
+    int addedSinceRebalance = 0;
 };
 
 // Gravity, damping and axis locks of a body that is in the world.

@@ -67,6 +67,13 @@ void PhysicsImpl::Sync() {
         if (!record->isPart) SyncCollider(*record);
     }
     moved.clear();
+    // The broadphase trees take in new objects one at a time and rebalance only a little each step, so
+    // a whole piece of new colliders leaves rays searching a lopsided tree for many frames: rebuild the
+    // trees once enough objects came in since the last rebuild.
+    if (addedSinceRebalance >= kRebalanceAfterAdded) {
+        broadphase.optimize();
+        addedSinceRebalance = 0;
+    }
 }
 
 void PhysicsImpl::SyncCollider(ColliderRecord& record) {
@@ -105,6 +112,7 @@ void PhysicsImpl::BuildColliderObject(ColliderRecord& record, const OrientedBox&
         object.setActivationState(ISLAND_SLEEPING);
     }
     dynamics.addCollisionObject(&object, FilterGroup(record.layer), FilterMask(record.layer));
+    ++addedSinceRebalance;
     record.rebuild = false;
 }
 
