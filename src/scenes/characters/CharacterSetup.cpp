@@ -1,5 +1,7 @@
 #include "scenes/characters/CharacterSetup.h"
 
+#include "core/GameLayers.h"
+
 #include "platform/animation/Animation.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -13,8 +15,6 @@
 #include "scenes/characters/CharacterRig.h"
 
 namespace {
-constexpr const char* kHeroLayer = "KRV-Hero";
-constexpr const char* kPursuerLayer = "KRV-Enemy";
 } // namespace
 
 void ApplyHeroTuning(HeroController& hero) {
@@ -48,7 +48,7 @@ void ApplyCameraTuning(CameraController& camera) {
 HeroController& BuildHero(engine::World& world, const CharacterLook& look, engine::GameObject* parent) {
     engine::World::BuildScope scope(world);
     engine::GameObject& root = world.CreateObject("Hero", parent);
-    root.setLayer(kHeroLayer);
+    root.setLayer(GameLayers::kHero);
     BuildCharacterRig(world, root, look);
 
     auto& body = root.AddComponent<engine::Rigidbody>();
@@ -60,13 +60,13 @@ HeroController& BuildHero(engine::World& world, const CharacterLook& look, engin
     body.setInterpolate(true);
 
     engine::GameObject& box = world.CreateObject("ColliderHero", &root);
-    box.setLayer(kHeroLayer);
+    box.setLayer(GameLayers::kHero);
     box.transform().setLocalPosition({0.0f, HeroTuning::boxOffsetY, 0.0f});
     box.transform().setLocalScale(HeroTuning::boxScale);
     box.AddComponent<engine::BoxCollider>().setSize(glm::vec3(1.0f));
 
     engine::GameObject& ray = world.CreateObject("PointCheckRay", &root);
-    ray.setLayer(kHeroLayer);
+    ray.setLayer(GameLayers::kHero);
     ray.transform().setLocalPosition({0.0f, HeroTuning::rayPointY, 0.0f});
 
     auto& player = root.AddComponent<engine::Animation>();
@@ -85,7 +85,7 @@ HeroController& BuildHero(engine::World& world, const CharacterLook& look, engin
 EnemyController& BuildPursuer(engine::World& world, const CharacterLook& look, engine::GameObject* parent) {
     engine::World::BuildScope scope(world);
     engine::GameObject& root = world.CreateObject("Pursuer", parent);
-    root.setLayer(kPursuerLayer);
+    root.setLayer(GameLayers::kEnemy);
     BuildCharacterRig(world, root, look);
     auto& player = root.AddComponent<engine::Animation>();
     player.playAutomatically = false;
