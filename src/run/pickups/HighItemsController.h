@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+
+// On the pool of other run objects (Modules::poolOthers, kept across scene loads): the sky coins and sky
+// power-ups laid high above the lanes during a flight, and the three particle pools of the pick-ups.
+class HighItemsController final : public engine::Behaviour {
+public:
+    ENGINE_CLONEABLE(HighItemsController)
+    // Methods other code calls by name.
+    static constexpr std::string_view kResetAllItemsMethod = "ResetAllItems";
+
+    float heighItems = 27.0f;
+    float farMaxItems = 50.0f;
+    glm::vec2 rangeChange{15.0f, 30.0f};
+    int percentItems = 5;
+    std::vector<engine::Handle<engine::GameObject>> listCoins, listItems;
+    // Particle pools: the coin reveal sparkle, the coin pick-up burst, the item pick-up burst.
+    std::vector<engine::Handle<engine::GameObject>> listParCoins, listParEatCoins, listParEatItems;
+    bool lockAllItem = true;
+    int oldIndexCoins = 0;
+    int runCoinLane = 0;
+    int totalCoinLane = 15;
+    int indexLane = 0;
+    int oldLane = 0;
+    float distance = 5.0f;
+
+    // Hides every sky coin and sky item.
+    void ResetAllItems();
+    // The reveal sparkle on a coin: the first idle sparkle is attached under parent and played.
+    void PlayEffectCoin(engine::GameObject& parent);
+    // The pick-up bursts at a point: the first idle burst of its pool is moved there and played.
+    void PlayEffectEatCoins(const glm::vec3& pointShow);
+    void PlayEffectEatItems(const glm::vec3& pointShow);
+
+    void DeclareMethods(engine::MethodTable& table) override;
+};
