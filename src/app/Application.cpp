@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/object/World.h"
+#include "platform/particles/ParticleWorld.h"
 #include "platform/random/Random.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "platform/window/Window.h"
@@ -36,6 +37,7 @@ struct Application::Services {
     std::unique_ptr<engine::HttpClient> http;
     engine::Input input;
     std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::ParticleWorld> particles; // goes before the world
     std::unique_ptr<engine::Engine::Scope> scope;
 };
 
@@ -51,6 +53,7 @@ Application::Application(CommandLine options) : options_(std::move(options)) {
 Application::~Application() {
     if (services_) {
         services_->scope.reset();
+        services_->particles.reset();
         services_->world.reset();
         if (services_->store) services_->store->Flush();
     }
@@ -91,6 +94,7 @@ bool Application::Prepare() {
     s.http = std::make_unique<engine::HttpClient>();
     s.world = std::make_unique<engine::World>();
     s.world->AddSystem(*s.http);
+    s.particles = std::make_unique<engine::ParticleWorld>(*s.world);
 
     engine::EngineServices installed;
     installed.world = s.world.get();
