@@ -9,6 +9,7 @@
 #include "core/runend/InterstitialPacing.h"
 #include "core/runend/MessageBonusFirst.h"
 #include "core/runend/MessageBuyKeys.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -121,6 +122,20 @@ TEST_F(RunEndTest, ThreeKeysBuyTwoContinuesThenTheThirdIsRefusedUntilTheNextRun)
     Modules::ResetGame();
     EXPECT_TRUE(Modules::HandleReborn()) << "a new run starts at the price of 1 again";
     EXPECT_EQ(Modules::totalKey, 2);
+}
+
+TEST_F(RunEndTest, APaidContinuePlaysTheRingEffectARefusedOneDoesNot) {
+    engine::GameObject& ring = world.CreateObject("ParReborn");
+    auto& wave = world.CreateObject("Ring", &ring).AddComponent<engine::ParticleSystem>();
+    Modules::parReborn = ring.handle();
+    Modules::totalKey = 0;
+    EXPECT_FALSE(Modules::HandleReborn());
+    EXPECT_FALSE(wave.isPlaying());
+
+    Modules::totalKey = 1;
+    EXPECT_TRUE(Modules::HandleReborn());
+    EXPECT_TRUE(wave.isPlaying());
+    EXPECT_TRUE(ring.activeSelf()) << "the effect object stays shown; its systems play";
 }
 
 // --- the first-game-over bonus ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+#include "platform/particles/PlayEffect.h"
 #include "platform/ui/Label.h"
 #include "run/contacts/ClearWay.h"
 #include "run/hero/HeroController.h"
@@ -107,10 +108,7 @@ bool Modules::HandleReborn() {
     HeroController* hero = heroObject != nullptr ? heroObject->GetComponent<HeroController>() : nullptr;
     if (hero != nullptr) hero->ReStart();
 
-    if (parReborn) {
-        parReborn->SetActive(false); // the effect plays from its start
-        parReborn->SetActive(true);
-    }
+    if (parReborn) engine::PlayEffect(*parReborn);
     PlayAudioClipFree(audioParReborn, false);
 
     if (heroObject != nullptr) {

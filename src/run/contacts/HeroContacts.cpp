@@ -7,6 +7,7 @@
 #include "core/runend/SceneLookup.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+#include "platform/particles/PlayEffect.h"
 #include "platform/physics/Collision.h"
 #include "run/contacts/BarrierInformation.h"
 #include "run/contacts/ClearWay.h"
@@ -25,13 +26,6 @@ constexpr float kNoCap = -1.0f;
 constexpr float kHalf = 0.5f;
 
 bool Flying() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
-
-// An effect object plays from its start each time it is shown.
-void PlayEffect(const engine::Handle<engine::GameObject>& effect) {
-    if (!effect) return;
-    effect->SetActive(false);
-    effect->SetActive(true);
-}
 
 bool NearLaneAnchor(const engine::GameObject& other, const HeroController& hero) {
     return std::abs(other.transform().position().x - hero.oldPointBefore.x) <= HeroContacts::kLaneReach;
@@ -222,7 +216,7 @@ void HeroContacts::ColliderObjectSlowSpeed() {
 }
 
 void HeroContacts::RebornSkis() {
-    PlayEffect(Modules::parSkisCollider);
+    if (Modules::parSkisCollider) engine::PlayEffect(*Modules::parSkisCollider);
     Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
     ClearWayAround(world(), transform().position(), Modules::rangeReborn * Modules::speedGame);
     ForEachHeroExtension(gameObject(), [](HeroExtension& extension) { extension.RemoveSkisPanels(); });

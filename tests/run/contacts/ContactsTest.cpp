@@ -6,6 +6,7 @@
 
 #include "ContactsFixture.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/particles/ParticleSystem.h"
 
 namespace {
 
@@ -254,6 +255,9 @@ TEST_F(ContactsTest, CrashWhileStoppedIsIgnored) {
 TEST_F(ContactsTest, OnAHoverboardACrashCostsTheBoardAndClearsTheWay) {
     Modules::useSkis = true;
     Modules::distanceEnemy = 1;
+    engine::GameObject& splinters = world.CreateObject("ParSkisCollider");
+    auto& wood = world.CreateObject("Splinters", &splinters).AddComponent<engine::ParticleSystem>();
+    Modules::parSkisCollider = splinters.handle();
     BarrierInformation& hit = Barrier({0, 1, 3});
     engine::GameObject& group = world.CreateObject("Group");
     group.transform().setPosition({0, 0, 40});
@@ -277,6 +281,7 @@ TEST_F(ContactsTest, OnAHoverboardACrashCostsTheBoardAndClearsTheWay) {
     EXPECT_FALSE(groupController.startNow);
     EXPECT_TRUE(kept.gameObject().activeSelf());
     EXPECT_TRUE(farAway.gameObject().activeSelf());
+    EXPECT_TRUE(wood.isPlaying()) << "the board's splinters fly";
 }
 
 TEST_F(ContactsTest, SideContactWithARideableWallOnAHoverboardStartsAWallRide) {
