@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+
+namespace engine {
+class World;
+}
+
+class ListResourcesGame;
+
+namespace tolvane {
+
+struct GameIcons;
+
+// What the loading screen is given by the scene that holds it.
+struct LoadingScreenParts {
+    engine::Handle<engine::GameObject> poolTerrains; // carries the track-piece pool builder
+    engine::Handle<engine::GameObject> poolOthers;   // carries the high-item controller
+    // The closing transition panel (a RunEffectPanel); when empty a plain full-screen cover is built,
+    // hidden until the bar is full.
+    engine::Handle<engine::GameObject> effectPanel;
+};
+
+// The loading screen on the 480 × 800 reference screen (origin at its centre; a picture is its sprite's
+// size times its object's scale): a sky-blue backdrop, a rounded progress bar that fills from orange to
+// green, the animated "Loading" word under it, and the transition cover. Its LoadController starts with
+// the first frame after the scene is shown. Returns the LoadController's object.
+engine::GameObject& BuildLoadingScreen(engine::World& world, const LoadingScreenParts& parts);
+
+// Adds the resource holder to object, with the game's icons in its picture fields. The scene sets the
+// language pictures and fonts, the mission and challenge templates, the sound players and the clips.
+ListResourcesGame& AddResourceHolder(engine::GameObject& object, const GameIcons& icons);
+
+} // namespace tolvane
