@@ -1,18 +1,17 @@
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include <glm/geometric.hpp>
+#include "platform/particles/ParticleSystem.h"
 
 #include "platform/Engine.h"
 #include "platform/object/World.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/particles/ParticleWorld.h"
 #include "platform/particles/PlayEffect.h"
 #include "platform/random/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace engine;
 
@@ -46,7 +45,8 @@ protected:
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Step(kFrame);
+        for (int i = 0; i < count; ++i)
+            world.Step(kFrame);
     }
 
     World world;
@@ -57,7 +57,9 @@ private:
     Engine::Scope scope_;
 };
 
-std::size_t Count(const ParticleSystem& system) { return system.particles().size(); }
+std::size_t Count(const ParticleSystem& system) {
+    return system.particles().size();
+}
 
 } // namespace
 

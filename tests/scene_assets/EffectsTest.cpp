@@ -1,11 +1,3 @@
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "TestWorld.h"
 #include "core/Modules.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -13,6 +5,13 @@
 #include "platform/particles/PlayEffect.h"
 #include "run/pickups/PlayParticle.h"
 #include "scenes/effects/ParticleEffects.h"
+#include "TestWorld.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -80,12 +79,15 @@ TEST_F(EffectsTest, TheContinueRingSweepsOutAlongTheGroundAndTheSplintersFlyAhea
     const engine::ParticleSystem& wave = *ring.FindChild("Ring")->GetComponent<engine::ParticleSystem>();
     for (const engine::Particle& p : wave.particles()) {
         EXPECT_NEAR(p.velocity.y, 0.0f, 1e-4f);
-        EXPECT_GT(glm::dot(glm::vec2(p.position.x, p.position.z), glm::vec2(p.velocity.x, p.velocity.z)), 0.0f)
+        EXPECT_GT(glm::dot(glm::vec2(p.position.x, p.position.z), glm::vec2(p.velocity.x, p.velocity.z)),
+                  0.0f)
             << "outwards";
     }
-    const engine::ParticleSystem& wood = *splinters.FindChild("Splinters")->GetComponent<engine::ParticleSystem>();
+    const engine::ParticleSystem& wood =
+        *splinters.FindChild("Splinters")->GetComponent<engine::ParticleSystem>();
     glm::vec3 mean{0.0f};
-    for (const engine::Particle& p : wood.particles()) mean += p.velocity;
+    for (const engine::Particle& p : wood.particles())
+        mean += p.velocity;
     mean /= static_cast<float>(wood.particles().size());
     EXPECT_GT(mean.z, 1.0f) << "thrown ahead";
     EXPECT_GT(mean.y, 1.0f) << "and up";
@@ -97,7 +99,8 @@ TEST_F(EffectsTest, TheContinueRingSweepsOutAlongTheGroundAndTheSplintersFlyAhea
 TEST_F(EffectsTest, ThePoolsAreBuiltUnderTheHolderWithTheirSoundsAndSystems) {
     engine::GameObject& holder = world.CreateObject("PoolOthers");
     const tolvane::PickupBurstSounds sounds{Clip("EatCoin"), Clip("EatItem")};
-    const tolvane::PickupParticlePools pools = tolvane::BuildPickupParticlePools(world, holder, sounds, {4, 3, 2});
+    const tolvane::PickupParticlePools pools =
+        tolvane::BuildPickupParticlePools(world, holder, sounds, {4, 3, 2});
 
     ASSERT_EQ(pools.sparkles.size(), 4u);
     ASSERT_EQ(pools.coinBursts.size(), 3u);
@@ -114,7 +117,8 @@ TEST_F(EffectsTest, ThePoolsAreBuiltUnderTheHolderWithTheirSoundsAndSystems) {
         ASSERT_NE(system, nullptr) << "the sparkle's own system is the one the pool asks";
         EXPECT_FALSE(system->worldSpace) << "it rides along on its coin";
     }
-    for (const auto& [pool, clip] : {std::pair{&pools.coinBursts, sounds.coin}, {&pools.itemBursts, sounds.item}}) {
+    for (const auto& [pool, clip] :
+         {std::pair{&pools.coinBursts, sounds.coin}, {&pools.itemBursts, sounds.item}}) {
         for (const auto& burst : *pool) {
             const auto* player = burst->GetComponent<PlayParticle>();
             ASSERT_NE(player, nullptr);
@@ -136,7 +140,8 @@ TEST_F(EffectsTest, PlayParticlePlaysItsSoundAndEveryDirectChildAndIsBusyByItsFi
     engine::GameObject& burst = world.CreateObject("Burst");
     auto& player = burst.AddComponent<PlayParticle>();
     player.audioPlay = Clip("EatCoin");
-    auto child = [&](const char* name, engine::GameObject* parent, float duration) -> engine::ParticleSystem& {
+    auto child = [&](const char* name, engine::GameObject* parent,
+                     float duration) -> engine::ParticleSystem& {
         auto& system = world.CreateObject(name, parent).AddComponent<engine::ParticleSystem>();
         system.duration = duration;
         system.lifetimeMin = system.lifetimeMax = 0.1f;

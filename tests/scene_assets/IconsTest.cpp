@@ -1,10 +1,9 @@
+#include "scenes/icons/GameIcons.h"
+
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "scenes/icons/GameIcons.h"
 
 namespace {
 
@@ -16,7 +15,8 @@ std::vector<std::uint8_t> Pixels(const engine::Sprite& sprite) {
     const int x0 = static_cast<int>(sprite.rect.x);
     const int w = static_cast<int>(sprite.rect.z);
     const int h = static_cast<int>(sprite.rect.w);
-    const int top = image.height - static_cast<int>(sprite.rect.y) - h; // the rectangle counts y from the bottom
+    const int top =
+        image.height - static_cast<int>(sprite.rect.y) - h; // the rectangle counts y from the bottom
     std::vector<std::uint8_t> pixels;
     for (int y = top; y < top + h; ++y) {
         const auto row = image.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * image.width + x0) * 4;
@@ -36,7 +36,8 @@ double DifferentShare(const std::vector<std::uint8_t>& a, const std::vector<std:
     std::size_t different = 0;
     for (std::size_t i = 0; i < a.size(); i += 4) {
         int delta = 0;
-        for (std::size_t c = 0; c < 4; ++c) delta += std::abs(int(a[i + c]) - int(b[i + c]));
+        for (std::size_t c = 0; c < 4; ++c)
+            delta += std::abs(int(a[i + c]) - int(b[i + c]));
         if (delta > 60) ++different;
     }
     return static_cast<double>(different) / static_cast<double>(a.size() / 4);
@@ -82,27 +83,33 @@ TEST_F(IconsTest, EveryIconIsAFilledCellOfTheOneSharedAtlas) {
 TEST_F(IconsTest, NoTwoIconsLookAlike) {
     const std::vector<engine::Sprite> all = All();
     std::vector<std::vector<std::uint8_t>> pixels;
-    for (const engine::Sprite& sprite : all) pixels.push_back(Pixels(sprite));
+    for (const engine::Sprite& sprite : all)
+        pixels.push_back(Pixels(sprite));
     for (std::size_t i = 0; i < pixels.size(); ++i)
         for (std::size_t j = i + 1; j < pixels.size(); ++j)
             EXPECT_GT(DifferentShare(pixels[i], pixels[j]), 0.08) << "icons " << i << " and " << j;
 }
 
 TEST_F(IconsTest, TheListsHoldTheKindsTheirUsersIndexBy) {
-    auto same = [](const engine::Sprite& a, const engine::Sprite& b) { return a.image == b.image && a.rect == b.rect; };
+    auto same = [](const engine::Sprite& a, const engine::Sprite& b) {
+        return a.image == b.image && a.rect == b.rect;
+    };
     ASSERT_EQ(icons().listIconItem.size(), 6u);
     const TypeItems panels[] = {TypeItems::hoverboard, TypeItems::sneaker, TypeItems::magnet,
                                 TypeItems::jetpack,    TypeItems::xpoint,  TypeItems::hoverbike};
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_TRUE(same(icons().listIconItem[i], icons().Of(panels[i]))) << i;
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_TRUE(same(icons().listIconItem[i], icons().Of(panels[i]))) << i;
 
     ASSERT_EQ(icons().listIconBonus.size(), 5u);
     const TypeItems rewards[] = {TypeItems::coin, TypeItems::key, TypeItems::hoverboard, TypeItems::headStart,
                                  TypeItems::scoreBooster};
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_TRUE(same(icons().listIconBonus[i], icons().Of(rewards[i]))) << i;
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_TRUE(same(icons().listIconBonus[i], icons().Of(rewards[i]))) << i;
 
     EXPECT_TRUE(same(icons().iconHeadStart, icons().Of(TypeItems::headStart)));
     EXPECT_TRUE(same(icons().iconScoreBooster, icons().Of(TypeItems::scoreBooster)));
-    for (const engine::Sprite& kind : icons().byKind) EXPECT_FALSE(same(kind, icons().iconAvatarNull));
+    for (const engine::Sprite& kind : icons().byKind)
+        EXPECT_FALSE(same(kind, icons().iconAvatarNull));
 }
 
 TEST_F(IconsTest, TheDrawingIsTheSameEveryTime) {

@@ -4,13 +4,13 @@
 // states it: CallStart counts every slot of every scene sequence, then one piece is built per physics
 // step as an inactive child of the pool, and GetPercent is built / total (1 at once when there is
 // nothing to build). Its pieces are empty objects: the tests that use it watch the progress only.
-#include "track/streaming/CreatePoolTerrains.h"
-
 #include "platform/object/World.h"
+#include "track/streaming/CreatePoolTerrains.h"
 
 void CreatePoolTerrains::CallStart() {
     totalObject = 0;
-    for (const ListCodeTerrain& scene : listSceneTerrain) totalObject += static_cast<int>(scene.listTerrain.size());
+    for (const ListCodeTerrain& scene : listSceneTerrain)
+        totalObject += static_cast<int>(scene.listTerrain.size());
     runTime = 0;
     mesStart = true;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "core/ListTemplates.h"
 #include "core/Modules.h"
 #include "platform/image/Image.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Handle.h"
 #include "platform/ui/Font.h"
+
+#include <memory>
+#include <vector>
 
 namespace engine {
 class AudioSource;

@@ -1,14 +1,13 @@
 #include "core/startup/LoadController.h"
 
-#include <algorithm>
-
-#include <fmt/format.h>
-
 #include "core/Modules.h"
 #include "platform/log/Log.h"
 #include "platform/object/World.h"
 #include "platform/ui/Picture.h"
 #include "track/streaming/CreatePoolTerrains.h"
+
+#include <algorithm>
+#include <fmt/format.h>
 
 void LoadController::CallStart() {
     Modules::poolTerrains = poolTerrains;
@@ -32,7 +31,8 @@ float LoadController::PoolProgress() {
         // Nothing to wait for: the bar fills at once rather than holding the game on the loading screen.
         if (pool != nullptr && !reportedNoBuilder_) {
             reportedNoBuilder_ = true;
-            engine::Log::Warning(fmt::format("loading screen: {} carries no pool builder; counted as built", pool->path()));
+            engine::Log::Warning(
+                fmt::format("loading screen: {} carries no pool builder; counted as built", pool->path()));
         }
         return 1.0f;
     }

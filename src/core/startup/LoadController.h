@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include <glm/vec4.hpp>
-
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Handle.h"
+
+#include <glm/vec4.hpp>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Picture;
@@ -28,9 +27,9 @@ public:
     // widgets).
     static constexpr std::string_view kEffectPanelCloseMethod = "CallClose";
 
-    static constexpr float timeBeforeRun = 1.0f;        // from CallStart to the start of the pool builder
-    static constexpr float timeCheckProgress = 0.02f;   // between two looks at the pool's progress
-    static constexpr float timeBeforeNextScene = 1.2f;  // from the full bar to the scene load
+    static constexpr float timeBeforeRun = 1.0f;       // from CallStart to the start of the pool builder
+    static constexpr float timeCheckProgress = 0.02f;  // between two looks at the pool's progress
+    static constexpr float timeBeforeNextScene = 1.2f; // from the full bar to the scene load
 
     std::string nameSceneLoad = "MainGame";
     engine::Handle<engine::GameObject> poolTerrains; // carries the track-piece pool builder

@@ -1,16 +1,15 @@
 #include "platform/particles/ParticleSystem.h"
 
-#include <algorithm>
-#include <cmath>
-#include <mutex>
-
-#include <glm/gtc/constants.hpp>
-
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/particles/ParticleWorld.h"
 #include "platform/random/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <mutex>
 
 namespace engine {
 
@@ -22,7 +21,8 @@ Random* Draws() {
     Random* random = Engine::services().random;
     if (random == nullptr) {
         static std::once_flag told;
-        std::call_once(told, [] { Log::Info("particles: no random source is installed; they draw mid-range values"); });
+        std::call_once(
+            told, [] { Log::Info("particles: no random source is installed; they draw mid-range values"); });
     }
     return random;
 }
@@ -64,59 +64,36 @@ Launch DrawLaunch(Random* random, EmitShape shape, float radius, float coneDegre
 
 } // namespace
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Component(other),
-      duration(other.duration),
-      loop(other.loop),
-      playOnEnable(other.playOnEnable),
-      burst(other.burst),
-      rate(other.rate),
-      maxParticles(other.maxParticles),
-      lifetimeMin(other.lifetimeMin),
-      lifetimeMax(other.lifetimeMax),
-      speedMin(other.speedMin),
-      speedMax(other.speedMax),
-      sizeMin(other.sizeMin),
-      sizeMax(other.sizeMax),
-      sizeEndScale(other.sizeEndScale),
-      shape(other.shape),
-      radius(other.radius),
-      coneAngle(other.coneAngle),
-      gravity(other.gravity),
-      drag(other.drag),
-      colorStart(other.colorStart),
-      colorEnd(other.colorEnd),
-      worldSpace(other.worldSpace) {}
-
 ParticleSystem::~ParticleSystem() {
-    if (particleWorld_ != nullptr) particleWorld_->Unregister(*this);
+    if (live_.world != nullptr) live_.world->Unregister(*this);
 }
 
 void ParticleSystem::Play() {
     if (!attached() || !isActiveAndEnabled()) return;
-    emitting_ = true;
-    playTime_ = 0.0f;
-    emitCarry_ = 0.0f;
+    live_.emitting = true;
+    live_.playTime = 0.0f;
+    live_.emitCarry = 0.0f;
     Emit(burst);
     // A round of no length is its burst alone.
-    if (duration <= 0.0f) emitting_ = false;
+    if (duration <= 0.0f) live_.emitting = false;
 }
 
 void ParticleSystem::Stop() {
-    emitting_ = false;
-    playTime_ = 0.0f;
-    emitCarry_ = 0.0f;
-    particles_.clear();
+    live_.emitting = false;
+    live_.playTime = 0.0f;
+    live_.emitCarry = 0.0f;
+    live_.particles.clear();
 }
 
 void ParticleSystem::Emit(int count) {
     if (!attached() || count <= 0) return;
-    const int room = std::max(0, maxParticles - static_cast<int>(particles_.size()));
+    const int room = std::max(0, maxParticles - static_cast<int>(live_.particles.size()));
     count = std::min(count, room);
     if (count == 0) return;
     Random* random = Draws();
-    particles_.reserve(particles_.size() + static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) EmitOne(random);
+    live_.particles.reserve(live_.particles.size() + static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        EmitOne(random);
 }
 
 void ParticleSystem::EmitOne(Random* random) {
@@ -136,24 +113,24 @@ void ParticleSystem::EmitOne(Random* random) {
         particle.position = launch.offset;
         particle.velocity = launch.direction * speed;
     }
-    particles_.push_back(particle);
+    live_.particles.push_back(particle);
 }
 
 void ParticleSystem::Simulate(float deltaSeconds) {
     if (!(deltaSeconds > 0.0f)) return;
     StepParticles(deltaSeconds);
-    if (emitting_) StepEmission(deltaSeconds);
+    if (live_.emitting) StepEmission(deltaSeconds);
 }
 
 void ParticleSystem::StepParticles(float deltaSeconds) {
     const float keep = std::max(0.0f, 1.0f - drag * deltaSeconds);
-    for (std::size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
+    for (std::size_t i = 0; i < live_.particles.size();) {
+        Particle& p = live_.particles[i];
         p.age += deltaSeconds;
         if (p.age >= p.lifetime) {
             // Order does not matter to the drawing: the last one takes the dead one's place.
-            p = particles_.back();
-            particles_.pop_back();
+            p = live_.particles.back();
+            live_.particles.pop_back();
             continue;
         }
         p.velocity = (p.velocity + gravity * deltaSeconds) * keep;
@@ -167,39 +144,39 @@ void ParticleSystem::StepParticles(float deltaSeconds) {
 
 void ParticleSystem::StepEmission(float deltaSeconds) {
     float remaining = deltaSeconds;
-    while (emitting_ && remaining > 0.0f) {
-        const float untilEnd = std::max(duration - playTime_, 0.0f);
+    while (live_.emitting && remaining > 0.0f) {
+        const float untilEnd = std::max(duration - live_.playTime, 0.0f);
         const bool reachesEnd = remaining >= untilEnd;
         const float step = reachesEnd ? untilEnd : remaining;
-        emitCarry_ += std::max(rate, 0.0f) * step;
-        if (emitCarry_ >= 1.0f) {
-            const float whole = std::floor(emitCarry_);
-            emitCarry_ -= whole;
+        live_.emitCarry += std::max(rate, 0.0f) * step;
+        if (live_.emitCarry >= 1.0f) {
+            const float whole = std::floor(live_.emitCarry);
+            live_.emitCarry -= whole;
             Emit(static_cast<int>(whole));
         }
         remaining -= step;
         if (!reachesEnd) {
-            playTime_ += step;
+            live_.playTime += step;
         } else if (loop && duration > 0.0f) {
             // The next round starts with its own burst.
-            playTime_ = 0.0f;
+            live_.playTime = 0.0f;
             Emit(burst);
         } else {
-            playTime_ = duration;
-            emitting_ = false;
+            live_.playTime = duration;
+            live_.emitting = false;
         }
     }
 }
 
 void ParticleSystem::OnEnable() {
-    if (particleWorld_ == nullptr)
+    if (live_.world == nullptr)
         if (ParticleWorld* particles = ParticleWorld::Find(world())) particles->Register(*this);
     if (playOnEnable) Play();
 }
 
 void ParticleSystem::OnDisable() {
     Stop();
-    if (particleWorld_ != nullptr) particleWorld_->Unregister(*this);
+    if (live_.world != nullptr) live_.world->Unregister(*this);
 }
 
 } // namespace engine

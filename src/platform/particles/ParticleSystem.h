@@ -1,13 +1,12 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
+#include "platform/object/Component.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <vector>
-
-#include "platform/object/Component.h"
 
 namespace engine {
 
@@ -51,7 +50,7 @@ public:
 
     ParticleSystem() = default;
     // A copy carries the configuration, not the particles or the registration.
-    ParticleSystem(const ParticleSystem& other);
+    ParticleSystem(const ParticleSystem& other) = default;
     ParticleSystem& operator=(const ParticleSystem&) = delete;
     ~ParticleSystem() override;
 
@@ -78,13 +77,13 @@ public:
     // off or whose object is inactive: nothing would step it.
     void Play();
     void Stop();
-    bool isPlaying() const { return emitting_ || !particles_.empty(); }
-    bool isEmitting() const { return emitting_; }
+    bool isPlaying() const { return live_.emitting || !live_.particles.empty(); }
+    bool isEmitting() const { return live_.emitting; }
     // Seconds into the current round of emission.
-    float time() const { return playTime_; }
+    float time() const { return live_.playTime; }
     // Emits this many particles now (up to maxParticles), whether or not it is playing.
     void Emit(int count);
-    const std::vector<Particle>& particles() const { return particles_; }
+    const std::vector<Particle>& particles() const { return live_.particles; }
     // One step of the simulation: particles age, move and die, then emission for the step. The
     // ParticleWorld calls it each frame with the frame's game time.
     void Simulate(float deltaSeconds);
@@ -98,13 +97,22 @@ private:
     void StepParticles(float deltaSeconds);
     void StepEmission(float deltaSeconds);
 
-    std::vector<Particle> particles_;
-    float playTime_ = 0.0f;
-    float emitCarry_ = 0.0f;
-    bool emitting_ = false;
-    // The particle world this system is registered with, and its place in that world's list.
-    ParticleWorld* particleWorld_ = nullptr;
-    std::size_t listIndex_ = 0;
+    // What the system is doing now. A copy of a system starts idle and unregistered: copying this part
+    // gives a fresh one, so the configuration above copies by itself.
+    struct Live {
+        Live() = default;
+        Live(const Live&) {}
+        Live& operator=(const Live&) = delete;
+
+        std::vector<Particle> particles;
+        float playTime = 0.0f;
+        float emitCarry = 0.0f;
+        bool emitting = false;
+        // The particle world this system is registered with, and its place in that world's list.
+        ParticleWorld* world = nullptr;
+        std::size_t listIndex = 0;
+    };
+    Live live_;
 };
 
 } // namespace engine

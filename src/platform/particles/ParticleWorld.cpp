@@ -11,15 +11,18 @@ ParticleWorld::ParticleWorld(World& world) : world_(&world) {
     // Take in what the scene already holds; what comes later joins when it is enabled.
     for (const GameObject* root : world.roots())
         for (ParticleSystem* system : root->GetComponentsInChildren<ParticleSystem>())
-            if (system->isActiveAndEnabled() && system->particleWorld_ == nullptr) Register(*system);
+            if (system->isActiveAndEnabled() && system->live_.world == nullptr) Register(*system);
 }
 
 ParticleWorld::~ParticleWorld() {
     world_->RemoveSystem(*this);
-    for (ParticleSystem* system : systems_) system->particleWorld_ = nullptr;
+    for (ParticleSystem* system : systems_)
+        system->live_.world = nullptr;
 }
 
-ParticleWorld* ParticleWorld::Find(const World& world) { return world.FindSystem<ParticleWorld>(); }
+ParticleWorld* ParticleWorld::Find(const World& world) {
+    return world.FindSystem<ParticleWorld>();
+}
 
 std::size_t ParticleWorld::playingCount() const {
     std::size_t playing = 0;
@@ -36,19 +39,19 @@ void ParticleWorld::BeginFrame(World& world) {
 }
 
 void ParticleWorld::Register(ParticleSystem& system) {
-    system.particleWorld_ = this;
-    system.listIndex_ = systems_.size();
+    system.live_.world = this;
+    system.live_.listIndex = systems_.size();
     systems_.push_back(&system);
 }
 
 void ParticleWorld::Unregister(ParticleSystem& system) {
-    const std::size_t index = system.listIndex_;
-    if (system.particleWorld_ != this || index >= systems_.size() || systems_[index] != &system) return;
+    const std::size_t index = system.live_.listIndex;
+    if (system.live_.world != this || index >= systems_.size() || systems_[index] != &system) return;
     ParticleSystem* last = systems_.back();
     systems_[index] = last;
-    last->listIndex_ = index;
+    last->live_.listIndex = index;
     systems_.pop_back();
-    system.particleWorld_ = nullptr;
+    system.live_.world = nullptr;
 }
 
 } // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/object/WorldSystem.h"
+
 #include <cstddef>
 #include <vector>
-
-#include "platform/object/WorldSystem.h"
 
 namespace engine {
 

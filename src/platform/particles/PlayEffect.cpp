@@ -17,7 +17,8 @@ int PlayEffect(GameObject& effect) {
 }
 
 void StopEffect(GameObject& effect) {
-    for (ParticleSystem* system : effect.GetComponentsInChildren<ParticleSystem>(true)) system->Stop();
+    for (ParticleSystem* system : effect.GetComponentsInChildren<ParticleSystem>(true))
+        system->Stop();
 }
 
 } // namespace engine

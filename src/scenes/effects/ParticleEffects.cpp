@@ -1,16 +1,15 @@
 #include "scenes/effects/ParticleEffects.h"
 
-#include <string>
-#include <utility>
-
-#include <fmt/format.h>
-#include <glm/vec4.hpp>
-
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/particles/ParticleSystem.h"
 #include "run/pickups/HighItemsController.h"
 #include "run/pickups/PlayParticle.h"
+
+#include <fmt/format.h>
+#include <glm/vec4.hpp>
+#include <string>
+#include <utility>
 
 namespace tolvane {
 
@@ -77,8 +76,8 @@ engine::GameObject& EffectObject(engine::World& world, std::string name, engine:
 }
 
 // A burst root: PlayParticle with its sound; the systems go on children.
-engine::GameObject& BurstRoot(engine::World& world, const char* name, std::shared_ptr<const engine::AudioClip> sound,
-                              engine::GameObject* parent) {
+engine::GameObject& BurstRoot(engine::World& world, const char* name,
+                              std::shared_ptr<const engine::AudioClip> sound, engine::GameObject* parent) {
     engine::GameObject& root = EffectObject(world, name, parent);
     root.AddComponent<PlayParticle>().audioPlay = std::move(sound);
     return root;
@@ -165,16 +164,19 @@ PickupParticlePools BuildPickupParticlePools(engine::World& world, engine::GameO
         return pool;
     };
     PickupParticlePools pools;
-    pools.sparkles = fill(sizes.sparkles, [&]() -> engine::GameObject& { return BuildRevealSparkle(world, &holder); });
-    pools.coinBursts =
-        fill(sizes.coinBursts, [&]() -> engine::GameObject& { return BuildCoinBurst(world, sounds.coin, &holder); });
-    pools.itemBursts =
-        fill(sizes.itemBursts, [&]() -> engine::GameObject& { return BuildItemBurst(world, sounds.item, &holder); });
+    pools.sparkles =
+        fill(sizes.sparkles, [&]() -> engine::GameObject& { return BuildRevealSparkle(world, &holder); });
+    pools.coinBursts = fill(sizes.coinBursts, [&]() -> engine::GameObject& {
+        return BuildCoinBurst(world, sounds.coin, &holder);
+    });
+    pools.itemBursts = fill(sizes.itemBursts, [&]() -> engine::GameObject& {
+        return BuildItemBurst(world, sounds.item, &holder);
+    });
     return pools;
 }
 
-void FillPickupParticlePools(engine::World& world, HighItemsController& controller, const PickupBurstSounds& sounds,
-                             const PickupPoolSizes& sizes) {
+void FillPickupParticlePools(engine::World& world, HighItemsController& controller,
+                             const PickupBurstSounds& sounds, const PickupPoolSizes& sizes) {
     PickupParticlePools pools = BuildPickupParticlePools(world, controller.gameObject(), sounds, sizes);
     controller.listParCoins = std::move(pools.sparkles);
     controller.listParEatCoins = std::move(pools.coinBursts);

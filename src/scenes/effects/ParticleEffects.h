@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/object/Handle.h"
+
 #include <memory>
 #include <vector>
-
-#include "platform/object/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -56,11 +56,12 @@ struct PickupParticlePools {
 // Builds the three pools as children of holder (the pool of other run objects, so they stay with it
 // across scene loads); the effects are named "ParCoin0", "ParEatCoin0", "ParEatItem0" and so on.
 PickupParticlePools BuildPickupParticlePools(engine::World& world, engine::GameObject& holder,
-                                             const PickupBurstSounds& sounds, const PickupPoolSizes& sizes = {});
+                                             const PickupBurstSounds& sounds,
+                                             const PickupPoolSizes& sizes = {});
 // Builds them under the controller's own object and lists them in its listParCoins, listParEatCoins and
 // listParEatItems, replacing what the lists held.
-void FillPickupParticlePools(engine::World& world, HighItemsController& controller, const PickupBurstSounds& sounds,
-                             const PickupPoolSizes& sizes = {});
+void FillPickupParticlePools(engine::World& world, HighItemsController& controller,
+                             const PickupBurstSounds& sounds, const PickupPoolSizes& sizes = {});
 
 // The ring of a continue (`parReborn`): a ring of light sweeping outwards along the ground and sparks
 // rising from the hero's feet. Place it at the hero's feet.

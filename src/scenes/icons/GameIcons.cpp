@@ -1,11 +1,10 @@
 #include "scenes/icons/GameIcons.h"
 
+#include "scenes/icons/IconCanvas.h"
+
 #include <array>
 #include <cmath>
-
 #include <glm/trigonometric.hpp>
-
-#include "scenes/icons/IconCanvas.h"
 
 namespace tolvane {
 
@@ -74,25 +73,32 @@ void DrawKey(IconCanvas& c) {
 
 void DrawShoe(IconCanvas& c) {
     auto upper = [](vec2 p) {
-        return Union(Box(p, {25.0f, 33.0f}, {13.0f, 12.0f}, 7.0f), Box(p, {40.0f, 39.0f}, {15.0f, 7.0f}, 6.0f));
+        return Union(Box(p, {25.0f, 33.0f}, {13.0f, 12.0f}, 7.0f),
+                     Box(p, {40.0f, 39.0f}, {15.0f, 7.0f}, 6.0f));
     };
     auto sole = [](vec2 p) { return Box(p, {32.0f, 48.0f}, {24.0f, 4.5f}, 4.0f); };
     c.FillOutlined([&](vec2 p) { return Union(upper(p), sole(p)); }, kRed, kInk, kOutline);
     c.Fill(sole, kWhite);
-    for (float x : {28.0f, 35.0f, 42.0f}) c.Fill([x](vec2 p) { return Segment(p, {x - 3.0f, 33.0f}, {x + 1.0f, 37.0f}, 1.4f); }, kWhite);
+    for (float x : {28.0f, 35.0f, 42.0f})
+        c.Fill([x](vec2 p) { return Segment(p, {x - 3.0f, 33.0f}, {x + 1.0f, 37.0f}, 1.4f); }, kWhite);
     // Speed lines: these shoes are fast.
     for (const auto& [y, from] : {std::pair{26.0f, 5.0f}, {33.0f, 2.0f}, {40.0f, 5.0f}})
-        c.FillOutlined([y = y, from = from](vec2 p) { return Segment(p, {from, y}, {from + 4.0f, y}, 1.6f); }, kWhite, kInk,
-                       1.2f);
+        c.FillOutlined(
+            [y = y, from = from](vec2 p) {
+                return Segment(p, {from, y}, {from + 4.0f, y}, 1.6f);
+            },
+            kWhite, kInk, 1.2f);
 }
 
 void DrawMagnet(IconCanvas& c) {
     auto body = [](vec2 p) {
         const Distance arch = Intersect(Ring(p, {32.0f, 28.0f}, 15.0f, 6.0f), p.y - 28.0f);
-        return Union(arch, Union(Box(p, {17.0f, 40.0f}, {6.0f, 12.0f}), Box(p, {47.0f, 40.0f}, {6.0f, 12.0f})));
+        return Union(arch,
+                     Union(Box(p, {17.0f, 40.0f}, {6.0f, 12.0f}), Box(p, {47.0f, 40.0f}, {6.0f, 12.0f})));
     };
     c.FillOutlined(body, kRed, kInk, kOutline);
-    for (float x : {17.0f, 47.0f}) c.Fill([x](vec2 p) { return Box(p, {x, 47.5f}, {6.0f, 4.5f}); }, kSilver);
+    for (float x : {17.0f, 47.0f})
+        c.Fill([x](vec2 p) { return Box(p, {x, 47.5f}, {6.0f, 4.5f}); }, kSilver);
     c.Fill([](vec2 p) { return Intersect(Ring(p, {32.0f, 28.0f}, 15.0f, 1.5f), p.y - 22.0f); }, kShine);
 }
 
@@ -104,7 +110,8 @@ void DrawRocket(IconCanvas& c) {
                      Triangle(p, {39.0f, 34.0f}, {39.0f, 48.0f}, {51.0f, 52.0f}));
     };
     auto body = [](vec2 p) {
-        return Union(Box(p, {32.0f, 34.0f}, {9.0f, 14.0f}, 6.0f), Triangle(p, {23.0f, 25.0f}, {41.0f, 25.0f}, {32.0f, 4.0f}));
+        return Union(Box(p, {32.0f, 34.0f}, {9.0f, 14.0f}, 6.0f),
+                     Triangle(p, {23.0f, 25.0f}, {41.0f, 25.0f}, {32.0f, 4.0f}));
     };
     c.FillOutlined([&](vec2 p) { return Union(fins(p), body(p)); }, kRed, kInk, kOutline);
     c.Fill([](vec2 p) { return Box(p, {32.0f, 36.0f}, {7.0f, 11.0f}, 5.0f); }, kSilver);
@@ -115,13 +122,22 @@ void DrawSpring(IconCanvas& c) {
     auto coil = [](vec2 p) {
         Distance d = 1e9f;
         const std::array<vec2, 6> zig{vec2{20.0f, 48.0f}, {44.0f, 42.0f}, {20.0f, 36.0f},
-                                      {44.0f, 30.0f}, {20.0f, 24.0f}, {44.0f, 18.0f}};
-        for (std::size_t i = 0; i + 1 < zig.size(); ++i) d = Union(d, Segment(p, zig[i], zig[i + 1], 3.0f));
+                                      {44.0f, 30.0f},     {20.0f, 24.0f}, {44.0f, 18.0f}};
+        for (std::size_t i = 0; i + 1 < zig.size(); ++i)
+            d = Union(d, Segment(p, zig[i], zig[i + 1], 3.0f));
         return d;
     };
     c.FillOutlined(coil, kSilver, kInk, kOutline);
-    c.FillOutlined([](vec2 p) { return Box(p, {32.0f, 13.0f}, {20.0f, 4.5f}, 3.0f); }, kGreen, kInk, kOutline);
-    c.FillOutlined([](vec2 p) { return Box(p, {32.0f, 53.0f}, {20.0f, 4.5f}, 3.0f); }, kAsphalt, kInk, kOutline);
+    c.FillOutlined(
+        [](vec2 p) {
+            return Box(p, {32.0f, 13.0f}, {20.0f, 4.5f}, 3.0f);
+        },
+        kGreen, kInk, kOutline);
+    c.FillOutlined(
+        [](vec2 p) {
+            return Box(p, {32.0f, 53.0f}, {20.0f, 4.5f}, 3.0f);
+        },
+        kAsphalt, kInk, kOutline);
 }
 
 void DrawMultiplier(IconCanvas& c) {
@@ -131,8 +147,11 @@ void DrawMultiplier(IconCanvas& c) {
 
 void DrawBoard(IconCanvas& c) {
     auto board = [](vec2 p) { return Box(Turned(p, kMiddle, -30.0f), kMiddle, {27.0f, 9.0f}, 9.0f); };
-    c.Fill([](vec2 p) { return Box(Turned(p, {32.0f, 40.0f}, -30.0f), {32.0f, 40.0f}, {24.0f, 6.0f}, 6.0f); },
-           {0.35f, 0.95f, 1.0f, 0.45f});
+    c.Fill(
+        [](vec2 p) {
+            return Box(Turned(p, {32.0f, 40.0f}, -30.0f), {32.0f, 40.0f}, {24.0f, 6.0f}, 6.0f);
+        },
+        {0.35f, 0.95f, 1.0f, 0.45f});
     c.FillOutlined(board, kPink, kInk, kOutline);
     c.Fill([](vec2 p) { return Box(Turned(p, kMiddle, -30.0f), kMiddle, {21.0f, 2.5f}, 2.5f); }, kYellow);
 }
@@ -166,15 +185,27 @@ void DrawHeadStart(IconCanvas& c) {
 }
 
 void DrawMysteryBox(IconCanvas& c) {
-    c.FillOutlined([](vec2 p) { return Box(p, {32.0f, 39.0f}, {20.0f, 17.0f}, 3.0f); }, kPurple, kInk, kOutline);
-    c.FillOutlined([](vec2 p) { return Box(p, {32.0f, 19.0f}, {23.0f, 6.0f}, 3.0f); }, kDeepPurple, kInk, kOutline);
+    c.FillOutlined(
+        [](vec2 p) {
+            return Box(p, {32.0f, 39.0f}, {20.0f, 17.0f}, 3.0f);
+        },
+        kPurple, kInk, kOutline);
+    c.FillOutlined(
+        [](vec2 p) {
+            return Box(p, {32.0f, 19.0f}, {23.0f, 6.0f}, 3.0f);
+        },
+        kDeepPurple, kInk, kOutline);
     c.Text("?", {32.0f, 39.0f}, 3.4f, kYellow, kInk);
 }
 
 void DrawHoverbike(IconCanvas& c) {
-    for (float x : {17.0f, 47.0f}) c.FillOutlined([x](vec2 p) { return Ring(p, {x, 45.0f}, 8.0f, 3.0f); }, kAsphalt, kInk, 1.5f);
-    const std::array<vec2, 5> frame{vec2{14.0f, 36.0f}, {28.0f, 26.0f}, {52.0f, 30.0f}, {47.0f, 40.0f}, {22.0f, 41.0f}};
-    auto body = [&](vec2 p) { return Union(Polygon(p, frame), Segment(p, {45.0f, 30.0f}, {49.0f, 16.0f}, 2.5f)); };
+    for (float x : {17.0f, 47.0f})
+        c.FillOutlined([x](vec2 p) { return Ring(p, {x, 45.0f}, 8.0f, 3.0f); }, kAsphalt, kInk, 1.5f);
+    const std::array<vec2, 5> frame{
+        vec2{14.0f, 36.0f}, {28.0f, 26.0f}, {52.0f, 30.0f}, {47.0f, 40.0f}, {22.0f, 41.0f}};
+    auto body = [&](vec2 p) {
+        return Union(Polygon(p, frame), Segment(p, {45.0f, 30.0f}, {49.0f, 16.0f}, 2.5f));
+    };
     c.FillOutlined(body, kOrange, kInk, kOutline);
     c.Fill([](vec2 p) { return Box(p, {27.0f, 25.0f}, {7.0f, 2.5f}, 2.0f); }, kInk);
     c.Fill([](vec2 p) { return Segment(p, {44.0f, 16.0f}, {53.0f, 16.0f}, 2.0f); }, kInk);
@@ -182,10 +213,15 @@ void DrawHoverbike(IconCanvas& c) {
 
 void DrawBalloon(IconCanvas& c) {
     for (float x : {-1.0f, 1.0f})
-        c.Fill([x](vec2 p) { return Segment(p, {32.0f + x * 9.0f, 38.0f}, {32.0f + x * 4.5f, 50.0f}, 1.0f); }, kInk);
+        c.Fill(
+            [x](vec2 p) {
+                return Segment(p, {32.0f + x * 9.0f, 38.0f}, {32.0f + x * 4.5f, 50.0f}, 1.0f);
+            },
+            kInk);
     c.FillOutlined([](vec2 p) { return Box(p, {32.0f, 53.5f}, {6.5f, 5.0f}, 1.5f); }, kBrown, kInk, 2.0f);
     auto envelope = [](vec2 p) {
-        return Union(Circle(p, {32.0f, 23.0f}, 18.0f), Triangle(p, {19.0f, 34.0f}, {45.0f, 34.0f}, {32.0f, 45.0f}));
+        return Union(Circle(p, {32.0f, 23.0f}, 18.0f),
+                     Triangle(p, {19.0f, 34.0f}, {45.0f, 34.0f}, {32.0f, 45.0f}));
     };
     c.FillOutlined(envelope, kRed, kInk, kOutline);
     c.Fill([&](vec2 p) { return Intersect(envelope(p), std::abs(p.x - 32.0f) - 5.0f); }, kYellow);
@@ -195,7 +231,8 @@ void DrawBalloon(IconCanvas& c) {
 void DrawMissionToken(IconCanvas& c) {
     c.FillOutlined([](vec2 p) { return Circle(p, kMiddle, 26.0f); }, kTeal, kInk, kOutline);
     auto tick = [](vec2 p) {
-        return Union(Segment(p, {19.0f, 33.0f}, {28.0f, 42.0f}, 4.5f), Segment(p, {28.0f, 42.0f}, {45.0f, 22.0f}, 4.5f));
+        return Union(Segment(p, {19.0f, 33.0f}, {28.0f, 42.0f}, 4.5f),
+                     Segment(p, {28.0f, 42.0f}, {45.0f, 22.0f}, 4.5f));
     };
     c.FillOutlined(tick, kWhite, kInk, 1.5f);
 }
@@ -207,7 +244,8 @@ void DrawChallengeLetter(IconCanvas& c) {
 
 void DrawGate(IconCanvas& c) {
     auto gate = [](vec2 p) {
-        Distance d = Union(Box(p, {15.0f, 38.0f}, {5.0f, 20.0f}, 1.5f), Box(p, {49.0f, 38.0f}, {5.0f, 20.0f}, 1.5f));
+        Distance d =
+            Union(Box(p, {15.0f, 38.0f}, {5.0f, 20.0f}, 1.5f), Box(p, {49.0f, 38.0f}, {5.0f, 20.0f}, 1.5f));
         return Union(d, Box(p, {32.0f, 15.0f}, {24.0f, 5.0f}, 2.0f));
     };
     c.FillOutlined(gate, kSky, kInk, kOutline);
@@ -224,7 +262,11 @@ void DrawBonusRoad(IconCanvas& c) {
 
 void DrawGiftBox(IconCanvas& c) {
     for (float x : {-1.0f, 1.0f})
-        c.FillOutlined([x](vec2 p) { return Circle(p, {32.0f + x * 7.0f, 12.0f}, 6.0f); }, kYellow, kInk, 2.0f);
+        c.FillOutlined(
+            [x](vec2 p) {
+                return Circle(p, {32.0f + x * 7.0f, 12.0f}, 6.0f);
+            },
+            kYellow, kInk, 2.0f);
     c.FillOutlined([](vec2 p) { return Box(p, {32.0f, 41.0f}, {20.0f, 16.0f}, 2.5f); }, kRed, kInk, kOutline);
     c.FillOutlined([](vec2 p) { return Box(p, {32.0f, 22.0f}, {23.0f, 5.5f}, 2.5f); }, kRed, kInk, kOutline);
     c.Fill([](vec2 p) { return Box(p, {32.0f, 37.0f}, {4.0f, 20.0f}); }, kYellow);
@@ -233,11 +275,13 @@ void DrawGiftBox(IconCanvas& c) {
 // A tunnel mouth: a stone arch with what is seen through it.
 void DrawTunnel(IconCanvas& c, const vec4& inside) {
     auto arch = [](vec2 p, float inset) {
-        return Union(Box(p, {32.0f, 46.0f}, vec2(25.0f - inset, 13.0f)), Circle(p, {32.0f, 33.0f}, 25.0f - inset));
+        return Union(Box(p, {32.0f, 46.0f}, vec2(25.0f - inset, 13.0f)),
+                     Circle(p, {32.0f, 33.0f}, 25.0f - inset));
     };
     c.FillOutlined([&](vec2 p) { return arch(p, 0.0f); }, kStone, kInk, kOutline);
     c.Fill([&](vec2 p) { return Intersect(arch(p, 9.0f), p.y - 59.0f); }, inside);
-    for (float x : {14.0f, 50.0f}) c.Fill([x](vec2 p) { return Box(p, {x, 38.0f}, {2.0f, 1.0f}); }, kInk);
+    for (float x : {14.0f, 50.0f})
+        c.Fill([x](vec2 p) { return Box(p, {x, 38.0f}, {2.0f, 1.0f}); }, kInk);
 }
 
 void DrawTunnelStart(IconCanvas& c) {
@@ -261,26 +305,26 @@ using Draw = void (*)(IconCanvas&);
 
 // One glyph per pick-up kind, in the kinds' order.
 constexpr std::array<Draw, kTypeItemsCount> kKindGlyphs{
-    DrawCoin,         // coin
-    DrawKey,          // key
-    DrawShoe,         // sneaker
-    DrawMagnet,       // magnet
-    DrawRocket,       // jetpack
-    DrawSpring,       // trampoline
-    DrawMultiplier,   // xpoint
-    DrawBoard,        // hoverboard
-    DrawScoreBooster, // scoreBooster
-    DrawHeadStart,    // headStart
-    DrawMysteryBox,   // mysteryBox
-    DrawHoverbike,    // hoverbike
-    DrawBalloon,      // balloon
-    DrawMissionToken, // missions
+    DrawCoin,            // coin
+    DrawKey,             // key
+    DrawShoe,            // sneaker
+    DrawMagnet,          // magnet
+    DrawRocket,          // jetpack
+    DrawSpring,          // trampoline
+    DrawMultiplier,      // xpoint
+    DrawBoard,           // hoverboard
+    DrawScoreBooster,    // scoreBooster
+    DrawHeadStart,       // headStart
+    DrawMysteryBox,      // mysteryBox
+    DrawHoverbike,       // hoverbike
+    DrawBalloon,         // balloon
+    DrawMissionToken,    // missions
     DrawChallengeLetter, // challenge
-    DrawGate,        // nextGate
-    DrawBonusRoad,   // roadBonus
-    DrawGiftBox,     // boxBonus
-    DrawTunnelStart, // startTunner
-    DrawTunnelEnd,   // endTunner
+    DrawGate,            // nextGate
+    DrawBonusRoad,       // roadBonus
+    DrawGiftBox,         // boxBonus
+    DrawTunnelStart,     // startTunner
+    DrawTunnelEnd,       // endTunner
 };
 
 constexpr int kColumns = 8;
@@ -302,10 +346,15 @@ GameIcons BuildGameIcons() {
 
     GameIcons icons;
     icons.atlas = atlas;
-    auto sprite = [&](int cell) { return icons::CellSprite(icons.atlas, cell % kColumns, cell / kColumns, GameIcons::kCellSize); };
-    for (int kind = 0; kind < kTypeItemsCount; ++kind) icons.byKind.push_back(sprite(kind));
-    for (TypeItems kind : kTimerPanelIconKinds) icons.listIconItem.push_back(icons.Of(kind));
-    for (TypeItems kind : kRewardIconKinds) icons.listIconBonus.push_back(icons.Of(kind));
+    auto sprite = [&](int cell) {
+        return icons::CellSprite(icons.atlas, cell % kColumns, cell / kColumns, GameIcons::kCellSize);
+    };
+    for (int kind = 0; kind < kTypeItemsCount; ++kind)
+        icons.byKind.push_back(sprite(kind));
+    for (TypeItems kind : kTimerPanelIconKinds)
+        icons.listIconItem.push_back(icons.Of(kind));
+    for (TypeItems kind : kRewardIconKinds)
+        icons.listIconBonus.push_back(icons.Of(kind));
     icons.iconHeadStart = icons.Of(TypeItems::headStart);
     icons.iconScoreBooster = icons.Of(TypeItems::scoreBooster);
     icons.iconAvatarNull = sprite(kTypeItemsCount);

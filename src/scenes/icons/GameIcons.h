@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/image/Image.h"
 #include "run/pickups/TypeItems.h"
+
+#include <memory>
+#include <vector>
 
 namespace tolvane {
 
@@ -29,12 +29,13 @@ struct GameIcons {
     const engine::Sprite& Of(TypeItems kind) const { return byKind[static_cast<std::size_t>(kind)]; }
 };
 
-// Draws every icon (a few milliseconds); call once and share the result.
+// Draws every icon (about 10 ms in an optimised build); call once at start-up and share the result.
 GameIcons BuildGameIcons();
 
 // The order of listIconItem, for the code that opens the timer panels.
-inline constexpr TypeItems kTimerPanelIconKinds[] = {TypeItems::hoverboard, TypeItems::sneaker, TypeItems::magnet,
-                                                     TypeItems::jetpack,    TypeItems::xpoint,  TypeItems::hoverbike};
+inline constexpr TypeItems kTimerPanelIconKinds[] = {TypeItems::hoverboard, TypeItems::sneaker,
+                                                     TypeItems::magnet,     TypeItems::jetpack,
+                                                     TypeItems::xpoint,     TypeItems::hoverbike};
 // The order of listIconBonus (reward kinds 0 to 4).
 inline constexpr TypeItems kRewardIconKinds[] = {TypeItems::coin, TypeItems::key, TypeItems::hoverboard,
                                                  TypeItems::headStart, TypeItems::scoreBooster};

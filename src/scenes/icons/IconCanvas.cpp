@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <vector>
 
 namespace tolvane::icons {
 
-Distance Circle(glm::vec2 p, glm::vec2 centre, float radius) { return glm::length(p - centre) - radius; }
+Distance Circle(glm::vec2 p, glm::vec2 centre, float radius) {
+    return glm::length(p - centre) - radius;
+}
 
 Distance Box(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float corner) {
     const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(corner);
@@ -36,7 +37,7 @@ Distance Polygon(glm::vec2 p, std::span<const glm::vec2> v) {
         const glm::vec2 off = w - edge * t;
         nearest = std::min(nearest, glm::dot(off, off));
         // Even-odd crossing count along a horizontal ray.
-        const bool above = p.y >= v[i].y, belowNext = p.y < v[j].y, left = edge.x * w.y > edge.y * w.x;
+        const bool above = p.y >= v[i].y, belowNext = p.y<v[j].y, left = edge.x * w.y> edge.y * w.x;
         if ((above && belowNext && left) || (!above && !belowNext && !left)) inside = !inside;
     }
     const float d = std::sqrt(nearest);
@@ -59,16 +60,19 @@ Distance Ring(glm::vec2 p, glm::vec2 centre, float radius, float halfWidth) {
 }
 
 IconCanvas::IconCanvas(engine::Image& image, int cellX, int cellY, int cellSize)
-    : image_(image), originX_(cellX * cellSize), originY_(cellY * cellSize), size_(cellSize) {}
+    : image_(image), originX_(cellX * cellSize), originY_(cellY * cellSize), size_(cellSize) {
+}
 
-float IconCanvas::Coverage(Distance d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+float IconCanvas::Coverage(Distance d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
 
 void IconCanvas::Blend(int x, int y, const glm::vec4& color, float coverage) {
     const float alpha = color.a * coverage;
     if (alpha <= 0.0f) return;
-    const std::size_t at =
-        (static_cast<std::size_t>(originY_ + y) * static_cast<std::size_t>(image_.width) +
-         static_cast<std::size_t>(originX_ + x)) * 4;
+    const std::size_t at = (static_cast<std::size_t>(originY_ + y) * static_cast<std::size_t>(image_.width) +
+                            static_cast<std::size_t>(originX_ + x)) *
+                           4;
     std::uint8_t* px = &image_.rgba[at];
     // "Over" with straight (not premultiplied) alpha.
     const float below = static_cast<float>(px[3]) / 255.0f;
@@ -93,10 +97,17 @@ struct Glyph {
 const std::vector<Glyph>& Glyphs() {
     static const std::vector<Glyph> glyphs{
         {'x', {{{0.2f, 2.0f}, {3.8f, 6.0f}}, {{3.8f, 2.0f}, {0.2f, 6.0f}}}, {}},
-        {'2', {{{0.2f, 1.2f}, {1.2f, 0.0f}, {2.8f, 0.0f}, {3.8f, 1.0f}, {3.8f, 2.2f}, {0.2f, 6.0f}, {4.0f, 6.0f}}}, {}},
+        {'2',
+         {{{0.2f, 1.2f}, {1.2f, 0.0f}, {2.8f, 0.0f}, {3.8f, 1.0f}, {3.8f, 2.2f}, {0.2f, 6.0f}, {4.0f, 6.0f}}},
+         {}},
         {'+', {{{2.0f, 1.0f}, {2.0f, 5.0f}}, {{0.0f, 3.0f}, {4.0f, 3.0f}}}, {}},
-        {'?', {{{0.2f, 1.2f}, {1.2f, 0.0f}, {2.8f, 0.0f}, {3.8f, 1.0f}, {3.8f, 2.0f}, {2.0f, 3.2f}, {2.0f, 4.0f}}}, {{2.0f, 5.9f}}},
-        {'A', {{{0.0f, 6.0f}, {0.0f, 2.0f}, {2.0f, 0.0f}, {4.0f, 2.0f}, {4.0f, 6.0f}}, {{0.0f, 3.8f}, {4.0f, 3.8f}}}, {}},
+        {'?',
+         {{{0.2f, 1.2f}, {1.2f, 0.0f}, {2.8f, 0.0f}, {3.8f, 1.0f}, {3.8f, 2.0f}, {2.0f, 3.2f}, {2.0f, 4.0f}}},
+         {{2.0f, 5.9f}}},
+        {'A',
+         {{{0.0f, 6.0f}, {0.0f, 2.0f}, {2.0f, 0.0f}, {4.0f, 2.0f}, {4.0f, 6.0f}},
+          {{0.0f, 3.8f}, {4.0f, 3.8f}}},
+         {}},
         {'!', {{{2.0f, 0.0f}, {2.0f, 4.0f}}}, {{2.0f, 5.9f}}},
     };
     return glyphs;
@@ -126,7 +137,8 @@ void IconCanvas::Text(std::string_view text, glm::vec2 centre, float unit, const
             for (const auto& stroke : glyph->strokes)
                 for (std::size_t k = 0; k + 1 < stroke.size(); ++k)
                     d = Union(d, Segment(p, at + stroke[k] * unit, at + stroke[k + 1] * unit, pen));
-            for (const glm::vec2 dot : glyph->dots) d = Union(d, Circle(p, at + dot * unit, pen * 1.1f));
+            for (const glm::vec2 dot : glyph->dots)
+                d = Union(d, Circle(p, at + dot * unit, pen * 1.1f));
         }
         return d;
     };
@@ -141,7 +153,8 @@ engine::Image BlankAtlas(int columns, int rows, int cellSize) {
     return image;
 }
 
-engine::Sprite CellSprite(const std::shared_ptr<const engine::Image>& atlas, int cellX, int cellY, int cellSize) {
+engine::Sprite CellSprite(const std::shared_ptr<const engine::Image>& atlas, int cellX, int cellY,
+                          int cellSize) {
     engine::Sprite sprite;
     sprite.image = atlas;
     const float size = static_cast<float>(cellSize);

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "platform/image/Image.h"
+
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <span>
 #include <string_view>
-
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
-
-#include "platform/image/Image.h"
 
 namespace tolvane::icons {
 
@@ -30,9 +29,15 @@ Distance Polygon(glm::vec2 p, std::span<const glm::vec2> corners);
 glm::vec2 Turned(glm::vec2 p, glm::vec2 centre, float degrees);
 // A ring: the band of half width `halfWidth` around the circle.
 Distance Ring(glm::vec2 p, glm::vec2 centre, float radius, float halfWidth);
-inline Distance Union(Distance a, Distance b) { return a < b ? a : b; }
-inline Distance Subtract(Distance a, Distance b) { return a > -b ? a : -b; }
-inline Distance Intersect(Distance a, Distance b) { return a > b ? a : b; }
+inline Distance Union(Distance a, Distance b) {
+    return a < b ? a : b;
+}
+inline Distance Subtract(Distance a, Distance b) {
+    return a > -b ? a : -b;
+}
+inline Distance Intersect(Distance a, Distance b) {
+    return a > b ? a : b;
+}
 
 // Draws into one square cell of an image with smooth edges: each shape covers a pixel by how far inside
 // it the pixel's centre lies, and is laid over what the cell already holds.
@@ -58,7 +63,8 @@ public:
     }
     // A short text of the few characters the icons use ("x", "2", "+", "?", "A", "!"), drawn with a round
     // pen on a grid of 4 × 6 units of `unit` cell pixels, centred on `centre`. Other characters leave a gap.
-    void Text(std::string_view text, glm::vec2 centre, float unit, const glm::vec4& color, const glm::vec4& outline);
+    void Text(std::string_view text, glm::vec2 centre, float unit, const glm::vec4& color,
+              const glm::vec4& outline);
 
 private:
     static float Coverage(Distance d);
@@ -71,6 +77,7 @@ private:
 // An image of columns × rows cells of cellSize pixels, fully transparent.
 engine::Image BlankAtlas(int columns, int rows, int cellSize);
 // The sprite of one cell of an atlas (sprite rectangles count y from the image's bottom edge).
-engine::Sprite CellSprite(const std::shared_ptr<const engine::Image>& atlas, int cellX, int cellY, int cellSize);
+engine::Sprite CellSprite(const std::shared_ptr<const engine::Image>& atlas, int cellX, int cellY,
+                          int cellSize);
 
 } // namespace tolvane::icons

@@ -1,9 +1,5 @@
 #include "scenes/loading/LoadingScreen.h"
 
-#include <memory>
-
-#include <glm/vec4.hpp>
-
 #include "core/startup/ListResourcesGame.h"
 #include "core/startup/LoadController.h"
 #include "core/startup/TextLoading.h"
@@ -12,6 +8,9 @@
 #include "platform/ui/Picture.h"
 #include "scenes/icons/GameIcons.h"
 #include "scenes/icons/IconCanvas.h"
+
+#include <glm/vec4.hpp>
+#include <memory>
 
 namespace tolvane {
 
@@ -26,7 +25,7 @@ constexpr glm::vec4 kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The bar's picture: a white rounded strip, tinted by the picture's colour.
 constexpr int kBarWidth = 320, kBarHeight = 28;
-constexpr float kBarY = -250.0f;    // below the middle of the screen
+constexpr float kBarY = -250.0f; // below the middle of the screen
 constexpr float kTextY = -300.0f;
 constexpr int kLoadingFontSize = 30;
 constexpr glm::vec2 kReferenceScreen{480.0f, 800.0f};
@@ -57,8 +56,9 @@ engine::Sprite WholeImage(std::shared_ptr<const engine::Image> image) {
     return sprite;
 }
 
-engine::Picture& AddPicture(engine::World& world, const char* name, engine::GameObject& parent, const engine::Sprite& sprite,
-                            const glm::vec4& color, glm::vec3 position, glm::vec3 scale = glm::vec3(1.0f)) {
+engine::Picture& AddPicture(engine::World& world, const char* name, engine::GameObject& parent,
+                            const engine::Sprite& sprite, const glm::vec4& color, glm::vec3 position,
+                            glm::vec3 scale = glm::vec3(1.0f)) {
     engine::GameObject& object = world.CreateObject(name, &parent);
     object.transform().setLocalPosition(position);
     object.transform().setLocalScale(scale);
@@ -92,8 +92,8 @@ engine::GameObject& BuildLoadingScreen(engine::World& world, const LoadingScreen
 
     engine::Handle<engine::GameObject> panel = parts.effectPanel;
     if (!panel) {
-        engine::Picture& cover =
-            AddPicture(world, "EffectPanel", screen, pixel, kCover, glm::vec3(0.0f), glm::vec3(kReferenceScreen, 1.0f));
+        engine::Picture& cover = AddPicture(world, "EffectPanel", screen, pixel, kCover, glm::vec3(0.0f),
+                                            glm::vec3(kReferenceScreen, 1.0f));
         cover.gameObject().SetActive(false);
         panel = cover.gameObject().handle();
     }

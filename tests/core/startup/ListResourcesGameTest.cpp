@@ -1,15 +1,15 @@
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
+#include "core/startup/ListResourcesGame.h"
 
 #include "../HubFixture.h"
-#include "core/startup/ListResourcesGame.h"
 #include "lang/AllLanguages.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Label.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,7 +40,9 @@ private:
     std::vector<std::shared_ptr<const engine::Font>> savedFontsB_ = AllLanguages::listFontLangB;
 };
 
-bool Same(const engine::Sprite& a, const engine::Sprite& b) { return a.image == b.image && a.rect == b.rect; }
+bool Same(const engine::Sprite& a, const engine::Sprite& b) {
+    return a.image == b.image && a.rect == b.rect;
+}
 
 } // namespace
 
@@ -68,7 +70,8 @@ TEST_F(ListResourcesGameTest, BeforeTheFirstFrameEverythingIsHandedOverAndSixtyF
         holder->iconScoreBooster = Picture(8);
         holder->iconAvatarNull = Picture(9);
         holder->textWaitAMoment = &waitLabel;
-        holder->audioSource = {&players.AddComponent<engine::AudioSource>(), &players.AddComponent<engine::AudioSource>()};
+        holder->audioSource = {&players.AddComponent<engine::AudioSource>(),
+                               &players.AddComponent<engine::AudioSource>()};
 #define GIVE_CLIP(field)                                                                                     \
     clips.push_back(std::make_shared<engine::AudioClip>());                                                  \
     clips.back()->name = #field;                                                                             \

@@ -1,12 +1,12 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
+#include "core/startup/LoadController.h"
 
 #include "../HubFixture.h"
-#include "core/startup/LoadController.h"
 #include "platform/ui/Picture.h"
 #include "track/streaming/CreatePoolTerrains.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,7 +39,9 @@ protected:
     engine::GameObject& Pool(int pieces) {
         engine::GameObject& object = world.CreateObject("PoolTerrains");
         auto& builder = object.AddComponent<CreatePoolTerrains>();
-        if (pieces > 0) builder.listSceneTerrain.emplace_back(std::vector<std::string>(static_cast<std::size_t>(pieces), "A00"));
+        if (pieces > 0)
+            builder.listSceneTerrain.emplace_back(
+                std::vector<std::string>(static_cast<std::size_t>(pieces), "A00"));
         return object;
     }
 
@@ -63,7 +65,8 @@ protected:
 
     void Frame() { world.Step(kFrame); }
     template <class Condition> void Until(Condition&& condition, float maxSeconds = 6.0f) {
-        for (float t = 0.0f; t < maxSeconds && !condition(); t += kFrame) Frame();
+        for (float t = 0.0f; t < maxSeconds && !condition(); t += kFrame)
+            Frame();
     }
 
     engine::Picture* bar = nullptr;
@@ -74,7 +77,8 @@ protected:
 
 void ExpectBlend(const engine::Picture& bar) {
     const glm::vec4 expected = kStart + (kEnd - kStart) * bar.fillAmount;
-    for (int c = 0; c < 4; ++c) EXPECT_NEAR(bar.color[c], expected[c], 1e-5f) << "fill " << bar.fillAmount;
+    for (int c = 0; c < 4; ++c)
+        EXPECT_NEAR(bar.color[c], expected[c], 1e-5f) << "fill " << bar.fillAmount;
 }
 
 } // namespace

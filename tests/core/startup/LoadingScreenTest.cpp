@@ -1,7 +1,4 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
+#include "scenes/loading/LoadingScreen.h"
 
 #include "../HubFixture.h"
 #include "core/startup/ListResourcesGame.h"
@@ -10,8 +7,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "scenes/icons/GameIcons.h"
-#include "scenes/loading/LoadingScreen.h"
 #include "track/streaming/CreatePoolTerrains.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,7 +23,8 @@ TEST_F(LoadingScreenTest, TheBuiltScreenStartsWithItsFirstFrameAndLeadsToTheMain
     int mainLoads = 0;
     world.RegisterScene("MainGame", [&](engine::World&) { ++mainLoads; });
     engine::GameObject& pool = world.CreateObject("PoolTerrains");
-    pool.AddComponent<CreatePoolTerrains>().listSceneTerrain.emplace_back(std::vector<std::string>{"A00", "A01", "A02"});
+    pool.AddComponent<CreatePoolTerrains>().listSceneTerrain.emplace_back(
+        std::vector<std::string>{"A00", "A01", "A02"});
     engine::GameObject& others = world.CreateObject("PoolOthers");
 
     engine::GameObject& screen = tolvane::BuildLoadingScreen(world, {pool.handle(), others.handle(), {}});
