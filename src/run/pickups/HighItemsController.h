@@ -33,6 +33,9 @@ public:
     int oldLane = 0;
     float distance = 5.0f;
 
+    // The controller on the pool of other run objects (Modules::poolOthers), or null.
+    static HighItemsController* OfPool();
+
     // Hides every sky coin and sky item.
     void ResetAllItems();
     // The reveal sparkle on a coin: the first idle sparkle is attached under parent and played.
