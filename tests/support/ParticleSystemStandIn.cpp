@@ -5,7 +5,11 @@
 
 namespace engine {
 
-void ParticleSystem::Play() { emitting_ = true; }
+void ParticleSystem::Play() {
+    playTime_ = 0.0f;
+    emitCarry_ = 0.0f;
+    emitting_ = true;
+}
 void ParticleSystem::Stop() {
     emitting_ = false;
     particles_.clear();

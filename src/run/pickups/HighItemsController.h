@@ -12,6 +12,8 @@
 
 // On the pool of other run objects (Modules::poolOthers, kept across scene loads): the sky coins and sky
 // power-ups laid high above the lanes during a flight, and the three particle pools of the pick-ups.
+// Laying the sky objects (its own physics step) comes with the flights; until then it clears them and
+// serves the pools.
 class HighItemsController final : public engine::Behaviour {
 public:
     ENGINE_CLONEABLE(HighItemsController)
