@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "core/ListTemplates.h"
@@ -336,6 +337,17 @@ public:
     // The run's mission and challenge bookkeeping, read from the active records (ModulesTasks.cpp).
     static void ResetMissions();
     static void ResetChallenge();
+    // The hero touched a mission token: one more towards the active mission (missions/).
+    static void CountMissionItem();
+    // The hero touched a challenge token carrying this letter at this position of the word; returns
+    // whether that completed the challenge (missions/).
+    static bool StepChallenge(std::string_view letter, int index);
+
+    // --- pick-ups (run/pickups/ModulesPickups.cpp) ----------------------------------------------------
+    // The plus label: a copy of panelEffectAddPoint at location inside parent (at the scene root when
+    // parent is null), its child "TextXPoint" showing "+" and pointAdd, destroyed timeDestroy seconds later.
+    static void ShowPanelEffectAddPoint(int pointAdd, glm::vec3 location, engine::GameObject* parent,
+                                        float timeDestroy);
 
     // --- helpers (ModulesHelpers.cpp) -----------------------------------------------------------------
     // Decimal digits to a number; no sign and no validation: "" is 0. Only for strings the game wrote.

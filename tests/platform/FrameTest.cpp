@@ -123,3 +123,27 @@ TEST(FrameTest, CallByNameReachesEveryBehaviourWithTheMethod) {
     first.Invoke("Missing", 0.0f); // logged, never scheduled
     EXPECT_FALSE(first.IsInvoking());
 }
+
+TEST(FrameTest, ADelayedDestroyWaitsForGameTimeActiveOrNot) {
+    World world;
+    GameObject& label = world.CreateObject("Label");
+    GameObject& hidden = world.CreateObject("Hidden");
+    GameObject& now = world.CreateObject("Now");
+    const Handle<GameObject> labelHandle = &label, hiddenHandle = &hidden, nowHandle = &now;
+    world.Destroy(label, 0.5f);
+    world.Destroy(hidden, 0.5f);
+    world.Destroy(now, 0.0f);
+    hidden.SetActive(false);
+
+    world.Step(kFrame);
+    EXPECT_FALSE(nowHandle);
+    RunFrames(world, 20); // 0.35 s
+    EXPECT_TRUE(labelHandle);
+    world.clock().setTimeScale(0.0f); // paused: the time does not run out
+    RunFrames(world, 60);
+    EXPECT_TRUE(labelHandle);
+    world.clock().setTimeScale(1.0f);
+    RunFrames(world, 10);
+    EXPECT_FALSE(labelHandle);
+    EXPECT_FALSE(hiddenHandle);
+}

@@ -256,6 +256,25 @@ void World::Destroy(Component& component) {
     pendingDestroyComponents_.emplace_back(&component);
 }
 
+void World::Destroy(GameObject& object, float delaySeconds) {
+    if (delaySeconds <= 0.0f) {
+        Destroy(object);
+        return;
+    }
+    delayedDestroys_.push_back({Handle<GameObject>(&object), clock_.timePrecise() + delaySeconds});
+}
+
+void World::RunDueDestroys() {
+    const double now = clock_.timePrecise();
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& entry) {
+        GameObject* object = entry.object.get();
+        if (object == nullptr) return true; // gone already
+        if (entry.due > now) return false;
+        Destroy(*object);
+        return true;
+    });
+}
+
 void World::KeepOnSceneChange(GameObject& object) {
     GameObject* root = &object;
     while (root->parent_ != nullptr) root = root->parent_;
@@ -409,6 +428,7 @@ void World::Step(float realSeconds) {
     ListOf(kUpdateCall).ForEach(Live([](Behaviour& b) { b.Update(); }));
     invokes_.RunDue();
     routines_.RunDue();
+    RunDueDestroys();
     ListOf(kLateUpdateCall).ForEach(Live([](Behaviour& b) { b.LateUpdate(); }));
 
     ProcessDestroyed();

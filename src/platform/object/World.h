@@ -28,7 +28,7 @@ namespace engine {
 //   3. as many fixed steps as game time owes, each: FixedUpdate of the behaviours that have one, then
 //      the systems' FixedStep (physics, then its contact and trigger calls);
 //   4. Start of behaviours enabled during the steps; Update of the behaviours that have one;
-//   5. the deferred calls and routines that are due;
+//   5. the deferred calls and routines that are due, then the delayed destructions that are due;
 //   6. LateUpdate of the behaviours that have one;
 //   7. destruction of what was destroyed during the frame;
 //   8. a pending scene load;
@@ -58,6 +58,9 @@ public:
     // of a destroyed parent before then lives on.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
+    // Destroys the object once delaySeconds of game time have passed (frozen at time scale 0), whether
+    // it is active or not then; 0 or less is Destroy now. A label that lives for a moment, say.
+    void Destroy(GameObject& object, float delaySeconds);
     // Keeps a root object (and its hierarchy) alive across scene loads.
     void KeepOnSceneChange(GameObject& object);
 
@@ -130,6 +133,7 @@ private:
     void UnmarkForDestroy(GameObject& object);
     void OnReparented(GameObject& object);
     void ProcessDestroyed();
+    void RunDueDestroys();
     void Release(GameObject& object);
     void ReleaseComponent(Component& component);
     void ProcessSceneLoad();
@@ -144,6 +148,11 @@ private:
     std::vector<Handle<Component>> pendingWake_;
     std::vector<Handle<GameObject>> pendingDestroyObjects_;
     std::vector<Handle<Component>> pendingDestroyComponents_;
+    struct DelayedDestroy {
+        Handle<GameObject> object;
+        double due; // game time
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<WorldSystem*> systems_;
     std::unordered_map<std::type_index, std::unique_ptr<MethodTable>> methodTables_;
     std::set<std::string, std::less<>> reportedMisses_;

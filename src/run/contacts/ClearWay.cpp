@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "run/contacts/BarrierController.h"
 #include "run/contacts/BarrierInformation.h"
+#include "run/pickups/ItemInformation.h"
 
 namespace {
 
@@ -13,6 +14,18 @@ void ClearBarrier(const BarrierInformation& info) {
     if (parent == nullptr || info.neverDestroy) return;
     if (auto* controller = parent->GetComponent<BarrierController>()) controller->ResetBarrier();
     parent->SetActive(false);
+}
+
+// The gate and the tunnel markers stay: the camera and the hoverbike permission need them in place.
+void ClearItem(ItemInformation& item) {
+    switch (item.typeItem) {
+    case TypeItems::nextGate:
+    case TypeItems::startTunner:
+    case TypeItems::endTunner: return;
+    default: break;
+    }
+    item.ResetItem();
+    item.gameObject().SetActive(false);
 }
 
 } // namespace
@@ -25,5 +38,6 @@ void ClearWayAround(engine::World& world, const glm::vec3& center, float radius)
     for (engine::Collider* collider : physics->OverlapSphere(center, radius)) {
         engine::GameObject& object = collider->gameObject();
         if (const auto* info = object.GetComponent<BarrierInformation>()) ClearBarrier(*info);
+        if (auto* item = object.GetComponent<ItemInformation>()) ClearItem(*item);
     }
 }

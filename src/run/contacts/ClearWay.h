@@ -8,8 +8,8 @@ class World;
 } // namespace engine
 
 // Clears the hero's way after a continue or the loss of a hoverboard: every obstacle group within the
-// radius that may be removed is taken out of the run and hidden. (Pick-ups join this sweep when they are
-// written: each is reset and hidden, except the scene gates and tunnel markers the track needs in place.)
+// radius that may be removed is taken out of the run and hidden, and so is every pick-up, except the
+// gates and tunnel markers the track needs in place.
 void ClearWayAround(engine::World& world, const glm::vec3& center, float radius);
 
 // Calls `call` with every HeroExtension behaviour on the hero's object, in component order.

@@ -306,10 +306,7 @@ void HeroContacts::SetBackObjectFollow() {
     hero->ResetCameraFollow();
     if (auto* camera = CameraController::FindMain(world()))
         camera->SetObjectFollow(Modules::mainCharacter);
-    if (hero->itemCamera) {
-        world().Destroy(*hero->itemCamera);
-        hero->itemCamera.reset();
-    }
+    hero->SetBackItemCamera();
 }
 
 void HeroContacts::DeclareMethods(engine::MethodTable& table) {

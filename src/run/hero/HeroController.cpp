@@ -68,6 +68,8 @@ void HeroController::DeclareMethods(engine::MethodTable& table) {
     table.Add(kReStartMethod, &HeroController::ReStart);
     table.Add(kSetStopGameMethod, &HeroController::SetStopGame);
     table.Add(kSetupShowMenuMethod, &HeroController::SetupShowMenu);
+    table.Add(kUpdateXPointMethod, &HeroController::UpdateXPoint);
+    table.Add(kAudoHideChallengeMethod, &HeroController::AudoHideChallenge);
 }
 
 

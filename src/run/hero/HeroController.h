@@ -6,9 +6,11 @@
 #include "platform/object/Handle.h"
 #include "run/animation/TypeAniRun.h"
 #include "run/hero/StatusHero.h"
+#include "run/pickups/TypeItems.h"
 
 #include <cstdint>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -25,6 +27,7 @@ struct RaycastHit;
 
 class CameraController;
 class HeroExtension;
+class ItemInformation;
 
 // The player character's movement core. It turns the four swipe commands into lane changes, jumps and
 // rolls, keeps the hero's status, drives the hero's physics body through rises, hangs, falls and
@@ -52,6 +55,8 @@ public:
     static constexpr std::string_view kReStartMethod = "ReStart";
     static constexpr std::string_view kSetStopGameMethod = "SetStopGame";
     static constexpr std::string_view kSetupShowMenuMethod = "SetupShowMenu";
+    static constexpr std::string_view kUpdateXPointMethod = "UpdateXPoint";
+    static constexpr std::string_view kAudoHideChallengeMethod = "AudoHideChallenge";
     HeroController() = default;
     HeroController(const HeroController& other) = default;
 
@@ -90,6 +95,12 @@ public:
     static constexpr float kBarrierGatherRadius = 15.0f; // barriers gathered around a side hit
     static constexpr float kCeilingWatchPeriod = 0.5f;
     static constexpr float kCameraPitchPerSecond = 70.0f; // camera pitch lowered while climbing in flight
+    // Pick-ups: the camera's look at a gate, the multiplier label's refresh after its plus label, and the
+    // challenge panel shown after a letter.
+    static constexpr float kGateCameraFollow = 0.5f;
+    static constexpr float kGateFollowSeconds = 2.0f;
+    static constexpr float kPointLabelSeconds = 0.3f;
+    static constexpr float kChallengePanelSeconds = 2.0f;
 
     // --- scene references ---------------------------------------------------------------------------
     engine::Handle<engine::GameObject> pointCheckRay; // rays start here (the hero's own object if empty)
@@ -124,6 +135,10 @@ public:
     std::vector<engine::Handle<engine::GameObject>> listObjectHide;
     engine::Handle<engine::GameObject> modelIdelStun, modelIdelWin, modelIdelLose;
     engine::Handle<engine::GameObject> mySkis, itemCamera, skisHide, skisNow;
+    // Where the gate marker in itemCamera stood on its track piece, so it goes back there afterwards.
+    engine::Handle<engine::GameObject> itemCameraParent;
+    glm::vec3 itemCameraLocalPoint{0.0f};
+    glm::quat itemCameraLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::string valueChallenge;
     int indexChallenge = -1;
     engine::Handle<engine::GameObject> myHotAirBalloon;
@@ -215,6 +230,18 @@ public:
     // Finds the HeroExtension behaviours on the hero's object again.
     void RefreshExtensions();
 
+    // --- pick-ups (HeroPickup.cpp) ---------------------------------------------------------------------
+    // What one pick-up of kind codeItem found at x = pointXItems does at once. The boost buttons call it
+    // with useBuy true (the head start as a hoverbike, the score booster onto the multiplier).
+    void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+    // The multiplier label shows xPointPlayer (called by name after a change).
+    void UpdateXPoint();
+    // Hides the challenge panel (called by name after a letter).
+    void AudoHideChallenge();
+    // The camera is back on the hero: the gate marker it looked at goes back to its track piece, hidden
+    // (a marker with no piece to go back to is destroyed).
+    void SetBackItemCamera();
+
     // --- clips ----------------------------------------------------------------------------------------
     void CallAniNew(const Clip& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
                     float maxSpeed);
@@ -247,6 +274,8 @@ public:
     void Start() override;
     void Update() override;
     void OnCollisionExit(const engine::Collision& collision) override;
+    // The hero's body entered a trigger: a pick-up.
+    void OnTriggerEnter(engine::Collider& other) override;
     void DeclareMethods(engine::MethodTable& table) override;
 
     engine::Rigidbody* body() const;
@@ -281,6 +310,8 @@ private:
     // The main camera's follow controller (found once, then kept), or null.
     CameraController* Camera();
     void ForEachExtension(const std::function<void(HeroExtension&)>& call);
+    void PickUpItem(ItemInformation& item);
+    void FollowGate(ItemInformation& item);
     bool AnyExtension(const std::function<bool(HeroExtension&)>& call);
 
     engine::Handle<engine::Rigidbody> body_;

@@ -12,6 +12,8 @@
 
 // On the pool of other run objects (Modules::poolOthers, kept across scene loads): the sky coins and sky
 // power-ups laid high above the lanes during a flight, and the three particle pools of the pick-ups.
+// Laying the sky objects (its own physics step) comes with the flights; until then it clears them and
+// serves the pools.
 class HighItemsController final : public engine::Behaviour {
 public:
     ENGINE_CLONEABLE(HighItemsController)
@@ -32,6 +34,9 @@ public:
     int indexLane = 0;
     int oldLane = 0;
     float distance = 5.0f;
+
+    // The controller on the pool of other run objects (Modules::poolOthers), or null.
+    static HighItemsController* OfPool();
 
     // Hides every sky coin and sky item.
     void ResetAllItems();

@@ -40,7 +40,21 @@ public:
     void FixedUpdate() override;
     void DeclareMethods(engine::MethodTable& table) override;
 
+    // Coins and sky items keep their parts hidden until the hero comes near.
+    bool RevealsNearHero() const { return typeItem == TypeItems::coin || heightItem; }
+
 private:
+    bool MayShowInStatus() const;
+    void Hide();
+    void ShowOther();
+    // The next missing letter of the challenge and its model; false when there is none to carry.
+    bool TakeChallengeLetter();
+    // The active mission's model; false when the mission kind has none.
+    bool TakeMissionModel();
+    void PutModel(const engine::GameObject& model);
+    void UpdateShowItems();
+
     bool checkShowItems_ = false; // the visible parts wait for the hero to come near
     bool startNow_ = false;       // armed and live
+    bool arming_ = false;         // inside its own CallStart (an objectOther that leads back here)
 };
