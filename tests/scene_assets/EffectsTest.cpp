@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/PlayEffect.h"
+#include "run/pickups/HighItemsController.h"
 #include "run/pickups/PlayParticle.h"
 #include "scenes/effects/ParticleEffects.h"
 #include "TestWorld.h"
@@ -174,4 +175,41 @@ TEST_F(EffectsTest, PlayParticlePlaysItsSoundAndEveryDirectChildAndIsBusyByItsFi
     engine::GameObject& empty = world.CreateObject("Empty");
     EXPECT_FALSE(empty.AddComponent<PlayParticle>().IsPlay());
     Modules::audioSource.clear();
+}
+
+// --- the pools in the pick-ups' hands --------------------------------------------------------------------
+
+TEST_F(EffectsTest, TheControllersPoolsRunOutWhileBusyAndComeBackWhenTheirEffectsEnd) {
+    engine::GameObject& poolOthers = world.CreateObject("PoolOthers");
+    auto& controller = poolOthers.AddComponent<HighItemsController>();
+    tolvane::FillPickupParticlePools(world, controller, {Clip("EatCoin"), Clip("EatItem")});
+    ASSERT_EQ(controller.listParCoins.size(), static_cast<std::size_t>(tolvane::kRevealSparklePoolSize));
+    ASSERT_EQ(controller.listParEatCoins.size(), static_cast<std::size_t>(tolvane::kCoinBurstPoolSize));
+    ASSERT_EQ(controller.listParEatItems.size(), static_cast<std::size_t>(tolvane::kItemBurstPoolSize));
+    EXPECT_EQ(controller.listParEatItems[0]->parentObject(), &poolOthers);
+
+    auto busy = [](const std::vector<engine::Handle<engine::GameObject>>& pool) {
+        int playing = 0;
+        for (const auto& burst : pool)
+            playing += burst->GetComponent<PlayParticle>()->IsPlay() ? 1 : 0;
+        return playing;
+    };
+    for (int i = 0; i <= tolvane::kCoinBurstPoolSize; ++i)
+        controller.PlayEffectEatCoins({0.0f, 1.0f, 2.0f * i});
+    EXPECT_EQ(busy(controller.listParEatCoins), tolvane::kCoinBurstPoolSize);
+    EXPECT_EQ(controller.listParEatCoins.back()->transform().position().z,
+              2.0f * (tolvane::kCoinBurstPoolSize - 1))
+        << "the one more found every burst busy and was skipped";
+
+    test.Seconds(1.5);
+    EXPECT_EQ(busy(controller.listParEatCoins), 0);
+    controller.PlayEffectEatCoins({0.0f, 1.0f, 99.0f});
+    EXPECT_EQ(controller.listParEatCoins[0]->transform().position().z, 99.0f);
+
+    // The sparkle goes under its coin and plays there.
+    engine::GameObject& coin = world.CreateObject("Coin");
+    controller.PlayEffectCoin(coin);
+    const engine::GameObject& sparkle = *controller.listParCoins[0];
+    ASSERT_EQ(sparkle.parentObject(), &coin);
+    EXPECT_TRUE(sparkle.GetComponent<engine::ParticleSystem>()->isPlaying());
 }
