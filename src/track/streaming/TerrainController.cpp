@@ -157,7 +157,6 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
     }
     // 3. The first-run guide keeps to the first few slots, over and over.
     if (Modules::gameGuide == "YES" && i >= maxShowTerrainFront) i = 0;
-    if (i >= length) i = 0;
 
     // 4. The instance: a substitute's when laying forward, the slot's own when laying backward.
     const int slot = runFront >= 1 ? ChooseSlot(i) : i;
