@@ -10,6 +10,7 @@
 #include "track/streaming/TerrainInformation.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,9 @@ constexpr int kCoins = 12;
 constexpr float kTrackSpeed = 20.0f;
 
 engine::GameObject& PieceTemplate(engine::World& world, engine::GameObject& holder, int type) {
-    engine::GameObject& piece = world.CreateObject("Piece" + std::to_string(type), &holder);
+    engine::GameObject& piece = world.CreateObject(fmt::format("Piece{}", type), &holder);
     auto& information = piece.AddComponent<TerrainInformation>();
-    information.codeTerrain = "T" + std::to_string(type);
+    information.codeTerrain = fmt::format("T{}", type);
     information.lengthTerrain = 10.0f + 2.0f * static_cast<float>(type);
     engine::GameObject& displays = world.CreateObject("Displays", &piece);
     world.CreateObject("Sign", &displays);
@@ -54,7 +55,7 @@ TerrainController& BuildTrack(TestWorld& world) {
     for (int scene = 0; scene < kScenes; ++scene) {
         std::vector<std::string> codes;
         for (int slot = 0; slot < kSlots; ++slot)
-            codes.push_back("T" + std::to_string((slot * 7 + scene) % kTypes));
+            codes.push_back(fmt::format("T{}", (slot * 7 + scene) % kTypes));
         pool.listSceneTerrain.emplace_back(codes);
     }
     Modules::poolTerrains = &poolObject;

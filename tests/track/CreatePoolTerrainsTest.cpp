@@ -1,6 +1,7 @@
 // The track-piece pool, built one instance per physics step while the loading bar fills.
 #include "TrackFixture.h"
 
+#include <fmt/format.h>
 #include <set>
 
 namespace {
@@ -9,7 +10,7 @@ class PoolTest : public ::testing::Test {
 protected:
     // A template with one coin, so a built copy shows whether GetStart ran on it.
     engine::GameObject& Template(const std::string& code) {
-        engine::GameObject& piece = w().CreateObject("Piece" + code, holder);
+        engine::GameObject& piece = w().CreateObject(fmt::format("Piece{}", code), holder);
         auto& information = piece.AddComponent<TerrainInformation>();
         information.codeTerrain = code;
         engine::GameObject& coins = w().CreateObject("Coins", &piece);

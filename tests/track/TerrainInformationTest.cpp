@@ -8,6 +8,7 @@
 #include "run/pickups/ItemInformation.h"
 #include "TestWorld.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -135,12 +136,12 @@ TEST_F(PieceTest, ASpreadOutResetHandlesHandelPerTimeObjectsAFrame) {
     engine::GameObject& insteads = Child(*piece, "Insteads");
     std::vector<CountingPickUp*> pickUps;
     for (int k = 0; k < 25; ++k) {
-        engine::GameObject& display = Child(displays, "D" + std::to_string(k));
+        engine::GameObject& display = Child(displays, fmt::format("D{}", k));
         pickUps.push_back(&display.AddComponent<CountingPickUp>());
         display.SetActive(false);
     }
     for (int k = 0; k < 3; ++k)
-        Child(insteads, "I" + std::to_string(k));
+        Child(insteads, fmt::format("I{}", k));
     info->containDisplays = &displays;
     info->containInsteads = &insteads;
     info->GetStart();
@@ -184,6 +185,7 @@ struct TwoSideCase {
     int reducedEffect;
     bool shown;
 };
+void PrintTo(const TwoSideCase& c, std::ostream* os) { *os << "effects level " << c.reducedEffect; }
 
 class TwoSideTest : public PieceTest, public ::testing::WithParamInterface<TwoSideCase> {};
 

@@ -119,6 +119,7 @@ struct ScoreCase {
     float score;
     const char* shown;
 };
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.shown; }
 
 class ScoreLabelTest : public RunTest, public ::testing::WithParamInterface<ScoreCase> {};
 

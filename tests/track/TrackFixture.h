@@ -7,6 +7,7 @@
 #include "track/streaming/TerrainController.h"
 #include "track/streaming/TerrainInformation.h"
 
+#include <fmt/format.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -59,7 +60,7 @@ protected:
         poolObject = &w.CreateObject("PoolTerrains");
         pool = &poolObject->AddComponent<CreatePoolTerrains>();
         for (const PieceType& type : types) {
-            engine::GameObject& piece = w.CreateObject("Piece" + type.code, &holder);
+            engine::GameObject& piece = w.CreateObject(fmt::format("Piece{}", type.code), &holder);
             auto& information = piece.AddComponent<TerrainInformation>();
             information.codeTerrain = type.code;
             information.lengthTerrain = type.length;
