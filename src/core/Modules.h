@@ -426,6 +426,10 @@ public:
     // The opponent-race banner (typeMessage 0 a win, 1 a loss) and its coin bonus.
     static void ShowMessageWinLose(int typeMessage, std::string_view textTitle, int valueBonus);
 
+    // --- the bonus road (run/bonus/) ------------------------------------------------------------------
+    // The bonus-road message of the given type; the track shows type 2 when the bonus scene turns round.
+    static void ShowMessageBonusRoad(int typeMessage);
+
 private:
     // The run values back to their initial values: the first step of ResetGame.
     static void RestoreRunValues();

@@ -117,6 +117,10 @@ public:
         "버튼을 눌러\n<color=lime>헤드 스타트</color> 사용",
         "点击按钮使用\n<color=lime>冲刺起步</color>",
         "Chạm nút để\ndùng <color=lime>KHỞI ĐẦU NHANH</color>");
+    // The in-run target panel's name when the target is the player's own best.
+    static inline const Table playHighScore = lang_detail::Texts( //
+        "HIGH SCORE", "РЕКОРД", "MEILLEUR SCORE", "BESTWERT", "RÉCORD", "RECORDE", "أعلى نتيجة", "ハイスコア",
+        "최고 점수", "最高分", "ĐIỂM CAO");
     static inline const Table playBeginMove = lang_detail::Texts( //
         "Now run!", "А теперь беги!", "Maintenant, cours !", "Jetzt lauf!", "¡Ahora corre!", "Agora corra!",
         "والآن اركض!", "さあ、走れ！", "이제 달려!", "现在开跑！", "Giờ thì chạy!");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,4 +48,13 @@ public:
 
     void FixedUpdate() override;
     void DeclareMethods(engine::MethodTable& table) override;
+
+private:
+    // Hands the instances of every scene whose slots are all built (or that has none) to listUseTerrain,
+    // so the scene indices of listUseTerrain stay those of listSceneTerrain.
+    void CloseFinishedScenes();
+    // The first template with this code; for a code no template has, the first template (logged once).
+    engine::GameObject* TemplateFor(const std::string& code);
+
+    std::set<std::string, std::less<>> reportedCodes_; // codes already logged as having no template
 };

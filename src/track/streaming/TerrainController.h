@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Handle.h"
+#include "platform/routine/Routine.h"
 
 class CreatePoolTerrains;
 class TerrainInformation;
@@ -82,4 +84,37 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
     void DeclareMethods(engine::MethodTable& table) override;
+
+    // How long a passing marker stays, and the shortest gap between two markers or two downloads.
+    static constexpr float kMarkerLife = 1.0f;
+    static constexpr float kMarkerGap = 0.2f;
+    static constexpr float kDownloadGap = 0.2f;
+    // The bonus scene's run-in: speed added per step, the gap between steps, and the speed it stops at.
+    static constexpr float kSpeedBackStep = 0.75f;
+    static constexpr float kSpeedBackGap = 0.25f;
+    static constexpr float kSpeedBackTop = 10.0f;
+    // Digits the score label is padded to.
+    static constexpr int kScoreDigits = 7;
+
+private:
+    // The pool, taken from Modules::poolTerrains when it is not known yet.
+    CreatePoolTerrains* Pool();
+    // Puts every piece on the track away and starts an empty track.
+    void ClearTrack();
+    void RestoreMaxShow();
+    // The slot whose instance is laid for sequence slot i: a substitute's, or i itself.
+    int ChooseSlot(int i);
+    // Whether a slot comes up within the next maxShowTerrainFront placements from slot i.
+    bool InProtectedWindow(int slot, int i, int length) const;
+    // The per-frame steps.
+    void CrashSlide();
+    bool TrackMayMove() const;
+    void Recycle();
+    void AddScore(float distance);
+    void UpdatePassing();
+    // A fault of the scene set-up, logged once per kind.
+    void LogOnce(const std::string& message);
+
+    std::set<std::string, std::less<>> reported_;
+    engine::RoutineId avatarDownload_ = 0; // the target panel's picture download, 0 when none
 };

@@ -45,8 +45,16 @@ public:
     int typeReset = 0; // 0 hiding the insteads, 1 showing the displays
     bool startReset = false;
 
+    // Collects the display and instead lists and their local positions (once, when the pool builds it).
     void GetStart();
+    // Resets the contents for a new placement: at once, or spread over the next frames when handleSafe.
     void Restart(bool handleSafe);
 
     void Update() override;
+
+private:
+    // One unit of the spread-out reset; false once the reset has finished (which ends the frame's work).
+    bool ResetStep();
+    void HideInstead(std::size_t index);
+    void ShowDisplay(std::size_t index);
 };
