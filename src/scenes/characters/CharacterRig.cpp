@@ -2,7 +2,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
-#include "scenes/characters/CharacterPart.h"
+#include "scenes/shapes/ShapePart.h"
 
 #include <string>
 
@@ -17,8 +17,8 @@ engine::GameObject& Bone(engine::World& world, engine::GameObject& parent, std::
 }
 
 void Part(engine::GameObject& bone, const glm::vec3& center, const glm::vec3& size, const glm::vec4& color,
-          CharacterPart::Shape shape = CharacterPart::Shape::Box) {
-    auto& part = bone.AddComponent<CharacterPart>();
+          ShapePart::Shape shape = ShapePart::Shape::Box) {
+    auto& part = bone.AddComponent<ShapePart>();
     part.shape = shape;
     part.center = center;
     part.size = size;
@@ -70,7 +70,7 @@ void BuildCharacterRig(engine::World& world, engine::GameObject& root, const Cha
         engine::GameObject& hand =
             Bone(world, arm, left ? kHandLeft : kHandRight, {0.0f, -look.armLength, 0.0f});
         Part(hand, {0.0f, -look.hand * 0.5f, 0.0f}, glm::vec3(look.hand), look.skin,
-             CharacterPart::Shape::Ball);
+             ShapePart::Shape::Ball);
 
         engine::GameObject& leg = Bone(world, body, left ? kLegLeft : kLegRight,
                                        {static_cast<float>(side) * look.torso.x * 0.25f, 0.0f, 0.0f});

@@ -1,0 +1,50 @@
+#include "scenes/track/TrackPool.h"
+
+#include <string>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "scenes/track/TrackPieces.h"
+#include "scenes/track/TrackTuning.h"
+#include "track/streaming/TerrainController.h"
+
+std::vector<ListCodeTerrain> TrackSequences() {
+    using Codes = std::vector<std::string>;
+    std::vector<ListCodeTerrain> scenes;
+    // 0, the main line: streets and trains, a first gate, the first oncoming trains.
+    scenes.emplace_back(Codes{"S00", "S01", "S02", "S04", "B01", "T01", "S03", "B02", "T03", "M01", "B03", "G01",
+                              "T05", "B04", "T04", "M03", "S02", "B06", "T02", "B05"});
+    // 1, the rail yard: more trains, the rooftop run, oncoming trains down the middle.
+    scenes.emplace_back(Codes{"S02", "S00", "S04", "S01", "T02", "B03", "T06", "M02", "B06", "T05", "S03", "T01",
+                              "B04", "M01", "T04", "B02", "M03", "S00", "B01", "T03"});
+    // 2, under the city: tunnels between the streets.
+    scenes.emplace_back(Codes{"S04", "S01", "S00", "S02", "B02", "U01", "S03", "B06", "T03", "U02", "M02", "G01",
+                              "B01", "T02", "U01", "B05", "T05", "S01", "B03", "T01"});
+    // 3 and 4, the bonus scenes: coins everywhere, a few easy trains to run over.
+    scenes.emplace_back(Codes{"C01", "C03", "C02", "C04", "S01", "C01", "T03", "C03", "C02", "S02", "C04", "C01",
+                              "T06", "C03", "C02", "C04"});
+    scenes.emplace_back(Codes{"C03", "C01", "C04", "C02", "S04", "C03", "T04", "C01", "C02", "C04", "B01", "C03",
+                              "C02", "C01", "T03", "C04", "B03"});
+    return scenes;
+}
+
+void BuildTrackPool(engine::World& world, engine::GameObject& poolObject, CreatePoolTerrains& pool) {
+    engine::World::BuildScope scope(world);
+    engine::GameObject& holder = world.CreateObject(std::string(kTrackTemplatesName), &poolObject);
+    pool.listTypeTerrain.clear();
+    for (engine::GameObject* piece : BuildTrackPieces(world, holder)) pool.listTypeTerrain.emplace_back(piece);
+    pool.listSceneTerrain = TrackSequences();
+}
+
+void ApplyTrackTuning(TerrainController& terrain) {
+    using T = TrackTuning;
+    terrain.listIndexScenesNormal.assign(T::listIndexScenesNormal.begin(), T::listIndexScenesNormal.end());
+    terrain.listIndexScenesBonus.assign(T::listIndexScenesBonus.begin(), T::listIndexScenesBonus.end());
+    terrain.maxShowTerrainFront = T::maxShowTerrainFront;
+    terrain.maxShowTerrainBack = T::maxShowTerrainBack;
+    terrain.numEditSpeed = T::numEditSpeed;
+    terrain.pointBySpeed = T::pointBySpeed;
+    terrain.timeChangeSpeed = T::timeChangeSpeed;
+    terrain.stepSpeedMove = T::stepSpeedMove;
+    terrain.destanShowMore = T::destanShowMore;
+}
