@@ -2,7 +2,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
-#include "scenes/shapes/ShapePart.h"
+#include "scenes/shapes/Shapes.h"
 
 #include <string>
 
@@ -18,11 +18,8 @@ engine::GameObject& Bone(engine::World& world, engine::GameObject& parent, std::
 
 void Part(engine::GameObject& bone, const glm::vec3& center, const glm::vec3& size, const glm::vec4& color,
           ShapePart::Shape shape = ShapePart::Shape::Box) {
-    auto& part = bone.AddComponent<ShapePart>();
-    part.shape = shape;
-    part.center = center;
-    part.size = size;
-    part.color = color;
+    if (shape == ShapePart::Shape::Ball) AddBall(bone, center, size, color);
+    else AddBox(bone, center, size, color);
 }
 
 } // namespace

@@ -332,14 +332,16 @@ BarrierController& PieceBuilder::RampTrain(int lane, float zNear, int cars, cons
         AddBox(ramp, {0.0f, kHalf * kRampThickness + 0.01f, along}, {kTrainWidth - 0.6f, 0.02f, 0.5f},
                palette::stripeYellow);
     }
-    // Trestles under the slab (visual).
+    // Trestles under the slab: nobody runs under a ramp.
     for (int i = 1; i <= 2; ++i) {
         const float t = static_cast<float>(i) / 3.0f;
         const float height = t * kTrainHeight - kRampThickness;
         for (int side = -1; side <= 1; side += 2) {
-            engine::GameObject& leg = Object(NextName("Trestle"), root,
-                                             {static_cast<float>(side) * 1.2f, kHalf * height, nearEnd + t * kRampLength});
-            AddBox(leg, vec3(0.0f), {0.25f, height, 0.25f}, palette::post);
+            const vec3 size{0.25f, height, 0.25f};
+            engine::GameObject& leg = BarrierBox(NextName("Trestle"), root,
+                                                 {static_cast<float>(side) * 1.2f, kHalf * height, nearEnd + t * kRampLength}, size);
+            leg.AddComponent<BarrierInformation>();
+            AddBox(leg, vec3(0.0f), size, palette::post);
         }
     }
 
