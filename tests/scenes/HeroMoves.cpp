@@ -1,11 +1,11 @@
 #include "HeroMoves.h"
 
-#include <map>
-
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "run/hero/HeroController.h"
 #include "TestWorld.h"
+
+#include <map>
 
 namespace {
 
@@ -44,7 +44,8 @@ float HeroMoves::At(const std::vector<float>& profile, float frameTime, float se
         return i + 1 < profile.size() ? profile[i] + f * (profile[i + 1] - profile[i]) : profile[i];
     }
     // Past the measurement: free fall from the last measured speed.
-    const float speed = profile.size() >= 2 ? (profile.back() - profile[profile.size() - 2]) / frameTime : 0.0f;
+    const float speed =
+        profile.size() >= 2 ? (profile.back() - profile[profile.size() - 2]) / frameTime : 0.0f;
     const float t = (at - last) * frameTime;
     return profile.back() + speed * t - 0.5f * kGravity * t * t;
 }

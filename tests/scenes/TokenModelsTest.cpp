@@ -1,15 +1,15 @@
 // The models challenge and mission tokens take when they are armed.
-#include <set>
-#include <tuple>
-#include <vector>
-
-#include <gtest/gtest.h>
+#include "scenes/tokens/TokenModels.h"
 
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "scenes/shapes/ShapePart.h"
-#include "scenes/tokens/TokenModels.h"
 #include "TestWorld.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -18,8 +18,8 @@ using Look = std::vector<std::tuple<int, float, float, float, float, float, floa
 Look LookOf(const engine::GameObject& object) {
     Look look;
     for (const ShapePart* p : object.GetComponentsInChildren<ShapePart>(true))
-        look.emplace_back(static_cast<int>(p->shape), p->center.x, p->center.y, p->center.z, p->size.x, p->size.y,
-                          p->size.z, p->color.r, p->color.g, p->color.b);
+        look.emplace_back(static_cast<int>(p->shape), p->center.x, p->center.y, p->center.z, p->size.x,
+                          p->size.y, p->size.z, p->color.r, p->color.g, p->color.b);
     return look;
 }
 
@@ -74,7 +74,9 @@ TEST_F(TokenModels, EveryMissionKindHasAModelAndABadge) {
         const engine::Image& image = *mission.icon.image;
         ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(image.width * image.height * 4));
         EXPECT_EQ(mission.icon.rect.z, static_cast<float>(image.width));
-        const auto alpha = [&](int x, int y) { return image.rgba[static_cast<std::size_t>((y * image.width + x) * 4 + 3)]; };
+        const auto alpha = [&](int x, int y) {
+            return image.rgba[static_cast<std::size_t>((y * image.width + x) * 4 + 3)];
+        };
         EXPECT_EQ(alpha(0, 0), 0) << "a round badge leaves its corners clear";
         EXPECT_EQ(alpha(image.width / 2, image.height / 2), 255);
     }

@@ -1,7 +1,5 @@
 #include "TrackBench.h"
 
-#include <gtest/gtest.h>
-
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "run/contacts/BarrierController.h"
@@ -11,6 +9,8 @@
 #include "track/streaming/CreatePoolTerrains.h"
 #include "track/streaming/TerrainInformation.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // The display objects of a piece, as the piece collects them: the children of containDisplays, the
@@ -19,16 +19,20 @@ namespace {
 std::vector<engine::GameObject*> Displays(const TerrainInformation& info) {
     std::vector<engine::GameObject*> displays;
     if (info.containDisplays)
-        for (engine::GameObject* child : info.containDisplays->children()) displays.push_back(child);
+        for (engine::GameObject* child : info.containDisplays->children())
+            displays.push_back(child);
     if (info.coinDisplays)
         for (engine::GameObject* group : info.coinDisplays->children())
-            for (engine::GameObject* coin : group->children()) displays.push_back(coin);
+            for (engine::GameObject* coin : group->children())
+                displays.push_back(coin);
     for (const auto& entry : info.listObjectChilds) {
         if (!entry) continue;
-        if (entry->GetComponent<BarrierController>() != nullptr || entry->GetComponent<ItemInformation>() != nullptr) {
+        if (entry->GetComponent<BarrierController>() != nullptr ||
+            entry->GetComponent<ItemInformation>() != nullptr) {
             displays.push_back(entry.get());
         } else {
-            for (engine::GameObject* child : entry->children()) displays.push_back(child);
+            for (engine::GameObject* child : entry->children())
+                displays.push_back(child);
         }
     }
     return displays;
@@ -37,10 +41,12 @@ std::vector<engine::GameObject*> Displays(const TerrainInformation& info) {
 std::vector<engine::GameObject*> Insteads(const TerrainInformation& info) {
     std::vector<engine::GameObject*> insteads;
     if (info.containInsteads)
-        for (engine::GameObject* child : info.containInsteads->children()) insteads.push_back(child);
+        for (engine::GameObject* child : info.containInsteads->children())
+            insteads.push_back(child);
     if (info.coinInsteads)
         for (engine::GameObject* group : info.coinInsteads->children())
-            for (engine::GameObject* coin : group->children()) insteads.push_back(coin);
+            for (engine::GameObject* coin : group->children())
+                insteads.push_back(coin);
     return insteads;
 }
 
@@ -71,7 +77,9 @@ const TerrainInformation& TrackBench::Info(const std::string& code) const {
     return *Template(code)->GetComponent<TerrainInformation>();
 }
 
-float TrackBench::Length(const std::string& code) const { return Info(code).lengthTerrain; }
+float TrackBench::Length(const std::string& code) const {
+    return Info(code).lengthTerrain;
+}
 
 engine::GameObject& TrackBench::Lay(const std::string& code, int copy, float z) {
     engine::GameObject*& piece = copies_[{code, copy}];
@@ -85,14 +93,16 @@ engine::GameObject& TrackBench::Lay(const std::string& code, int copy, float z) 
 std::vector<BarrierController*> TrackBench::Chances(engine::GameObject& piece) {
     std::vector<BarrierController*> chances;
     for (engine::GameObject* display : Displays(*piece.GetComponent<TerrainInformation>()))
-        if (auto* barrier = display->GetComponent<BarrierController>(); barrier != nullptr && barrier->percentShow < 100)
+        if (auto* barrier = display->GetComponent<BarrierController>();
+            barrier != nullptr && barrier->percentShow < 100)
             chances.push_back(barrier);
     return chances;
 }
 
 void TrackBench::Arrange(engine::GameObject& piece, const std::vector<bool>& shown, bool guide) {
     const TerrainInformation& info = *piece.GetComponent<TerrainInformation>();
-    for (engine::GameObject* instead : Insteads(info)) instead->SetActive(false);
+    for (engine::GameObject* instead : Insteads(info))
+        instead->SetActive(false);
     std::size_t chance = 0;
     for (engine::GameObject* display : Displays(info)) {
         display->SetActive(true);
@@ -116,7 +126,8 @@ std::vector<std::vector<bool>> TrackBench::States(engine::GameObject& piece) {
     std::vector<std::vector<bool>> states;
     for (std::size_t bits = 0; bits < (std::size_t{1} << n); ++bits) {
         std::vector<bool> shown(n);
-        for (std::size_t k = 0; k < n; ++k) shown[k] = (bits >> k & 1u) == 0;
+        for (std::size_t k = 0; k < n; ++k)
+            shown[k] = (bits >> k & 1u) == 0;
         states.push_back(std::move(shown));
     }
     return states;
@@ -128,6 +139,7 @@ OncomingReach TrackBench::reach() const {
 
 std::vector<Solid> SolidsOf(const std::vector<engine::GameObject*>& pieces, const OncomingReach& reach) {
     std::vector<Solid> solids;
-    for (const engine::GameObject* piece : pieces) CollectSolids(*piece, reach, solids);
+    for (const engine::GameObject* piece : pieces)
+        CollectSolids(*piece, reach, solids);
     return solids;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "TestWorld.h"
+#include "TrackModel.h"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "TestWorld.h"
-#include "TrackModel.h"
 
 class BarrierController;
 class CreatePoolTerrains;

@@ -1,13 +1,6 @@
 // The track's scene data holds together: sequences name pieces that exist, substitutes can be laid, the
 // guide's pieces suit the menu, obstacles stand inside their pieces where their groups say, every solid
 // can be seen, and the tuning gives the run its pace.
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <set>
-
-#include <gtest/gtest.h>
-
 #include "core/GameLayers.h"
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
@@ -24,6 +17,12 @@
 #include "track/streaming/TerrainController.h"
 #include "track/streaming/TerrainInformation.h"
 #include "TrackBench.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <set>
 
 namespace {
 
@@ -60,7 +59,8 @@ protected:
     std::vector<std::string> Options(const std::string& code) {
         std::vector<std::string> options{code};
         if (bench.Template(code) == nullptr) return options;
-        for (const std::string& other : bench.Info(code).listTerrainRan) options.push_back(other);
+        for (const std::string& other : bench.Info(code).listTerrainRan)
+            options.push_back(other);
         return options;
     }
     const std::vector<ListCodeTerrain>& scenes() { return bench.pool().listSceneTerrain; }
@@ -105,14 +105,16 @@ TEST_F(TrackData, TheTemplatesOutliveASceneChange) {
     world.KeepOnSceneChange(bench.poolObject());
     world.RegisterScene("Elsewhere", [](engine::World&) {});
     world.LoadSceneNow("Elsewhere");
-    for (const auto& piece : bench.pool().listTypeTerrain) EXPECT_TRUE(piece);
+    for (const auto& piece : bench.pool().listTypeTerrain)
+        EXPECT_TRUE(piece);
 }
 
 TEST_F(TrackData, EveryCodeInASequenceOrSubstituteListNamesATemplate) {
     for (const ListCodeTerrain& scene : scenes())
         for (const std::string& code : scene.listTerrain) {
             EXPECT_NE(bench.Template(code), nullptr) << code;
-            for (const std::string& other : Options(code)) EXPECT_NE(bench.Template(other), nullptr) << other;
+            for (const std::string& other : Options(code))
+                EXPECT_NE(bench.Template(other), nullptr) << other;
         }
 }
 
@@ -128,18 +130,21 @@ TEST_F(TrackData, ASubstituteStandsInTheSameSceneOutsideTheStretchOnTheTrack) {
                 bool found = false;
                 for (std::size_t j = 0; j < codes.size() && !found; ++j)
                     found = codes[j] == other && (j < i || j >= i + static_cast<std::size_t>(ahead));
-                EXPECT_TRUE(found) << "scene " << s << " slot " << i << " (" << codes[i] << ") cannot get " << other;
+                EXPECT_TRUE(found) << "scene " << s << " slot " << i << " (" << codes[i] << ") cannot get "
+                                   << other;
             }
         }
     }
 }
 
 TEST_F(TrackData, ThereAreThreeNormalAndTwoBonusScenesOfSixteenSlotsOrMore) {
-    std::set<int> normal(TrackTuning::listIndexScenesNormal.begin(), TrackTuning::listIndexScenesNormal.end());
+    std::set<int> normal(TrackTuning::listIndexScenesNormal.begin(),
+                         TrackTuning::listIndexScenesNormal.end());
     std::set<int> bonus(TrackTuning::listIndexScenesBonus.begin(), TrackTuning::listIndexScenesBonus.end());
     EXPECT_GE(normal.size(), 3u);
     EXPECT_GE(bonus.size(), 2u);
-    for (const int scene : normal) EXPECT_EQ(bonus.count(scene), 0u) << scene;
+    for (const int scene : normal)
+        EXPECT_EQ(bonus.count(scene), 0u) << scene;
     for (const std::set<int>* list : {&normal, &bonus})
         for (const int scene : *list) {
             ASSERT_GE(scene, 0);
@@ -153,8 +158,10 @@ TEST_F(TrackData, NormalScenesHoldNoBonusRoad) {
         if (!IsNormal(s)) continue;
         for (const std::string& code : scenes()[s].listTerrain)
             for (const std::string& option : Options(code))
-                for (const ItemInformation* item : bench.Template(option)->GetComponentsInChildren<ItemInformation>(true))
-                    EXPECT_TRUE(item->typeItem != TypeItems::roadBonus && item->typeItem != TypeItems::boxBonus)
+                for (const ItemInformation* item :
+                     bench.Template(option)->GetComponentsInChildren<ItemInformation>(true))
+                    EXPECT_TRUE(item->typeItem != TypeItems::roadBonus &&
+                                item->typeItem != TypeItems::boxBonus)
                         << option << " " << item->gameObject().path();
     }
 }
@@ -164,7 +171,8 @@ TEST_F(TrackData, TheGuideLoopsOverPiecesThatSupportTheMenu) {
         const auto& codes = scenes()[static_cast<std::size_t>(scene)].listTerrain;
         for (int slot = 0; slot < TrackTuning::maxShowTerrainFront; ++slot)
             for (const std::string& code : Options(codes[static_cast<std::size_t>(slot)]))
-                EXPECT_TRUE(bench.Info(code).supportMenu) << "scene " << scene << " slot " << slot << " " << code;
+                EXPECT_TRUE(bench.Info(code).supportMenu)
+                    << "scene " << scene << " slot " << slot << " " << code;
     }
 }
 
@@ -193,7 +201,8 @@ TEST_F(TrackData, SolidsStayInsideTheirPieceAndObstaclesClearOfItsEnds) {
         const float half = 0.5f * bench.Length(code);
         for (const engine::BoxCollider* box : Solids(piece)) {
             const auto [low, high] = ZRange(*box);
-            const bool obstacle = box->gameObject().layer() == GameLayers::kBarrier && !IsWall(box->gameObject());
+            const bool obstacle =
+                box->gameObject().layer() == GameLayers::kBarrier && !IsWall(box->gameObject());
             const float margin = obstacle ? kEndMargin : 0.0f;
             EXPECT_GE(low, -half + margin - 1e-3f) << box->gameObject().path();
             EXPECT_LE(high, half - margin + 1e-3f) << box->gameObject().path();
@@ -205,7 +214,8 @@ TEST_F(TrackData, ObstacleGroupsStandAtTheMiddleOfWhatTheyHold) {
     // An obstacle's near end is its group's z less half its length: that decides when it is hidden,
     // when it starts to drive and when it sounds its horn.
     for (const std::string& code : bench.codes())
-        for (const BarrierController* group : bench.Template(code)->GetComponentsInChildren<BarrierController>(true)) {
+        for (const BarrierController* group :
+             bench.Template(code)->GetComponentsInChildren<BarrierController>(true)) {
             float low = std::numeric_limits<float>::infinity(), high = -low;
             for (const engine::BoxCollider* box : Solids(group->gameObject())) {
                 const auto [a, b] = ZRange(*box);
@@ -213,7 +223,8 @@ TEST_F(TrackData, ObstacleGroupsStandAtTheMiddleOfWhatTheyHold) {
                 high = std::max(high, b);
             }
             ASSERT_LT(low, high) << group->gameObject().path() << " holds no solid";
-            EXPECT_NEAR(group->transform().position().z, 0.5f * (low + high), 1e-3f) << group->gameObject().path();
+            EXPECT_NEAR(group->transform().position().z, 0.5f * (low + high), 1e-3f)
+                << group->gameObject().path();
             EXPECT_NEAR(group->lengthBarrier, high - low, 1e-3f) << group->gameObject().path();
         }
 }
@@ -265,7 +276,8 @@ TEST_F(TrackData, PickUpsAreTriggersWithTheirModels) {
                 EXPECT_TRUE(item->pointFllow->IsDescendantOf(object));
                 break;
             case TypeItems::startTunner:
-            case TypeItems::endTunner: break;
+            case TypeItems::endTunner:
+                break;
             default:
                 ASSERT_TRUE(item->meshShow);
                 EXPECT_EQ(item->meshShow->parentObject(), &object);
@@ -286,7 +298,8 @@ TEST_F(TrackData, CoinGroupsHoldCoinsAndEmptyPowerUpSpots) {
                     if (item != nullptr) {
                         EXPECT_EQ(item->typeItem, TypeItems::coin) << spot->path();
                     } else {
-                        EXPECT_TRUE(spot->name() == "PowerUpSpot" && spot->components().empty()) << spot->path();
+                        EXPECT_TRUE(spot->name() == "PowerUpSpot" && spot->components().empty())
+                            << spot->path();
                     }
                 }
     }
@@ -353,7 +366,8 @@ TEST_F(TrackData, ThreePiecesAheadGiveTimeToReadTheTrackAtTopSpeed) {
             float length = -TrackTuning::destanShowMore;
             for (int k = 0; k < ahead; ++k) {
                 float shortest = std::numeric_limits<float>::infinity();
-                for (const std::string& code : Options(codes[(i + static_cast<std::size_t>(k)) % codes.size()]))
+                for (const std::string& code :
+                     Options(codes[(i + static_cast<std::size_t>(k)) % codes.size()]))
                     shortest = std::min(shortest, bench.Length(code));
                 length += shortest;
             }
@@ -375,7 +389,8 @@ TEST(TrackTuningTest, TheRunOpensAtThirtyAndReachesTopSpeedInAFewMinutes) {
         (Modules::maxSpeedGame - Modules::speedGameStart) / terrain.stepSpeedMove * terrain.timeChangeSpeed;
     EXPECT_GE(rampSeconds, 120.0f);
     EXPECT_LE(rampSeconds, 300.0f);
-    const float afterAMinute = Modules::speedGameStart + 60.0f / terrain.timeChangeSpeed * terrain.stepSpeedMove;
+    const float afterAMinute =
+        Modules::speedGameStart + 60.0f / terrain.timeChangeSpeed * terrain.stepSpeedMove;
     EXPECT_GE(afterAMinute / Modules::speedGameStart, 1.2f) << "visibly faster within the first minute";
     EXPECT_EQ(terrain.listIndexScenesNormal.size(), TrackTuning::listIndexScenesNormal.size());
     EXPECT_EQ(terrain.listIndexScenesBonus.size(), TrackTuning::listIndexScenesBonus.size());

@@ -1,29 +1,28 @@
 #include "TrackModel.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
-
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "run/contacts/BarrierController.h"
 #include "run/contacts/BarrierInformation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+
 namespace {
 
 constexpr float kNoGround = -std::numeric_limits<float>::infinity();
-constexpr float kLaneWidth = 5.0f;        // the hero's lanes are 5 apart
-constexpr float kLevel = 0.05f;           // heights this close are the same surface
-constexpr float kRampClimb = 0.6f;        // a ramp's surface rises less than this from one sample to the next
-constexpr float kTouch = 0.02f;           // boxes overlapping by less than this only touch
-constexpr float kBottomOfWorld = -20.0f;  // below this the hero has fallen off the track
+constexpr float kLaneWidth = 5.0f;       // the hero's lanes are 5 apart
+constexpr float kLevel = 0.05f;          // heights this close are the same surface
+constexpr float kRampClimb = 0.6f;       // a ramp's surface rises less than this from one sample to the next
+constexpr float kTouch = 0.02f;          // boxes overlapping by less than this only touch
+constexpr float kBottomOfWorld = -20.0f; // below this the hero has fallen off the track
 
 // The (z, y) range of a convex polygon cut to a z window; false when they do not meet.
 bool RangeInWindow(const std::array<glm::vec2, 4>& polygon, float za, float zb, float& low, float& high) {
@@ -72,8 +71,8 @@ void CollectSolids(const engine::GameObject& root, const OncomingReach& reach, s
         constexpr glm::vec2 kFace[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
         for (int i = 0; i < 4; ++i) {
             for (const float side : {-0.5f, 0.5f}) {
-                const glm::vec3 corner =
-                    transform.TransformPoint(local.center + local.size * glm::vec3(side, kFace[i].x, kFace[i].y));
+                const glm::vec3 corner = transform.TransformPoint(
+                    local.center + local.size * glm::vec3(side, kFace[i].x, kFace[i].y));
                 solid.x0 = std::min(solid.x0, corner.x);
                 solid.x1 = std::max(solid.x1, corner.x);
                 solid.z0 = std::min(solid.z0, corner.z);
@@ -104,16 +103,28 @@ void CollectSolids(const engine::GameObject& root, const OncomingReach& reach, s
 }
 
 TrackModel::TrackModel(std::vector<Solid> solids, float zFrom, float zTo, float halfWidth, float halfDepth)
-    : solids_(std::move(solids)), zFrom_(zFrom), samples_(static_cast<int>(std::floor((zTo - zFrom) / kStep)) + 1) {
+    : solids_(std::move(solids)), zFrom_(zFrom),
+      samples_(static_cast<int>(std::floor((zTo - zFrom) / kStep)) + 1) {
     for (int f = 0; f < kFootprints; ++f) {
         float x0 = 0.0f, x1 = 0.0f;
         switch (f) {
-        case kLeft: x0 = x1 = -kLaneWidth; break;
-        case kMiddle: x0 = x1 = 0.0f; break;
-        case kRight: x0 = x1 = kLaneWidth; break;
-        case kLeftMiddle: x0 = -kLaneWidth; break;
-        case kMiddleRight: x1 = kLaneWidth; break;
-        default: break;
+        case kLeft:
+            x0 = x1 = -kLaneWidth;
+            break;
+        case kMiddle:
+            x0 = x1 = 0.0f;
+            break;
+        case kRight:
+            x0 = x1 = kLaneWidth;
+            break;
+        case kLeftMiddle:
+            x0 = -kLaneWidth;
+            break;
+        case kMiddleRight:
+            x1 = kLaneWidth;
+            break;
+        default:
+            break;
         }
         x0 -= halfWidth;
         x1 += halfWidth;
@@ -206,7 +217,8 @@ bool TrackModel::Passable(int lane, const HeroMoves& moves, float trackSpeed, co
             if (feet <= before) {
                 float landing = kNoGround;
                 for (const Interval& i : At(f, s))
-                    if (i.walkable && i.high >= feet - 1e-3f && i.high <= before + (i.ramp ? kRampClimb : kLevel))
+                    if (i.walkable && i.high >= feet - 1e-3f &&
+                        i.high <= before + (i.ramp ? kRampClimb : kLevel))
                         landing = std::max(landing, i.high);
                 if (landing > kNoGround) {
                     if (!Blocked(f, s, landing, moves.height)) push(s, l, landing, 0);
@@ -260,8 +272,10 @@ bool TrackModel::Passable(int lane, const HeroMoves& moves, float trackSpeed, co
                 }
                 const float under = SupportUnder(footprint(to), end, state.y);
                 if (under == kNoGround || under > state.y + kLevel) continue;
-                if (under < state.y - kLevel) fly(end, to, state.y, moves.drop);
-                else push(end, to, under, 0);
+                if (under < state.y - kLevel)
+                    fly(end, to, state.y, moves.drop);
+                else
+                    push(end, to, under, 0);
             }
         }
     }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "HeroMoves.h"
+
 #include <array>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
-
-#include "HeroMoves.h"
 
 namespace engine {
 class GameObject;
@@ -19,8 +18,8 @@ struct Solid {
     float x0 = 0.0f, x1 = 0.0f;
     float z0 = 0.0f, z1 = 0.0f;
     std::array<glm::vec2, 4> section{}; // (z, y)
-    bool walkable = false; // its top can be stood on
-    bool ramp = false;     // it can be run up (contact underfoot is always ground)
+    bool walkable = false;              // its top can be stood on
+    bool ramp = false;                  // it can be run up (contact underfoot is always ground)
 };
 
 // How far an oncoming obstacle travels along the track before the hero meets it: it starts driving once

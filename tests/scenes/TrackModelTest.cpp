@@ -1,9 +1,5 @@
 // The planner that the passage tests rely on tells passable from impassable: small pieces built with the
 // game's own piece builder, each passable only with the option it is about.
-#include <functional>
-
-#include <gtest/gtest.h>
-
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -11,6 +7,9 @@
 #include "scenes/track/PieceBuilder.h"
 #include "scenes/track/TrackTuning.h"
 #include "TrackBench.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,13 +27,16 @@ constexpr HeroRules kNoJump{true, false, true};
 constexpr HeroRules kNoLaneChange{false, true, true};
 
 void TrainsAcross(PieceBuilder& b) {
-    for (int lane = -1; lane <= 1; ++lane) b.ParkedTrain(lane, -20.0f, 2, palette::trainRed);
+    for (int lane = -1; lane <= 1; ++lane)
+        b.ParkedTrain(lane, -20.0f, 2, palette::trainRed);
 }
 void BarsAcross(PieceBuilder& b) {
-    for (int lane = -1; lane <= 1; ++lane) b.HighBar(lane, 0.0f);
+    for (int lane = -1; lane <= 1; ++lane)
+        b.HighBar(lane, 0.0f);
 }
 void LowAcross(PieceBuilder& b) {
-    for (int lane = -1; lane <= 1; ++lane) b.LowBarrier(lane, 0.0f);
+    for (int lane = -1; lane <= 1; ++lane)
+        b.LowBarrier(lane, 0.0f);
 }
 void RampOnly(PieceBuilder& b) {
     // Around z = 10 every lane is a train; the ramp in the middle starts at -16.
@@ -73,26 +75,28 @@ TEST_P(TrackModelTest, TellsWhetherTheHeroGetsThrough) {
     const TrackModel model(SolidsOf({&piece}, bench.reach()), -half, half, box.halfWidth, box.halfDepth);
     for (const float speed : {Modules::speedGameStart, Modules::maxSpeedGame}) {
         std::string why;
-        EXPECT_EQ(model.Passable(c.lane, MeasureHeroMoves(speed), TrackTuning::TrackSpeed(speed), c.rules, &why),
-                  c.passable)
+        EXPECT_EQ(
+            model.Passable(c.lane, MeasureHeroMoves(speed), TrackTuning::TrackSpeed(speed), c.rules, &why),
+            c.passable)
             << "at run speed " << speed << ": " << why;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, TrackModelTest,
-    ::testing::Values(ModelCase{"TrainsAcrossStopEveryone", TrainsAcross, 0, kAll, false},
-                      ModelCase{"BarsAcrossAreRolledUnder", BarsAcross, 0, kAll, true},
-                      ModelCase{"BarsAcrossStopAHeroThatCannotRoll", BarsAcross, 0, kNoRoll, false},
-                      ModelCase{"LowBarriersAcrossAreJumped", LowAcross, 1, kAll, true},
-                      ModelCase{"LowBarriersAcrossStopAHeroThatCannotJump", LowAcross, 1, kNoJump, false},
-                      ModelCase{"TheRampIsTheWayOverTrainsAcross", RampOnly, 0, kNoLaneChange, true},
-                      ModelCase{"FromASideLaneTheRampIsReachedByALaneChange", RampOnly, -1, kAll, true},
-                      ModelCase{"FromASideLaneWithoutLaneChangeTrainsStopTheHero", RampOnly, -1, kNoLaneChange, false},
-                      ModelCase{"AnOncomingTrainTakesItsLane", Oncoming, 0, kNoLaneChange, false},
-                      ModelCase{"AnOncomingTrainIsDodged", Oncoming, 0, kAll, true},
-                      ModelCase{"OncomingAndParkedLeaveTheMiddle", OncomingAndParked, -1, kAll, true},
-                      ModelCase{"OncomingAndParkedStopASideLaneHero", OncomingAndParked, -1, kNoLaneChange, false}),
+    ::testing::Values(
+        ModelCase{"TrainsAcrossStopEveryone", TrainsAcross, 0, kAll, false},
+        ModelCase{"BarsAcrossAreRolledUnder", BarsAcross, 0, kAll, true},
+        ModelCase{"BarsAcrossStopAHeroThatCannotRoll", BarsAcross, 0, kNoRoll, false},
+        ModelCase{"LowBarriersAcrossAreJumped", LowAcross, 1, kAll, true},
+        ModelCase{"LowBarriersAcrossStopAHeroThatCannotJump", LowAcross, 1, kNoJump, false},
+        ModelCase{"TheRampIsTheWayOverTrainsAcross", RampOnly, 0, kNoLaneChange, true},
+        ModelCase{"FromASideLaneTheRampIsReachedByALaneChange", RampOnly, -1, kAll, true},
+        ModelCase{"FromASideLaneWithoutLaneChangeTrainsStopTheHero", RampOnly, -1, kNoLaneChange, false},
+        ModelCase{"AnOncomingTrainTakesItsLane", Oncoming, 0, kNoLaneChange, false},
+        ModelCase{"AnOncomingTrainIsDodged", Oncoming, 0, kAll, true},
+        ModelCase{"OncomingAndParkedLeaveTheMiddle", OncomingAndParked, -1, kAll, true},
+        ModelCase{"OncomingAndParkedStopASideLaneHero", OncomingAndParked, -1, kNoLaneChange, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OncomingReachTest, CoversWhatTheTrainDrivesBeforeItMeetsTheHero) {

@@ -1,19 +1,18 @@
 // Every piece, and every pair of pieces that can follow each other, leaves the hero a way through: from
 // every lane it may enter in, in every state its obstacles can be in, at the slowest and the fastest run
 // speed. The hero's options are planned over the built colliders with the measured hero.
-#include <set>
-#include <utility>
-
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-#include <gtest/gtest.h>
-
 #include "core/Modules.h"
 #include "scenes/track/TrackPool.h"
 #include "scenes/track/TrackTuning.h"
 #include "track/streaming/CreatePoolTerrains.h"
 #include "track/streaming/TerrainInformation.h"
 #include "TrackBench.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -22,14 +21,16 @@ constexpr float kSpeeds[] = {Modules::speedGameStart, Modules::maxSpeedGame};
 class TrackPassage : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const float speed : kSpeeds) MeasureHeroMoves(speed);
+        for (const float speed : kSpeeds)
+            MeasureHeroMoves(speed);
     }
 
     // The codes that may stand in a slot: its own and its substitutes.
     std::vector<std::string> Options(const std::string& code) {
         std::vector<std::string> options{code};
         if (bench.Template(code) == nullptr) return options;
-        for (const std::string& other : bench.Info(code).listTerrainRan) options.push_back(other);
+        for (const std::string& other : bench.Info(code).listTerrainRan)
+            options.push_back(other);
         return options;
     }
 
@@ -41,10 +42,13 @@ protected:
         float z = 0.0f, from = 0.0f;
         for (std::size_t i = 0; i < codes.size(); ++i) {
             const float length = bench.Length(codes[i]);
-            if (i == 0) from = -0.5f * length;
-            else z += 0.5f * length;
+            if (i == 0)
+                from = -0.5f * length;
+            else
+                z += 0.5f * length;
             int copy = 0;
-            for (std::size_t j = 0; j < i; ++j) copy += codes[j] == codes[i] ? 1 : 0;
+            for (std::size_t j = 0; j < i; ++j)
+                copy += codes[j] == codes[i] ? 1 : 0;
             laid.push_back(&bench.Lay(codes[i], copy, z));
             z += 0.5f * length;
         }
@@ -63,7 +67,8 @@ protected:
                 const auto& shown = states[p][rest % states[p].size()];
                 rest /= states[p].size();
                 TrackBench::Arrange(*laid[p], shown, guide);
-                for (const bool s : shown) state += s ? '+' : '-';
+                for (const bool s : shown)
+                    state += s ? '+' : '-';
                 state += ' ';
             }
             const HeroMoves& box = MeasureHeroMoves(kSpeeds[0]);
@@ -73,8 +78,8 @@ protected:
                 for (int lane = -1; lane <= 1; ++lane) {
                     std::string why;
                     if (!model.Passable(lane, moves, TrackTuning::TrackSpeed(speed), rules, &why))
-                        failures.push_back(fmt::format("{} [obstacles {}] at run speed {}: {}", fmt::join(codes, " then "),
-                                                       state, speed, why));
+                        failures.push_back(fmt::format("{} [obstacles {}] at run speed {}: {}",
+                                                       fmt::join(codes, " then "), state, speed, why));
                 }
             }
         }
@@ -87,7 +92,8 @@ protected:
 TEST_F(TrackPassage, EveryPieceFromEveryLane) {
     ASSERT_FALSE(bench.codes().empty());
     for (const std::string& code : bench.codes())
-        for (const std::string& failure : Failures({code})) ADD_FAILURE() << failure;
+        for (const std::string& failure : Failures({code}))
+            ADD_FAILURE() << failure;
 }
 
 class TrackPassageInScene : public TrackPassage, public ::testing::WithParamInterface<int> {};
@@ -98,11 +104,14 @@ TEST_P(TrackPassageInScene, EveryNeighbourPairWithItsSubstitutes) {
     const auto& codes = bench.pool().listSceneTerrain.at(static_cast<std::size_t>(GetParam())).listTerrain;
     for (std::size_t i = 0; i < codes.size(); ++i)
         for (const std::string& a : Options(codes[i]))
-            for (const std::string& b : Options(codes[(i + 1) % codes.size()])) pairs.emplace(a, b);
+            for (const std::string& b : Options(codes[(i + 1) % codes.size()]))
+                pairs.emplace(a, b);
     ASSERT_FALSE(pairs.empty());
     for (const auto& [a, b] : pairs) {
-        if (bench.Template(a) == nullptr || bench.Template(b) == nullptr) continue; // the data test names these
-        for (const std::string& failure : Failures({a, b})) ADD_FAILURE() << failure;
+        if (bench.Template(a) == nullptr || bench.Template(b) == nullptr)
+            continue; // the data test names these
+        for (const std::string& failure : Failures({a, b}))
+            ADD_FAILURE() << failure;
     }
 }
 
@@ -121,7 +130,8 @@ TEST_F(TrackPassage, TheFirstRunGuideLoopsOverStraightRunsInEveryLane) {
         for (int i = 0; i < loop; ++i)
             for (const std::string& a : Options(codes[static_cast<std::size_t>(i)]))
                 for (const std::string& b : Options(codes[static_cast<std::size_t>((i + 1) % loop)]))
-                    for (const std::string& failure : Failures({a, b}, straight, true)) ADD_FAILURE() << failure;
+                    for (const std::string& failure : Failures({a, b}, straight, true))
+                        ADD_FAILURE() << failure;
     }
 }
 

@@ -1,11 +1,6 @@
 // The real hero on the built pieces, the track sliding towards it as the streamer moves it: what the
 // passage planner assumes of ramps, roofs, barriers and bars holds for the hero's body and its contact
 // handling.
-#include <algorithm>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "run/contacts/BarrierController.h"
@@ -14,6 +9,10 @@
 #include "scenes/track/TrackTuning.h"
 #include "track/streaming/TerrainInformation.h"
 #include "TrackBench.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -37,10 +36,18 @@ struct RunCase {
 
 void Do(HeroController& hero, Act act) {
     switch (act) {
-    case Act::jump: hero.MoveUp(false); break;
-    case Act::roll: hero.MoveDown(false); break;
-    case Act::left: hero.MoveLeft(false); break;
-    case Act::right: hero.MoveRight(false); break;
+    case Act::jump:
+        hero.MoveUp(false);
+        break;
+    case Act::roll:
+        hero.MoveDown(false);
+        break;
+    case Act::left:
+        hero.MoveLeft(false);
+        break;
+    case Act::right:
+        hero.MoveRight(false);
+        break;
     }
 }
 
@@ -65,7 +72,8 @@ TEST_P(TrackPhysicsTest, TheHeroMeetsThePieceAsPlanned) {
         world.Settle();
     }
     // The obstacles are placed as the streamer places them during a run: oncoming trains start driving.
-    for (BarrierController* barrier : piece.GetComponentsInChildren<BarrierController>()) barrier->CallStart();
+    for (BarrierController* barrier : piece.GetComponentsInChildren<BarrierController>())
+        barrier->CallStart();
 
     const float speed = TrackTuning::TrackSpeed(speedGame);
     const float step = speed * world.frameTime();
@@ -78,15 +86,19 @@ TEST_P(TrackPhysicsTest, TheHeroMeetsThePieceAsPlanned) {
             Do(hero, c.steps[next++].act);
         world.Frames(1);
         // The streamer slides the track after everyone else has moved.
-        for (engine::GameObject* laid : {&street, &piece}) laid->transform().Translate({0.0f, 0.0f, -step});
+        for (engine::GameObject* laid : {&street, &piece})
+            laid->transform().Translate({0.0f, 0.0f, -step});
         highest = std::max(highest, hero.transform().position().y);
     }
     EXPECT_EQ(Modules::statusGame == StatusGame::play, c.survives) << "highest " << highest;
-    if (c.onRoof) EXPECT_GE(highest, track_layout::kTrainHeight - 0.1f);
+    if (c.onRoof) {
+        EXPECT_GE(highest, track_layout::kTrainHeight - 0.1f);
+    }
     if (!c.survives) return;
     EXPECT_EQ(next, c.steps.size()) << "the piece passed before every step was taken";
     int lane = c.lane;
-    for (const Step& s : c.steps) lane += s.act == Act::right ? 1 : s.act == Act::left ? -1 : 0;
+    for (const Step& s : c.steps)
+        lane += s.act == Act::right ? 1 : s.act == Act::left ? -1 : 0;
     EXPECT_NEAR(hero.transform().position().x, static_cast<float>(lane) * track_layout::kLaneWidth, 0.05f);
 }
 
@@ -102,14 +114,20 @@ const RunCase kRuns[] = {
     {"RollUnderAHighBar", "B05", 0, {{0.0f, 0.3f, Act::roll}}, true, false},
     {"IntoAHighBar", "B05", 0, {}, false, false},
     {"JumpIntoAHighBar", "B05", 0, {{0.0f, 0.3f, Act::jump}}, false, false},
-    {"OverTheRoofsFromRightToLeft", "T06", 1, {{4.0f, 0.0f, Act::left}, {17.0f, 0.0f, Act::left}}, true, true},
+    {"OverTheRoofsFromRightToLeft",
+     "T06",
+     1,
+     {{4.0f, 0.0f, Act::left}, {17.0f, 0.0f, Act::left}},
+     true,
+     true},
     {"StayInFrontOfAnOncomingTrain", "M01", -1, {}, false, false},
     {"OutOfTheWayOfAnOncomingTrain", "M01", -1, {{-20.0f, 0.0f, Act::right}}, true, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, TrackPhysicsTest,
                          ::testing::Combine(::testing::ValuesIn(kRuns),
-                                            ::testing::Values(Modules::speedGameStart, Modules::maxSpeedGame)),
+                                            ::testing::Values(Modules::speedGameStart,
+                                                              Modules::maxSpeedGame)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) > 1.0f ? "AtTopSpeed" : "AtStartSpeed");

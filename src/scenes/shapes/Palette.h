@@ -7,7 +7,9 @@
 // uses (gold coins, blue keys, purple boxes).
 namespace palette {
 
-constexpr glm::vec4 Rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
+constexpr glm::vec4 Rgb(float r, float g, float b) {
+    return {r, g, b, 1.0f};
+}
 
 // The street and the rails.
 inline constexpr glm::vec4 asphalt = Rgb(0.33f, 0.34f, 0.40f);

@@ -4,8 +4,8 @@
 
 namespace {
 
-ShapePart& Add(engine::GameObject& object, ShapePart::Shape shape, const glm::vec3& center, const glm::vec3& size,
-               const glm::vec4& color) {
+ShapePart& Add(engine::GameObject& object, ShapePart::Shape shape, const glm::vec3& center,
+               const glm::vec3& size, const glm::vec4& color) {
     return object.AddComponent<ShapePart>([&](ShapePart& part) {
         part.shape = shape;
         part.center = center;
@@ -16,10 +16,12 @@ ShapePart& Add(engine::GameObject& object, ShapePart::Shape shape, const glm::ve
 
 } // namespace
 
-ShapePart& AddBox(engine::GameObject& object, const glm::vec3& center, const glm::vec3& size, const glm::vec4& color) {
+ShapePart& AddBox(engine::GameObject& object, const glm::vec3& center, const glm::vec3& size,
+                  const glm::vec4& color) {
     return Add(object, ShapePart::Shape::Box, center, size, color);
 }
 
-ShapePart& AddBall(engine::GameObject& object, const glm::vec3& center, const glm::vec3& size, const glm::vec4& color) {
+ShapePart& AddBall(engine::GameObject& object, const glm::vec3& center, const glm::vec3& size,
+                   const glm::vec4& color) {
     return Add(object, ShapePart::Shape::Ball, center, size, color);
 }

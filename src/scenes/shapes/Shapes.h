@@ -10,5 +10,7 @@ class GameObject;
 }
 
 // Adds a visible primitive to an object, in the object's own space.
-ShapePart& AddBox(engine::GameObject& object, const glm::vec3& center, const glm::vec3& size, const glm::vec4& color);
-ShapePart& AddBall(engine::GameObject& object, const glm::vec3& center, const glm::vec3& size, const glm::vec4& color);
+ShapePart& AddBox(engine::GameObject& object, const glm::vec3& center, const glm::vec3& size,
+                  const glm::vec4& color);
+ShapePart& AddBall(engine::GameObject& object, const glm::vec3& center, const glm::vec3& size,
+                   const glm::vec4& color);

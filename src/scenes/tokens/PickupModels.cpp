@@ -47,7 +47,8 @@ void Shoes(engine::GameObject& m) {
         AddBox(m, {x, -0.15f, 0.05f}, {0.28f, 0.22f, 0.6f}, palette::Rgb(0.2f, 0.85f, 0.45f));
         AddBox(m, {x, 0.05f, -0.12f}, {0.26f, 0.3f, 0.26f}, palette::Rgb(0.2f, 0.85f, 0.45f));
         AddBox(m, {x, -0.28f, 0.05f}, {0.3f, 0.06f, 0.64f}, palette::stripeWhite);
-        AddBox(m, {x + 0.15f * static_cast<float>(side), -0.05f, 0.0f}, {0.04f, 0.2f, 0.36f}, palette::stripeYellow);
+        AddBox(m, {x + 0.15f * static_cast<float>(side), -0.05f, 0.0f}, {0.04f, 0.2f, 0.36f},
+               palette::stripeYellow);
     }
 }
 
@@ -135,20 +136,48 @@ engine::GameObject& BuildItemModel(engine::World& world, engine::GameObject& par
     engine::World::BuildScope scope(world);
     engine::GameObject& model = ModelObject(world, parent);
     switch (kind) {
-    case TypeItems::coin: Disc(model, 0.9f, palette::coinGold, palette::coinFace); break;
-    case TypeItems::key: Key(model); break;
-    case TypeItems::sneaker: Shoes(model); break;
-    case TypeItems::magnet: Magnet(model); break;
-    case TypeItems::jetpack: Jetpack(model); break;
-    case TypeItems::trampoline: Trampoline(model); break;
-    case TypeItems::xpoint: Multiplier(model); break;
-    case TypeItems::hoverboard: Hoverboard(model); break;
-    case TypeItems::scoreBooster: ScoreBooster(model); break;
-    case TypeItems::headStart: HeadStart(model); break;
-    case TypeItems::mysteryBox: MysteryBox(model); break;
-    case TypeItems::hoverbike: Hoverbike(model); break;
-    case TypeItems::balloon: Balloon(model); break;
-    default: Disc(model, 0.9f, palette::tokenOrange, palette::tokenRing); break;
+    case TypeItems::coin:
+        Disc(model, 0.9f, palette::coinGold, palette::coinFace);
+        break;
+    case TypeItems::key:
+        Key(model);
+        break;
+    case TypeItems::sneaker:
+        Shoes(model);
+        break;
+    case TypeItems::magnet:
+        Magnet(model);
+        break;
+    case TypeItems::jetpack:
+        Jetpack(model);
+        break;
+    case TypeItems::trampoline:
+        Trampoline(model);
+        break;
+    case TypeItems::xpoint:
+        Multiplier(model);
+        break;
+    case TypeItems::hoverboard:
+        Hoverboard(model);
+        break;
+    case TypeItems::scoreBooster:
+        ScoreBooster(model);
+        break;
+    case TypeItems::headStart:
+        HeadStart(model);
+        break;
+    case TypeItems::mysteryBox:
+        MysteryBox(model);
+        break;
+    case TypeItems::hoverbike:
+        Hoverbike(model);
+        break;
+    case TypeItems::balloon:
+        Balloon(model);
+        break;
+    default:
+        Disc(model, 0.9f, palette::tokenOrange, palette::tokenRing);
+        break;
     }
     return model;
 }

@@ -1,14 +1,5 @@
 #include "scenes/tokens/TokenModels.h"
 
-#include <array>
-#include <cmath>
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <string_view>
-
-#include <fmt/format.h>
-
 #include "platform/image/Image.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -16,6 +7,14 @@
 #include "scenes/shapes/Palette.h"
 #include "scenes/shapes/Shapes.h"
 #include "scenes/tokens/PickupModels.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fmt/format.h>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -71,7 +70,8 @@ void LetterParts(engine::GameObject& letter, const Glyph& glyph) {
                 continue;
             }
             int end = column;
-            while (end < kGlyphColumns && line[static_cast<std::size_t>(end)] == '#') ++end;
+            while (end < kGlyphColumns && line[static_cast<std::size_t>(end)] == '#')
+                ++end;
             const float width = static_cast<float>(end - column) * kCell;
             const float x = left + static_cast<float>(column) * kCell + 0.5f * width;
             const float y = top - (static_cast<float>(row) + 0.5f) * kCell;
@@ -86,20 +86,34 @@ void LetterParts(engine::GameObject& letter, const Glyph& glyph) {
 // The main colour of each mission kind's picture.
 vec4 KindColour(TypeItems kind) {
     switch (kind) {
-    case TypeItems::coin: return palette::coinGold;
-    case TypeItems::key: return palette::keyBlue;
-    case TypeItems::sneaker: return palette::Rgb(0.2f, 0.85f, 0.45f);
-    case TypeItems::magnet: return palette::stripeRed;
-    case TypeItems::jetpack: return palette::rail;
-    case TypeItems::trampoline: return palette::trainBlue;
-    case TypeItems::xpoint: return palette::stripeYellow;
-    case TypeItems::hoverboard: return palette::graffitiPink;
-    case TypeItems::scoreBooster: return palette::trainGreen;
-    case TypeItems::headStart: return palette::awning;
-    case TypeItems::mysteryBox: return palette::boxPurple;
-    case TypeItems::hoverbike: return palette::trainYellow;
-    case TypeItems::balloon: return palette::trainRed;
-    default: return palette::tokenOrange;
+    case TypeItems::coin:
+        return palette::coinGold;
+    case TypeItems::key:
+        return palette::keyBlue;
+    case TypeItems::sneaker:
+        return palette::Rgb(0.2f, 0.85f, 0.45f);
+    case TypeItems::magnet:
+        return palette::stripeRed;
+    case TypeItems::jetpack:
+        return palette::rail;
+    case TypeItems::trampoline:
+        return palette::trainBlue;
+    case TypeItems::xpoint:
+        return palette::stripeYellow;
+    case TypeItems::hoverboard:
+        return palette::graffitiPink;
+    case TypeItems::scoreBooster:
+        return palette::trainGreen;
+    case TypeItems::headStart:
+        return palette::awning;
+    case TypeItems::mysteryBox:
+        return palette::boxPurple;
+    case TypeItems::hoverbike:
+        return palette::trainYellow;
+    case TypeItems::balloon:
+        return palette::trainRed;
+    default:
+        return palette::tokenOrange;
     }
 }
 
@@ -117,8 +131,10 @@ engine::Sprite Badge(const vec4& colour) {
             const float dy = static_cast<float>(y) + 0.5f - 0.5f * kSize;
             const float r = std::sqrt(dx * dx + dy * dy);
             vec4 c{0.0f};
-            if (r <= 12.5f) c = colour;
-            else if (r <= 15.5f) c = palette::tokenRing;
+            if (r <= 12.5f)
+                c = colour;
+            else if (r <= 15.5f)
+                c = palette::tokenRing;
             std::uint8_t* px = &image->rgba[static_cast<std::size_t>((y * kSize + x) * 4)];
             px[0] = channel(c.r);
             px[1] = channel(c.g);
@@ -157,7 +173,8 @@ std::vector<ListMissionsClass> BuildMissionModels(engine::World& world, engine::
         // An open ring of eight beads around the pick-up's model.
         for (int bead = 0; bead < 8; ++bead) {
             const float a = static_cast<float>(bead) * 0.785398f;
-            AddBall(token, {0.75f * std::cos(a), 0.75f * std::sin(a), 0.0f}, vec3(0.24f), palette::tokenOrange);
+            AddBall(token, {0.75f * std::cos(a), 0.75f * std::sin(a), 0.0f}, vec3(0.24f),
+                    palette::tokenOrange);
         }
         AddBall(token, {0.0f, 0.0f, 0.25f}, {1.4f, 1.4f, 0.06f}, palette::tokenRing);
         BuildItemModel(world, token, kind);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "core/ListTemplates.h"
+
+#include <vector>
 
 namespace engine {
 class GameObject;

@@ -1,13 +1,5 @@
 #include "scenes/track/PieceBuilder.h"
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <utility>
-
-#include <fmt/format.h>
-#include <glm/gtc/quaternion.hpp>
-
 #include "core/GameLayers.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -20,6 +12,13 @@
 #include "scenes/shapes/Shapes.h"
 #include "scenes/tokens/PickupModels.h"
 #include "track/streaming/TerrainInformation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
+#include <iterator>
+#include <utility>
 
 using namespace track_layout;
 using glm::vec3;
@@ -53,14 +52,14 @@ std::uint32_t HashCode(const std::string& code) {
 }
 
 const vec4& HouseColour(std::uint32_t pick) {
-    static const vec4 colours[] = {palette::houseCoral, palette::houseSky, palette::houseSand, palette::houseMint,
-                                   palette::houseLilac};
+    static const vec4 colours[] = {palette::houseCoral, palette::houseSky, palette::houseSand,
+                                   palette::houseMint, palette::houseLilac};
     return colours[pick % std::size(colours)];
 }
 
 const vec4& ContainerColour(std::uint32_t pick) {
-    static const vec4 colours[] = {palette::trainRed, palette::trainBlue, palette::trainGreen, palette::trainYellow,
-                                   palette::graffitiTeal};
+    static const vec4 colours[] = {palette::trainRed, palette::trainBlue, palette::trainGreen,
+                                   palette::trainYellow, palette::graffitiTeal};
     return colours[pick % std::size(colours)];
 }
 
@@ -110,7 +109,8 @@ engine::GameObject& PieceBuilder::Finish() {
     return *root_;
 }
 
-engine::GameObject& PieceBuilder::Object(const std::string& name, engine::GameObject& parent, const vec3& at) {
+engine::GameObject& PieceBuilder::Object(const std::string& name, engine::GameObject& parent,
+                                         const vec3& at) {
     engine::GameObject& object = world_.CreateObject(name, &parent);
     object.transform().setLocalPosition(at);
     return object;
@@ -150,7 +150,8 @@ void PieceBuilder::Rails() {
             AddBox(rails, {x, 0.06f, z}, {2.6f, 0.05f, 0.38f}, palette::sleeper);
         }
         for (int side = -1; side <= 1; side += 2)
-            AddBox(rails, {x + static_cast<float>(side) * 0.75f, 0.12f, 0.0f}, {0.12f, 0.1f, length_}, palette::rail);
+            AddBox(rails, {x + static_cast<float>(side) * 0.75f, 0.12f, 0.0f}, {0.12f, 0.1f, length_},
+                   palette::rail);
     }
 }
 
@@ -168,8 +169,8 @@ void PieceBuilder::Walls() {
             info.isWallRight = !left;
         });
         const float base = -kHalf * kWallHeight;
-        AddBox(wall, {0.0f, base + kHalf * kWallVisibleHeight, 0.0f}, {kWallThickness, kWallVisibleHeight, length_},
-               palette::wall);
+        AddBox(wall, {0.0f, base + kHalf * kWallVisibleHeight, 0.0f},
+               {kWallThickness, kWallVisibleHeight, length_}, palette::wall);
         AddBox(wall, {0.0f, base + kWallVisibleHeight + 0.06f, 0.0f}, {kWallThickness + 0.2f, 0.12f, length_},
                palette::wallCap);
         // A splash of paint on the inner face now and then.
@@ -191,7 +192,8 @@ void PieceBuilder::Sides(SideStyle style) {
         const float s = static_cast<float>(side);
         // Lamps on the wall tops, every 20.
         for (float z = start + 10.0f; z < kHalf * length_; z += 20.0f) {
-            engine::GameObject& lamp = Object(NextName("Lamp"), *sides_, {s * (kWallX + 0.2f), kWallVisibleHeight, z});
+            engine::GameObject& lamp =
+                Object(NextName("Lamp"), *sides_, {s * (kWallX + 0.2f), kWallVisibleHeight, z});
             AddBox(lamp, {0.0f, 2.0f, 0.0f}, {0.16f, 4.0f, 0.16f}, palette::lampPost);
             AddBox(lamp, {-s * 0.6f, 4.0f, 0.0f}, {1.3f, 0.12f, 0.16f}, palette::lampPost);
             AddBall(lamp, {-s * 1.15f, 3.85f, 0.0f}, {0.4f, 0.3f, 0.4f}, palette::lampGlow);
@@ -214,16 +216,21 @@ void PieceBuilder::Sides(SideStyle style) {
                     engine::GameObject& house =
                         Object(NextName("House"), *sides_, {s * (10.5f + kHalf * depth), 0.0f, centre});
                     const float front = -s * kHalf * depth; // the face towards the track
-                    AddBox(house, {0.0f, kHalf * height, 0.0f}, {depth, height, span - 0.8f}, HouseColour(NextLook()));
-                    AddBox(house, {0.0f, height + 0.3f, 0.0f}, {depth + 0.3f, 0.6f, span - 0.5f}, palette::houseRoof);
+                    AddBox(house, {0.0f, kHalf * height, 0.0f}, {depth, height, span - 0.8f},
+                           HouseColour(NextLook()));
+                    AddBox(house, {0.0f, height + 0.3f, 0.0f}, {depth + 0.3f, 0.6f, span - 0.5f},
+                           palette::houseRoof);
                     for (float y = 3.2f; y < height - 1.0f; y += 2.6f)
-                        AddBox(house, {front - s * 0.03f, y, 0.0f}, {0.06f, 1.1f, span - 2.4f}, palette::houseWindow);
-                    AddBox(house, {front - s * 0.6f, 2.3f, 0.0f}, {1.2f, 0.15f, span - 2.0f}, palette::awning);
+                        AddBox(house, {front - s * 0.03f, y, 0.0f}, {0.06f, 1.1f, span - 2.4f},
+                               palette::houseWindow);
+                    AddBox(house, {front - s * 0.6f, 2.3f, 0.0f}, {1.2f, 0.15f, span - 2.0f},
+                           palette::awning);
                     AddBox(house, {front - s * 0.03f, 1.0f, 0.0f}, {0.06f, 2.0f, 1.2f}, palette::treeTrunk);
                 }
             } else {
                 // The rail yard: stacks of containers behind a fence.
-                engine::GameObject& stack = Object(NextName("Containers"), *sides_, {s * 13.0f, 0.0f, centre});
+                engine::GameObject& stack =
+                    Object(NextName("Containers"), *sides_, {s * 13.0f, 0.0f, centre});
                 const int levels = 1 + static_cast<int>(NextLook() % 3);
                 for (int level = 0; level < levels; ++level) {
                     const float y = 1.3f + 2.6f * static_cast<float>(level);
@@ -247,8 +254,8 @@ engine::GameObject& PieceBuilder::BarrierBox(const std::string& name, engine::Ga
     return box;
 }
 
-BarrierController& PieceBuilder::Group(const std::string& name, engine::GameObject& parent, int lane, float zNear,
-                                       float length) {
+BarrierController& PieceBuilder::Group(const std::string& name, engine::GameObject& parent, int lane,
+                                       float zNear, float length) {
     // The group stands at the middle of what it holds: its near end is its z less half its length.
     engine::GameObject& group = Object(fmt::format("{}_{}", NextName(name), LaneName(lane)), parent,
                                        {LaneX(lane), 0.0f, zNear + kHalf * length});
@@ -257,7 +264,8 @@ BarrierController& PieceBuilder::Group(const std::string& name, engine::GameObje
     return barrier;
 }
 
-void PieceBuilder::TrainBody(engine::GameObject& train, float length, int cars, const vec4& livery, bool lights) {
+void PieceBuilder::TrainBody(engine::GameObject& train, float length, int cars, const vec4& livery,
+                             bool lights) {
     // The box's origin is its centre; parts are placed from the rails up.
     const float base = -kHalf * kTrainHeight;
     const float car = length / static_cast<float>(cars);
@@ -272,12 +280,12 @@ void PieceBuilder::TrainBody(engine::GameObject& train, float length, int cars, 
             AddBox(train, {x, base + 3.1f, zc}, {0.04f, 0.9f, body - 2.0f}, palette::trainWindow);
             AddBox(train, {x, base + 1.45f, zc}, {0.04f, 0.25f, body}, palette::trainStripe);
             for (int door = -1; door <= 1; door += 2)
-                AddBox(train, {x, base + 2.1f, zc + static_cast<float>(door) * 0.3f * body}, {0.05f, 2.6f, 1.4f},
-                       palette::trainWindow);
+                AddBox(train, {x, base + 2.1f, zc + static_cast<float>(door) * 0.3f * body},
+                       {0.05f, 2.6f, 1.4f}, palette::trainWindow);
         }
         for (int bogie = -1; bogie <= 1; bogie += 2)
-            AddBox(train, {0.0f, base + 0.3f, zc + static_cast<float>(bogie) * 0.32f * body}, {2.6f, 0.6f, 3.0f},
-                   palette::trainGear);
+            AddBox(train, {0.0f, base + 0.3f, zc + static_cast<float>(bogie) * 0.32f * body},
+                   {2.6f, 0.6f, 3.0f}, palette::trainGear);
     }
     // The cab's face towards the hero.
     const float face = -kHalf * length - 0.02f;
@@ -285,7 +293,8 @@ void PieceBuilder::TrainBody(engine::GameObject& train, float length, int cars, 
     AddBox(train, {0.0f, base + 1.45f, face}, {kTrainWidth, 0.25f, 0.04f}, palette::trainStripe);
     if (!lights) {
         for (int side = -1; side <= 1; side += 2)
-            AddBox(train, {static_cast<float>(side) * 1.1f, base + 1.9f, face}, {0.4f, 0.3f, 0.05f}, palette::post);
+            AddBox(train, {static_cast<float>(side) * 1.1f, base + 1.9f, face}, {0.4f, 0.3f, 0.05f},
+                   palette::post);
     }
 }
 
@@ -293,8 +302,8 @@ BarrierController& PieceBuilder::ParkedTrain(int lane, float zNear, int cars, co
     engine::World::BuildScope scope(world_);
     const float length = kTrainCarLength * static_cast<float>(cars);
     BarrierController& group = Group("ParkedTrain", *obstacles_, lane, zNear, length);
-    engine::GameObject& train =
-        BarrierBox("Train", group.gameObject(), {0.0f, kHalf * kTrainHeight, 0.0f}, {kTrainWidth, kTrainHeight, length});
+    engine::GameObject& train = BarrierBox("Train", group.gameObject(), {0.0f, kHalf * kTrainHeight, 0.0f},
+                                           {kTrainWidth, kTrainHeight, length});
     train.AddComponent<BarrierInformation>(); // normal: a runway on top, a crash at the front
     TrainBody(train, length, cars, livery, false);
     return group;
@@ -315,10 +324,11 @@ BarrierController& PieceBuilder::RampTrain(int lane, float zNear, int cars, cons
     const float slope = std::hypot(rise, kRampLength);
     const vec3 topCentre{0.0f, kHalf * kTrainHeight - kHalf * kRampDip, nearEnd + kHalf * kRampLength};
     const vec3 up{0.0f, std::cos(angle), -std::sin(angle)}; // the top face's normal
-    engine::GameObject& ramp =
-        BarrierBox("Ramp", root, topCentre - up * (kHalf * kRampThickness), {kTrainWidth, kRampThickness, slope});
+    engine::GameObject& ramp = BarrierBox("Ramp", root, topCentre - up * (kHalf * kRampThickness),
+                                          {kTrainWidth, kRampThickness, slope});
     ramp.transform().setLocalRotation(glm::angleAxis(-angle, vec3(1.0f, 0.0f, 0.0f)));
-    ramp.AddComponent<BarrierInformation>([](BarrierInformation& info) { info.typeBarrier = TypeBarrier::neverFall; });
+    ramp.AddComponent<BarrierInformation>(
+        [](BarrierInformation& info) { info.typeBarrier = TypeBarrier::neverFall; });
     // A kinematic body: physics learns how fast the slope comes at the hero from its moves and lifts the
     // hero with it, where a slope that only jumps from place to place would sink into the hero's box.
     ramp.AddComponent<engine::Rigidbody>([](engine::Rigidbody& body) {
@@ -338,21 +348,24 @@ BarrierController& PieceBuilder::RampTrain(int lane, float zNear, int cars, cons
         const float height = t * kTrainHeight - kRampThickness;
         for (int side = -1; side <= 1; side += 2) {
             const vec3 size{0.25f, height, 0.25f};
-            engine::GameObject& leg = BarrierBox(NextName("Trestle"), root,
-                                                 {static_cast<float>(side) * 1.2f, kHalf * height, nearEnd + t * kRampLength}, size);
+            engine::GameObject& leg = BarrierBox(
+                NextName("Trestle"), root,
+                {static_cast<float>(side) * 1.2f, kHalf * height, nearEnd + t * kRampLength}, size);
             leg.AddComponent<BarrierInformation>();
             AddBox(leg, vec3(0.0f), size, palette::post);
         }
     }
 
-    engine::GameObject& train = BarrierBox("Train", root, {0.0f, kHalf * kTrainHeight, nearEnd + kRampLength + kHalf * trainLength},
-                                           {kTrainWidth, kTrainHeight, trainLength});
+    engine::GameObject& train =
+        BarrierBox("Train", root, {0.0f, kHalf * kTrainHeight, nearEnd + kRampLength + kHalf * trainLength},
+                   {kTrainWidth, kTrainHeight, trainLength});
     train.AddComponent<BarrierInformation>();
     TrainBody(train, trainLength, cars, livery, false);
     return group;
 }
 
-BarrierController& PieceBuilder::MovingTrain(int lane, float zNear, int cars, const vec4& livery, float speedMove) {
+BarrierController& PieceBuilder::MovingTrain(int lane, float zNear, int cars, const vec4& livery,
+                                             float speedMove) {
     engine::World::BuildScope scope(world_);
     const float length = kTrainCarLength * static_cast<float>(cars);
     BarrierController& group = Group("MovingTrain", *obstacles_, lane, zNear, length);
@@ -360,12 +373,15 @@ BarrierController& PieceBuilder::MovingTrain(int lane, float zNear, int cars, co
     engine::GameObject& train = BarrierBox("Train", group.gameObject(), {0.0f, kHalf * kTrainHeight, 0.0f},
                                            {kTrainWidth, kTrainHeight, length});
     // Hit head-on by an oncoming train, the hero is thrown back towards the viewer.
-    train.AddComponent<BarrierInformation>([](BarrierInformation& info) { info.typeFalling = TypeFalling::backScene; });
+    train.AddComponent<BarrierInformation>(
+        [](BarrierInformation& info) { info.typeFalling = TypeFalling::backScene; });
     TrainBody(train, length, cars, livery, true);
     engine::GameObject& lights = Object("Lights", group.gameObject(), {0.0f, 0.0f, -kHalf * length - 0.06f});
     for (int side = -1; side <= 1; side += 2) {
-        AddBox(lights, {static_cast<float>(side) * 1.1f, 1.9f, 0.0f}, {0.45f, 0.35f, 0.06f}, palette::headLight);
-        AddBall(lights, {static_cast<float>(side) * 1.1f, 1.9f, -0.4f}, {1.2f, 1.0f, 0.8f}, palette::headLight);
+        AddBox(lights, {static_cast<float>(side) * 1.1f, 1.9f, 0.0f}, {0.45f, 0.35f, 0.06f},
+               palette::headLight);
+        AddBall(lights, {static_cast<float>(side) * 1.1f, 1.9f, -0.4f}, {1.2f, 1.0f, 0.8f},
+                palette::headLight);
     }
     lights.SetActive(false); // switched on with the horn
     group.listLights = &lights;
@@ -378,18 +394,20 @@ BarrierController& PieceBuilder::LowBarrierIn(engine::GameObject& parent, int la
     BarrierController& group = Group("LowBarrier", parent, lane, z - kHalf * size.z, size.z);
     engine::GameObject& box = BarrierBox("Barrier", group.gameObject(), {0.0f, kHalf * size.y, 0.0f}, size);
     // Tripping over it throws the hero forwards.
-    box.AddComponent<BarrierInformation>([](BarrierInformation& info) { info.typeFalling = TypeFalling::front; });
+    box.AddComponent<BarrierInformation>(
+        [](BarrierInformation& info) { info.typeFalling = TypeFalling::front; });
     // Two red-and-white boards on striped legs.
     const float base = -kHalf * size.y;
     AddBox(box, {0.0f, base + 0.95f, 0.0f}, {size.x, 0.4f, 0.18f}, palette::stripeRed);
     AddBox(box, {0.0f, base + 0.5f, 0.0f}, {size.x, 0.3f, 0.18f}, palette::stripeWhite);
     for (int i = -2; i <= 2; i += 2)
-        AddBox(box, {static_cast<float>(i) * 0.4f, base + 0.95f, -0.1f}, {0.4f, 0.4f, 0.02f}, palette::stripeWhite);
+        AddBox(box, {static_cast<float>(i) * 0.4f, base + 0.95f, -0.1f}, {0.4f, 0.4f, 0.02f},
+               palette::stripeWhite);
     for (int side = -1; side <= 1; side += 2) {
         AddBox(box, {static_cast<float>(side) * (kHalf * size.x - 0.15f), base + kHalf * size.y, 0.0f},
                {0.18f, size.y, 0.18f}, palette::post);
-        AddBox(box, {static_cast<float>(side) * (kHalf * size.x - 0.15f), base + 0.05f, 0.0f}, {0.3f, 0.1f, size.z},
-               palette::stripeBlack);
+        AddBox(box, {static_cast<float>(side) * (kHalf * size.x - 0.15f), base + 0.05f, 0.0f},
+               {0.3f, 0.1f, size.z}, palette::stripeBlack);
     }
     return group;
 }
@@ -404,7 +422,8 @@ BarrierController& PieceBuilder::HighBar(int lane, float z) {
     engine::GameObject& root = group.gameObject();
     const float height = kHighBarTop - kHighBarUnderside;
     const vec3 size{kHighBarWidth, height, kHighBarDepth};
-    engine::GameObject& board = BarrierBox("Bar", root, {0.0f, kHighBarUnderside + kHalf * height, 0.0f}, size);
+    engine::GameObject& board =
+        BarrierBox("Bar", root, {0.0f, kHighBarUnderside + kHalf * height, 0.0f}, size);
     board.AddComponent<BarrierInformation>(); // standing into it is a crash
     // Yellow and black chevrons along the bar, the sign board above with its red band.
     const float bar = -kHalf * height + kHalf * kHighBarThickness;
@@ -414,7 +433,8 @@ BarrierController& PieceBuilder::HighBar(int lane, float z) {
                i % 2 == 0 ? palette::stripeYellow : palette::stripeBlack);
     }
     const float sign = height - kHighBarThickness;
-    AddBox(board, {0.0f, kHalf * height - kHalf * sign, 0.0f}, {kHighBarWidth, sign, 0.2f}, palette::stripeWhite);
+    AddBox(board, {0.0f, kHalf * height - kHalf * sign, 0.0f}, {kHighBarWidth, sign, 0.2f},
+           palette::stripeWhite);
     AddBox(board, {0.0f, kHalf * height - kHalf * sign, -0.11f}, {kHighBarWidth - 0.6f, 0.7f, 0.02f},
            palette::stripeRed);
     AddBox(board, {0.0f, kHalf * height - 0.2f, -0.11f}, {kHighBarWidth, 0.2f, 0.02f}, palette::stripeRed);
@@ -422,8 +442,8 @@ BarrierController& PieceBuilder::HighBar(int lane, float z) {
     for (int side = -1; side <= 1; side += 2) {
         const float x = static_cast<float>(side) * (kHalf * kHighBarWidth + kHalf * kHighBarPostWidth);
         const vec3 postSize{kHighBarPostWidth, kHighBarTop, kHighBarPostWidth};
-        engine::GameObject& postBox =
-            BarrierBox(fmt::format("Post{}", side < 0 ? "Left" : "Right"), root, {x, kHalf * kHighBarTop, 0.0f}, postSize);
+        engine::GameObject& postBox = BarrierBox(fmt::format("Post{}", side < 0 ? "Left" : "Right"), root,
+                                                 {x, kHalf * kHighBarTop, 0.0f}, postSize);
         postBox.AddComponent<BarrierInformation>();
         AddBox(postBox, vec3(0.0f), postSize, palette::post);
     }
@@ -444,7 +464,8 @@ engine::GameObject& PieceBuilder::AlternateLowBarrier(int lane, float z) {
 engine::GameObject& PieceBuilder::AlternateCoinRow(int lane, float zFrom, float zTo, float surfaceY) {
     engine::World::BuildScope scope(world_);
     engine::GameObject& group = CoinGroup(*coinsAlternate_, fmt::format("CoinRow_{}", LaneName(lane)));
-    for (float z = zFrom; z <= zTo + 1e-3f; z += kCoinSpacing) Coin(group, LaneX(lane), surfaceY + kPickupHeight, z);
+    for (float z = zFrom; z <= zTo + 1e-3f; z += kCoinSpacing)
+        Coin(group, LaneX(lane), surfaceY + kPickupHeight, z);
     return group;
 }
 
@@ -468,7 +489,8 @@ void PieceBuilder::Coin(engine::GameObject& group, float x, float y, float z) {
 engine::GameObject& PieceBuilder::CoinRow(int lane, float zFrom, float zTo, float surfaceY) {
     engine::World::BuildScope scope(world_);
     engine::GameObject& group = CoinGroup(*coins_, fmt::format("CoinRow_{}", LaneName(lane)));
-    for (float z = zFrom; z <= zTo + 1e-3f; z += kCoinSpacing) Coin(group, LaneX(lane), surfaceY + kPickupHeight, z);
+    for (float z = zFrom; z <= zTo + 1e-3f; z += kCoinSpacing)
+        Coin(group, LaneX(lane), surfaceY + kPickupHeight, z);
     return group;
 }
 
@@ -518,11 +540,20 @@ ItemInformation& PieceBuilder::Pickup(TypeItems kind, int lane, float z, int per
     engine::World::BuildScope scope(world_);
     const char* name = "Pickup";
     switch (kind) {
-    case TypeItems::key: name = "Key"; break;
-    case TypeItems::mysteryBox: name = "MysteryBox"; break;
-    case TypeItems::missions: name = "MissionToken"; break;
-    case TypeItems::challenge: name = "ChallengeToken"; break;
-    default: break;
+    case TypeItems::key:
+        name = "Key";
+        break;
+    case TypeItems::mysteryBox:
+        name = "MysteryBox";
+        break;
+    case TypeItems::missions:
+        name = "MissionToken";
+        break;
+    case TypeItems::challenge:
+        name = "ChallengeToken";
+        break;
+    default:
+        break;
     }
     engine::GameObject& spot = Object(name, *pickups_, {LaneX(lane), surfaceY + kPickupHeight, z});
     spot.AddComponent<engine::BoxCollider>([](engine::BoxCollider& box) {
@@ -534,7 +565,8 @@ ItemInformation& PieceBuilder::Pickup(TypeItems kind, int lane, float z, int per
     item.percentShow = percentShow;
     item.speedRotate = kItemSpin;
     // Mission and challenge tokens take their model from the hub's lists when they are armed.
-    if (kind != TypeItems::missions && kind != TypeItems::challenge) item.meshShow = &BuildItemModel(world_, spot, kind);
+    if (kind != TypeItems::missions && kind != TypeItems::challenge)
+        item.meshShow = &BuildItemModel(world_, spot, kind);
     return item;
 }
 
@@ -574,9 +606,12 @@ void PieceBuilder::Tunnel(float zFrom, float zTo) {
     // The two portals: a brick face over the mouth and its pillars beyond the walls.
     for (int end = -1; end <= 1; end += 2) {
         const float z = end < 0 ? -kHalf * length : kHalf * length;
-        AddBox(roof, {0.0f, 2.0f, z}, {roofWidth + 4.0f, 4.0f + kTunnelRoofThickness, 1.2f}, palette::tunnelMouth);
+        AddBox(roof, {0.0f, 2.0f, z}, {roofWidth + 4.0f, 4.0f + kTunnelRoofThickness, 1.2f},
+               palette::tunnelMouth);
         for (int side = -1; side <= 1; side += 2)
-            AddBox(roof, {static_cast<float>(side) * (kWallX + 2.0f), -kHalf * kTunnelRoofThickness - kHalf * kTunnelRoofUnderside, z},
+            AddBox(roof,
+                   {static_cast<float>(side) * (kWallX + 2.0f),
+                    -kHalf * kTunnelRoofThickness - kHalf * kTunnelRoofUnderside, z},
                    {3.0f, kTunnelRoofUnderside, 1.2f}, palette::tunnelMouth);
     }
     Marker("TunnelEntry", TypeItems::startTunner, zFrom);
@@ -591,14 +626,18 @@ void PieceBuilder::Gate(float z) {
     constexpr float kPillarX = 10.0f;
     constexpr float kBeamY = 11.0f;
     for (int side = -1; side <= 1; side += 2) {
-        AddBox(arch, {static_cast<float>(side) * kPillarX, kHalf * kBeamY, 0.0f}, {1.4f, kBeamY, 1.4f}, palette::gate);
-        AddBall(arch, {static_cast<float>(side) * kPillarX, kBeamY + 1.3f, 0.0f}, {1.6f, 1.6f, 1.6f}, palette::gateLight);
+        AddBox(arch, {static_cast<float>(side) * kPillarX, kHalf * kBeamY, 0.0f}, {1.4f, kBeamY, 1.4f},
+               palette::gate);
+        AddBall(arch, {static_cast<float>(side) * kPillarX, kBeamY + 1.3f, 0.0f}, {1.6f, 1.6f, 1.6f},
+                palette::gateLight);
     }
     AddBox(arch, {0.0f, kBeamY + 0.6f, 0.0f}, {2.0f * kPillarX + 1.4f, 1.2f, 1.4f}, palette::gate);
     for (int i = -4; i <= 4; ++i)
-        AddBall(arch, {static_cast<float>(i) * 2.2f, kBeamY - 0.1f, -0.6f}, {0.5f, 0.5f, 0.5f}, palette::gateLight);
+        AddBall(arch, {static_cast<float>(i) * 2.2f, kBeamY - 0.1f, -0.6f}, {0.5f, 0.5f, 0.5f},
+                palette::gateLight);
 
     engine::GameObject& marker = Marker("GateMarker", TypeItems::nextGate, z - kGateMarkerLead);
-    engine::GameObject& point = Object("CameraPoint", marker, kGateCameraPoint - vec3(0.0f, kHalf * kMarkerTrigger.y, 0.0f));
+    engine::GameObject& point =
+        Object("CameraPoint", marker, kGateCameraPoint - vec3(0.0f, kHalf * kMarkerTrigger.y, 0.0f));
     marker.GetComponent<ItemInformation>()->pointFllow = &point;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include <glm/vec4.hpp>
-
 #include "run/pickups/TypeItems.h"
 #include "scenes/track/TrackLayout.h"
+
+#include <cstdint>
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -93,8 +92,8 @@ public:
 
 private:
     engine::GameObject& Object(const std::string& name, engine::GameObject& parent, const glm::vec3& at);
-    engine::GameObject& BarrierBox(const std::string& name, engine::GameObject& parent, const glm::vec3& center,
-                                   const glm::vec3& size);
+    engine::GameObject& BarrierBox(const std::string& name, engine::GameObject& parent,
+                                   const glm::vec3& center, const glm::vec3& size);
     BarrierController& Group(const std::string& name, engine::GameObject& parent, int lane, float zNear,
                              float length);
     BarrierController& LowBarrierIn(engine::GameObject& parent, int lane, float z);

@@ -9,7 +9,9 @@ namespace track_layout {
 
 // Lanes -1, 0, +1 at these x.
 inline constexpr float kLaneWidth = 5.0f;
-constexpr float LaneX(int lane) { return static_cast<float>(lane) * kLaneWidth; }
+constexpr float LaneX(int lane) {
+    return static_cast<float>(lane) * kLaneWidth;
+}
 
 // Most pieces are 60 long; the tunnel and the long train yards 80. Obstacles keep kEndMargin clear of
 // both ends of a piece, so any two pieces meet on open ground.

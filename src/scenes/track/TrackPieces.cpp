@@ -123,7 +123,8 @@ engine::GameObject& JumpRow(engine::World& w, engine::GameObject& h) {
     BarrierController& middle = b.LowBarrier(kMiddle, 0.0f);
     b.Sometimes(middle, 70, &b.AlternateCoinRow(kMiddle, -6.0f, 6.0f));
     b.LowBarrier(kRight, 0.0f);
-    for (int lane = kLeft; lane <= kRight; ++lane) b.CoinArc(lane, 0.0f);
+    for (int lane = kLeft; lane <= kRight; ++lane)
+        b.CoinArc(lane, 0.0f);
     return b.Finish();
 }
 
@@ -294,12 +295,14 @@ engine::GameObject& GatePiece(engine::World& w, engine::GameObject& h) {
     return b.Finish();
 }
 
-// --- coin pieces of the bonus scenes ------------------------------------------------------------------------
+// --- coin pieces of the bonus scenes
+// ------------------------------------------------------------------------
 
 engine::GameObject& CoinCarpet(engine::World& w, engine::GameObject& h) {
     Builder b(w, h, "C01");
     b.Substitutes({"C04"}, 40);
-    for (int lane = kLeft; lane <= kRight; ++lane) b.CoinRow(lane, -25.0f, 25.0f);
+    for (int lane = kLeft; lane <= kRight; ++lane)
+        b.CoinRow(lane, -25.0f, 25.0f);
     return b.Finish();
 }
 
@@ -344,13 +347,15 @@ engine::GameObject& CoinWeave(engine::World& w, engine::GameObject& h) {
 std::vector<engine::GameObject*> BuildTrackPieces(engine::World& world, engine::GameObject& holder) {
     using Build = engine::GameObject& (*)(engine::World&, engine::GameObject&);
     static constexpr Build kCatalogue[] = {
-        OpenStreet,  StreetArcs,  StreetZigzag,    StreetTokens, StreetKey,       LowStaggered,   HighStaggered,
-        MixedRows,   JumpRow,     RollRow,         Slalom,       TrainMiddle,     TrainsBothSides, RampTrainMiddle,
-        TrainYard,   TrainsStaggered, Rooftops,    OncomingLeft, OncomingMiddle,  OncomingBoth,   TunnelTrain,
-        TunnelBars,  GatePiece,   CoinCarpet,      CoinTrains,   CoinArcs,        CoinWeave,
+        OpenStreet,      StreetArcs,      StreetZigzag, StreetTokens,    StreetKey, LowStaggered,
+        HighStaggered,   MixedRows,       JumpRow,      RollRow,         Slalom,    TrainMiddle,
+        TrainsBothSides, RampTrainMiddle, TrainYard,    TrainsStaggered, Rooftops,  OncomingLeft,
+        OncomingMiddle,  OncomingBoth,    TunnelTrain,  TunnelBars,      GatePiece, CoinCarpet,
+        CoinTrains,      CoinArcs,        CoinWeave,
     };
     std::vector<engine::GameObject*> pieces;
     pieces.reserve(std::size(kCatalogue));
-    for (Build build : kCatalogue) pieces.push_back(&build(world, holder));
+    for (Build build : kCatalogue)
+        pieces.push_back(&build(world, holder));
     return pieces;
 }

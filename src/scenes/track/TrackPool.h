@@ -1,9 +1,9 @@
 #pragma once
 
+#include "track/streaming/CreatePoolTerrains.h"
+
 #include <string_view>
 #include <vector>
-
-#include "track/streaming/CreatePoolTerrains.h"
 
 namespace engine {
 class GameObject;

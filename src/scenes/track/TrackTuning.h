@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "core/Modules.h"
+
+#include <array>
 
 class TerrainController;
 
