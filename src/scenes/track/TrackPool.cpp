@@ -3,8 +3,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "scenes/track/TrackPieces.h"
-#include "scenes/track/TrackTuning.h"
-#include "track/streaming/TerrainController.h"
 
 #include <string>
 
@@ -35,17 +33,4 @@ void BuildTrackPool(engine::World& world, engine::GameObject& poolObject, Create
     for (engine::GameObject* piece : BuildTrackPieces(world, holder))
         pool.listTypeTerrain.emplace_back(piece);
     pool.listSceneTerrain = TrackSequences();
-}
-
-void ApplyTrackTuning(TerrainController& terrain) {
-    using T = TrackTuning;
-    terrain.listIndexScenesNormal.assign(T::listIndexScenesNormal.begin(), T::listIndexScenesNormal.end());
-    terrain.listIndexScenesBonus.assign(T::listIndexScenesBonus.begin(), T::listIndexScenesBonus.end());
-    terrain.maxShowTerrainFront = T::maxShowTerrainFront;
-    terrain.maxShowTerrainBack = T::maxShowTerrainBack;
-    terrain.numEditSpeed = T::numEditSpeed;
-    terrain.pointBySpeed = T::pointBySpeed;
-    terrain.timeChangeSpeed = T::timeChangeSpeed;
-    terrain.stepSpeedMove = T::stepSpeedMove;
-    terrain.destanShowMore = T::destanShowMore;
 }
