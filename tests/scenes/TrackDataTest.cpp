@@ -229,10 +229,20 @@ TEST_F(TrackData, ObstacleGroupsStandAtTheMiddleOfWhatTheyHold) {
         }
 }
 
-TEST_F(TrackData, EverySolidCanBeSeen) {
+TEST_F(TrackData, EverySolidIsSeenWithItsTopWhereTheHeroStands) {
+    // The walls are seen only as high as a wall is drawn; above that they are the track's edge in the air.
     for (const std::string& code : bench.codes())
-        for (const engine::BoxCollider* box : Solids(*bench.Template(code)))
-            EXPECT_NE(box->gameObject().GetComponent<ShapePart>(), nullptr) << box->gameObject().path();
+        for (const engine::BoxCollider* box : Solids(*bench.Template(code))) {
+            const engine::GameObject& object = box->gameObject();
+            const std::vector<ShapePart*> parts = object.GetComponents<ShapePart>();
+            EXPECT_FALSE(parts.empty()) << object.path();
+            if (IsWall(object)) continue;
+            const float top = box->center().y + 0.5f * box->size().y;
+            const bool level = std::any_of(parts.begin(), parts.end(), [&](const ShapePart* part) {
+                return std::abs(part->center.y + 0.5f * part->size.y - top) <= 0.05f;
+            });
+            EXPECT_TRUE(level) << object.path() << ": no part is level with its top";
+        }
 }
 
 TEST_F(TrackData, EveryPieceIsWalledOnBothSidesAlongItsLength) {

@@ -33,6 +33,8 @@ constexpr float kHalf = 0.5f;
 constexpr vec3 kGateCameraPoint{0.0f, 2.5f, -3.0f};
 // The gate's marker lies this far before the arch.
 constexpr float kGateMarkerLead = 6.0f;
+// A train's lamps, above the rails.
+constexpr float kHeadlightHeight = 0.4f * kTrainHeight;
 // Keys, boxes and tokens turn faster than coins so they catch the eye.
 constexpr float kItemSpin = 90.0f;
 
@@ -265,35 +267,44 @@ BarrierController& PieceBuilder::Group(const std::string& name, engine::GameObje
 }
 
 void PieceBuilder::TrainBody(engine::GameObject& train, float length, int cars, const vec4& livery,
-                             bool lights) {
-    // The box's origin is its centre; parts are placed from the rails up.
-    const float base = -kHalf * kTrainHeight;
+                             bool headlights) {
+    // The box's origin is its centre; parts are placed from the rails up, in proportion to the height,
+    // and the roof is flush with the top of the box: the hero's feet are where the roof is seen.
+    constexpr float kH = kTrainHeight;
+    const float base = -kHalf * kH;
+    const auto at = [base](float fromRails) { return base + fromRails; };
+    constexpr float kGear = 0.6f;
+    constexpr float kRoof = 0.3f;
     const float car = length / static_cast<float>(cars);
     for (int i = 0; i < cars; ++i) {
         const float zc = -kHalf * length + (static_cast<float>(i) + kHalf) * car;
         const float body = car - 0.6f;
-        AddBox(train, {0.0f, base + 2.4f, zc}, {kTrainWidth, 3.7f, body}, livery);
-        AddBox(train, {0.0f, base + 4.38f, zc}, {kTrainWidth - 0.2f, 0.25f, body - 0.4f}, palette::trainRoof);
-        AddBox(train, {0.0f, base + 4.38f, zc}, {1.0f, 0.3f, 2.4f}, palette::post); // the roof fan
+        const float bodyHeight = kH - kGear - kRoof;
+        AddBox(train, {0.0f, at(kGear + kHalf * bodyHeight), zc}, {kTrainWidth, bodyHeight, body}, livery);
+        AddBox(train, {0.0f, at(kH - kHalf * kRoof), zc}, {kTrainWidth - 0.2f, kRoof, body - 0.4f},
+               palette::trainRoof);
+        AddBox(train, {0.0f, at(kH - kHalf * kRoof), zc}, {1.0f, kRoof + 0.01f, 2.4f}, palette::post); // fan
         for (int side = -1; side <= 1; side += 2) {
             const float x = static_cast<float>(side) * (kHalf * kTrainWidth + 0.02f);
-            AddBox(train, {x, base + 3.1f, zc}, {0.04f, 0.9f, body - 2.0f}, palette::trainWindow);
-            AddBox(train, {x, base + 1.45f, zc}, {0.04f, 0.25f, body}, palette::trainStripe);
+            AddBox(train, {x, at(0.66f * kH), zc}, {0.04f, 0.2f * kH, body - 2.0f}, palette::trainWindow);
+            AddBox(train, {x, at(0.3f * kH), zc}, {0.04f, 0.25f, body}, palette::trainStripe);
+            const float doorTop = 0.78f * kH;
             for (int door = -1; door <= 1; door += 2)
-                AddBox(train, {x, base + 2.1f, zc + static_cast<float>(door) * 0.3f * body},
-                       {0.05f, 2.6f, 1.4f}, palette::trainWindow);
+                AddBox(train,
+                       {x, at(kHalf * (kGear + 0.1f + doorTop)), zc + static_cast<float>(door) * 0.3f * body},
+                       {0.05f, doorTop - kGear - 0.1f, 1.4f}, palette::trainWindow);
         }
         for (int bogie = -1; bogie <= 1; bogie += 2)
-            AddBox(train, {0.0f, base + 0.3f, zc + static_cast<float>(bogie) * 0.32f * body},
-                   {2.6f, 0.6f, 3.0f}, palette::trainGear);
+            AddBox(train, {0.0f, at(kHalf * kGear), zc + static_cast<float>(bogie) * 0.32f * body},
+                   {2.6f, kGear, 3.0f}, palette::trainGear);
     }
     // The cab's face towards the hero.
     const float face = -kHalf * length - 0.02f;
-    AddBox(train, {0.0f, base + 3.2f, face}, {2.4f, 1.1f, 0.04f}, palette::trainWindow);
-    AddBox(train, {0.0f, base + 1.45f, face}, {kTrainWidth, 0.25f, 0.04f}, palette::trainStripe);
-    if (!lights) {
+    AddBox(train, {0.0f, at(0.7f * kH), face}, {2.4f, 0.22f * kH, 0.04f}, palette::trainWindow);
+    AddBox(train, {0.0f, at(0.3f * kH), face}, {kTrainWidth, 0.25f, 0.04f}, palette::trainStripe);
+    if (!headlights) {
         for (int side = -1; side <= 1; side += 2)
-            AddBox(train, {static_cast<float>(side) * 1.1f, base + 1.9f, face}, {0.4f, 0.3f, 0.05f},
+            AddBox(train, {static_cast<float>(side) * 1.1f, at(kHeadlightHeight), face}, {0.4f, 0.3f, 0.05f},
                    palette::post);
     }
 }
@@ -378,9 +389,9 @@ BarrierController& PieceBuilder::MovingTrain(int lane, float zNear, int cars, co
     TrainBody(train, length, cars, livery, true);
     engine::GameObject& lights = Object("Lights", group.gameObject(), {0.0f, 0.0f, -kHalf * length - 0.06f});
     for (int side = -1; side <= 1; side += 2) {
-        AddBox(lights, {static_cast<float>(side) * 1.1f, 1.9f, 0.0f}, {0.45f, 0.35f, 0.06f},
+        AddBox(lights, {static_cast<float>(side) * 1.1f, kHeadlightHeight, 0.0f}, {0.45f, 0.35f, 0.06f},
                palette::headLight);
-        AddBall(lights, {static_cast<float>(side) * 1.1f, 1.9f, -0.4f}, {1.2f, 1.0f, 0.8f},
+        AddBall(lights, {static_cast<float>(side) * 1.1f, kHeadlightHeight, -0.4f}, {1.2f, 1.0f, 0.8f},
                 palette::headLight);
     }
     lights.SetActive(false); // switched on with the horn

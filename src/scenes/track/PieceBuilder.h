@@ -100,7 +100,8 @@ private:
     engine::GameObject& CoinGroup(engine::GameObject& parent, const std::string& name);
     void Coin(engine::GameObject& group, float x, float y, float z);
     engine::GameObject& Marker(const std::string& name, TypeItems kind, float z);
-    void TrainBody(engine::GameObject& train, float length, int cars, const glm::vec4& livery, bool lights);
+    void TrainBody(engine::GameObject& train, float length, int cars, const glm::vec4& livery,
+                   bool headlights);
     void Ground();
     void Rails();
     void Walls();
