@@ -2,7 +2,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
-#include "scenes/characters/CharacterPart.h"
+#include "scenes/shapes/Shapes.h"
 
 #include <string>
 
@@ -17,12 +17,11 @@ engine::GameObject& Bone(engine::World& world, engine::GameObject& parent, std::
 }
 
 void Part(engine::GameObject& bone, const glm::vec3& center, const glm::vec3& size, const glm::vec4& color,
-          CharacterPart::Shape shape = CharacterPart::Shape::Box) {
-    auto& part = bone.AddComponent<CharacterPart>();
-    part.shape = shape;
-    part.center = center;
-    part.size = size;
-    part.color = color;
+          ShapePart::Shape shape = ShapePart::Shape::Box) {
+    if (shape == ShapePart::Shape::Ball)
+        AddBall(bone, center, size, color);
+    else
+        AddBox(bone, center, size, color);
 }
 
 } // namespace
@@ -69,8 +68,7 @@ void BuildCharacterRig(engine::World& world, engine::GameObject& root, const Cha
         Part(arm, {0.0f, -look.armLength * 0.5f, 0.0f}, armSize, look.shirt);
         engine::GameObject& hand =
             Bone(world, arm, left ? kHandLeft : kHandRight, {0.0f, -look.armLength, 0.0f});
-        Part(hand, {0.0f, -look.hand * 0.5f, 0.0f}, glm::vec3(look.hand), look.skin,
-             CharacterPart::Shape::Ball);
+        Part(hand, {0.0f, -look.hand * 0.5f, 0.0f}, glm::vec3(look.hand), look.skin, ShapePart::Shape::Ball);
 
         engine::GameObject& leg = Bone(world, body, left ? kLegLeft : kLegRight,
                                        {static_cast<float>(side) * look.torso.x * 0.25f, 0.0f, 0.0f});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run/camera/CameraController.h"
 #include "scenes/characters/CharacterLook.h"
 
 #include <glm/vec3.hpp>
@@ -11,7 +12,6 @@ class World;
 
 class HeroController;
 class EnemyController;
-class CameraController;
 
 // The hero's scene values: tuned so moves feel crisp. A lane change (5 units at 2 × 15 units per
 // second) takes a sixth of a second; an ordinary jump rises 5 units in about 0.2 s, hangs 0.2 s and
@@ -47,11 +47,12 @@ struct HeroTuning {
     static constexpr float rayPointY = 0.5f;
 };
 
-// The camera's scene values for the run: behind and above the hero, a stiff follow so a lane change
-// is felt but never lost.
+// The camera's scene values for the run: the controller's own shot behind and above the hero (its
+// defaults are the one place that shot is written down), with a stiff follow so a lane change is felt
+// but never lost.
 struct CameraTuning {
-    static constexpr glm::vec3 originPoint{0.0f, 6.0f, -9.5f};
-    static constexpr glm::vec3 originAngle{17.0f, 0.0f, 0.0f};
+    static constexpr glm::vec3 originPoint = CameraController::kDefaultOriginPoint;
+    static constexpr glm::vec3 originAngle = CameraController::kDefaultOriginAngle;
     static constexpr float timeFollow = 0.12f;
 };
 
