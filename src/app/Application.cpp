@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/StopSignals.h"
+#include "bot/Autopilot.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/config/AppConfig.h"
 #include "platform/device/DesktopDevice.h"
@@ -12,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/World.h"
 #include "platform/particles/ParticleWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/random/Random.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "platform/window/Window.h"
@@ -38,6 +40,7 @@ struct Application::Services {
     engine::Input input;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::ParticleWorld> particles; // goes before the world
+    std::unique_ptr<engine::PhysicsWorld> physics;
     std::unique_ptr<engine::Engine::Scope> scope;
 };
 
@@ -54,6 +57,7 @@ Application::~Application() {
     if (services_) {
         services_->scope.reset();
         services_->particles.reset();
+        services_->physics.reset();
         services_->world.reset();
         if (services_->store) services_->store->Flush();
     }
@@ -95,6 +99,7 @@ bool Application::Prepare() {
     s.world = std::make_unique<engine::World>();
     s.world->AddSystem(*s.http);
     s.particles = std::make_unique<engine::ParticleWorld>(*s.world);
+    s.physics = std::make_unique<engine::PhysicsWorld>(*s.world);
 
     engine::EngineServices installed;
     installed.world = s.world.get();
@@ -120,12 +125,17 @@ bool Application::ShouldStop(long frames, double seconds) const {
 
 void Application::RunHeadless(const StopSignals& stopSignals) {
     engine::World& world = *services_->world;
+    std::optional<Autopilot> autopilot;
+    if (options_.bot) autopilot.emplace(world, services_->input);
     long frames = 0;
     while (!stopSignals.received() && !ShouldStop(frames, world.clock().unscaledTime())) {
         services_->input.BeginFrame();
+        if (autopilot) autopilot->BeforeFrame();
         world.Step(kHeadlessFrame);
+        if (autopilot) autopilot->AfterFrame();
         ++frames;
     }
+    if (autopilot) autopilot->Finish();
     const std::string by =
         stopSignals.received() ? std::string("by ") + StopSignals::Name(stopSignals.received()) + " " : "";
     Log::Info("stopped " + by + "after " + std::to_string(frames) + " frames");
@@ -138,6 +148,8 @@ void Application::RunWindowed() {
         return;
     }
     engine::World& world = *services_->world;
+    std::optional<Autopilot> autopilot;
+    if (options_.bot) autopilot.emplace(world, services_->input);
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto last = start;
@@ -147,9 +159,11 @@ void Application::RunWindowed() {
         if (ShouldStop(frames, elapsed)) break;
         services_->input.BeginFrame();
         if (!window->PumpEvents(services_->input)) break;
+        if (autopilot) autopilot->BeforeFrame();
         const auto now = Clock::now();
         window->Clear(kSkyColor[0], kSkyColor[1], kSkyColor[2]);
         world.Step(std::chrono::duration<float>(now - last).count());
+        if (autopilot) autopilot->AfterFrame();
         last = now;
         ++frames;
         if (options_.screenshot && ShouldStop(frames, elapsed)) SaveScreenshot(window->ReadPixels());
@@ -161,6 +175,7 @@ void Application::RunWindowed() {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    if (autopilot) autopilot->Finish();
     Log::Info("window closed after " + std::to_string(frames) + " frames");
 }
 

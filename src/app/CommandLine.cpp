@@ -30,6 +30,8 @@ std::string CommandLine::Usage() {
            "Options:\n"
            "  --help               show this text and exit\n"
            "  --headless           run without a window, sound or GPU (tests, bots, benchmarks)\n"
+           "  --bot                the autopilot plays run after run, declining the continue, and prints\n"
+           "                       one line per run (distance, score, coins, what ended it)\n"
            "  --data-dir DIR       where saved progress, the device id and the log live\n"
            "                       (default: $XDG_DATA_HOME/tolvane-dash, or ~/.local/share/tolvane-dash)\n"
            "  --config FILE        read settings (score.server, asset.host, ...) from FILE\n"
@@ -63,6 +65,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             result.help = true;
         } else if (arg == "--headless") {
             result.headless = true;
+        } else if (arg == "--bot") {
+            result.bot = true;
         } else if (arg == "--data-dir") {
             if (!value(text)) return std::nullopt;
             result.dataDir = text;

@@ -12,6 +12,7 @@ namespace tolvane {
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    bool bot = false; // the autopilot plays
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> configFile;
     std::optional<std::string> language;

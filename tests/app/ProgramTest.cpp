@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
+#include <regex>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -22,7 +23,8 @@ namespace {
 // Starts tolvane-dash with the given arguments, LANG and extra environment, its stderr into stderrFile when
 // one is given; returns its process id (-1 if it could not start).
 pid_t StartGame(const std::vector<std::string>& args, const std::string& lang,
-                const std::vector<std::string>& extraEnv = {}, const std::filesystem::path& stderrFile = {}) {
+                const std::vector<std::string>& extraEnv = {}, const std::filesystem::path& stderrFile = {},
+                const std::filesystem::path& stdoutFile = {}) {
     std::vector<std::string> argv = {TOLVANE_DASH_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argp;
@@ -49,6 +51,9 @@ pid_t StartGame(const std::vector<std::string>& args, const std::string& lang,
     if (!stderrFile.empty())
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!stdoutFile.empty())
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int started = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -63,8 +68,9 @@ int WaitGame(pid_t pid) {
 }
 
 int RunGame(const std::vector<std::string>& args, const std::string& lang,
-            const std::vector<std::string>& extraEnv = {}, const std::filesystem::path& stderrFile = {}) {
-    return WaitGame(StartGame(args, lang, extraEnv, stderrFile));
+            const std::vector<std::string>& extraEnv = {}, const std::filesystem::path& stderrFile = {},
+            const std::filesystem::path& stdoutFile = {}) {
+    return WaitGame(StartGame(args, lang, extraEnv, stderrFile, stdoutFile));
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -212,4 +218,32 @@ TEST(ProgramTest, WindowDrawsRealFrames) {
         EXPECT_NEAR(pixel[1], 199, 2);
         EXPECT_NEAR(pixel[2], 242, 2);
     }
+}
+
+// The autopilot plays run after run through the keys and the dialogs' buttons, one line per run, and a
+// seeded game plays the same runs every time.
+TEST(ProgramTest, TheAutopilotPlaysTheSameRunsForTheSameSeed) {
+    testing_support::TempDir first;
+    testing_support::TempDir second;
+    for (const auto* data : {&first, &second}) {
+        ASSERT_EQ(RunGame({"--headless", "--bot", "--seconds", "120", "--seed", "7", "--data-dir",
+                           data->path().string()},
+                          "en_US.UTF-8", {}, *data / "stderr.txt", *data / "runs.txt"),
+                  0)
+            << ReadFile(*data / "stderr.txt");
+    }
+    const std::string runs = ReadFile(first / "runs.txt");
+    EXPECT_EQ(runs, ReadFile(second / "runs.txt"));
+
+    const std::regex line(R"(run \d+: distance \d+, score \d+, coins \d+, ended by .+)");
+    std::istringstream lines(runs);
+    std::string text;
+    int count = 0;
+    while (std::getline(lines, text)) {
+        EXPECT_TRUE(std::regex_match(text, line)) << text;
+        EXPECT_EQ(text.rfind("run " + std::to_string(++count) + ":", 0), 0u) << text;
+    }
+    ASSERT_GE(count, 1) << runs;
+    // A run covers ground and scores for it.
+    EXPECT_EQ(runs.find("distance 0,"), std::string::npos) << runs;
 }

@@ -2,9 +2,17 @@
 
 #include "core/LoadDataGame.h"
 #include "core/Modules.h"
+#include "core/startup/ListResourcesGame.h"
 #include "platform/Engine.h"
 #include "platform/config/AppConfig.h"
 #include "platform/object/World.h"
+#include "run/pickups/HighItemsController.h"
+#include "scenes/effects/ParticleEffects.h"
+#include "scenes/icons/GameIcons.h"
+#include "scenes/loading/LoadingScreen.h"
+#include "scenes/tokens/TokenModels.h"
+#include "scenes/track/TrackPool.h"
+#include "track/streaming/CreatePoolTerrains.h"
 
 namespace tolvane {
 
@@ -15,12 +23,35 @@ void BuildLoadingScene(engine::World& world) {
         Modules::SetServerBase(config.Get(engine::AppConfig::kScoreServer), config.Get(engine::AppConfig::kAssetHost));
     }
 
-    // The opponent loader's object: its behaviour joins it with the online race.
+    engine::World::BuildScope scope(world);
+
+    // Saved progress is loaded first, when the scope closes: every behaviour after it reads the hub.
+    engine::GameObject& loader = world.CreateObject("LoadDataGame");
+    auto& loadData = loader.AddComponent<LoadDataGame>();
+
+    // The two pools outlive this scene: the track pieces, built while the bar fills, and the other run
+    // objects (the sky items and the pick-ups' particle pools).
+    engine::GameObject& poolTerrains = world.CreateObject("PoolTerrains");
+    world.KeepOnSceneChange(poolTerrains);
+    BuildTrackPool(world, poolTerrains, poolTerrains.AddComponent<CreatePoolTerrains>());
+
+    engine::GameObject& poolOthers = world.CreateObject("PoolOthers");
+    world.KeepOnSceneChange(poolOthers);
+    FillPickupParticlePools(world, poolOthers.AddComponent<HighItemsController>(), PickupBurstSounds{});
+
+    // The resource holder, with the models the mission and challenge tokens copy; it also carries the
+    // opponent loader, which joins it with the online race.
     engine::GameObject& resources = world.CreateObject("ListResources");
     world.KeepOnSceneChange(resources);
+    engine::GameObject& tokenModels = world.CreateObject("TokenModels", &resources);
+    tokenModels.SetActive(false);
+    ListResourcesGame& holder = AddResourceHolder(resources, BuildGameIcons());
+    holder.listChallenge = BuildChallengeLetters(world, tokenModels);
+    holder.listMissions = BuildMissionModels(world, tokenModels);
 
-    engine::GameObject& loader = world.CreateObject("LoadDataGame");
-    loader.AddComponent<LoadDataGame>().listResources = resources.handle();
+    loadData.listResources = resources.handle();
+
+    BuildLoadingScreen(world, LoadingScreenParts{poolTerrains.handle(), poolOthers.handle(), {}});
 }
 
 } // namespace tolvane

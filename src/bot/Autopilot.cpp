@@ -1,0 +1,289 @@
+#include "bot/Autopilot.h"
+
+#include "core/GameLayers.h"
+#include "core/Modules.h"
+#include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/object/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
+#include "run/contacts/BarrierController.h"
+#include "run/contacts/MessageSaveMe.h"
+#include "run/hero/HeroController.h"
+#include "track/streaming/TerrainController.h"
+#include "track/streaming/TerrainInformation.h"
+
+#include <fmt/format.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::infinity();
+constexpr float kLaneWidth = 5.0f;
+constexpr engine::LayerMask kSolid = GameLayers::MaskOf(GameLayers::kBarrier) | GameLayers::MaskOf(GameLayers::kTerrain);
+// Heights above the feet at which the lanes are probed: knee and head of the standing hero.
+constexpr float kKnee = 0.35f;
+constexpr float kHead = 1.7f;
+// A face whose normal rises this much is a slope the hero runs up, not a wall.
+constexpr float kSlopeNormalY = 0.3f;
+// Obstacles this low can be jumped; bars whose underside is this high can be rolled under.
+constexpr float kJumpableTop = 3.0f;
+constexpr float kRollableBottom = 1.05f;
+// Two hits this close along the lane belong to the same obstacle.
+constexpr float kSameObstacle = 1.0f;
+// When to act, in seconds before reaching the obstacle (plus a small margin in units).
+constexpr float kJumpLead = 0.3f;
+constexpr float kRollLead = 0.35f;
+constexpr float kDodgeLead = 1.1f;
+constexpr float kLeadMargin = 1.5f;
+// Keys are pressed no faster than this.
+constexpr float kPressGap = 0.12f;
+constexpr float kFixedStep = 0.02f;
+
+bool Moving(StatusGame status) { return status == StatusGame::play || status == StatusGame::bonusEffect; }
+bool InRun(StatusGame status) {
+    return status == StatusGame::play || status == StatusGame::bonusEffect || status == StatusGame::flyScene ||
+           status == StatusGame::over;
+}
+
+} // namespace
+
+// What one lane holds ahead: its first obstacle and what it takes to pass it, in units of track travel
+// (an obstacle that drives towards the hero counts as nearer by its share of the closing speed).
+struct Autopilot::LaneView {
+    Threat threat = Threat::None;
+    float at = kFar;
+};
+
+Autopilot::Autopilot(engine::World& world, engine::Input& input, std::FILE* out)
+    : world_(world), input_(input), out_(out) {}
+
+HeroController* Autopilot::Hero() const {
+    engine::GameObject* hero = Modules::mainCharacter.get();
+    return hero != nullptr && hero->activeInHierarchy() ? hero->GetComponent<HeroController>() : nullptr;
+}
+
+TerrainController* Autopilot::Track() const { return dynamic_cast<TerrainController*>(Modules::trackResumeSource.get()); }
+
+float Autopilot::TrackSpeed() const {
+    const TerrainController* track = Track();
+    const float scale = track != nullptr ? track->numEditSpeed : 0.0f;
+    return scale * Modules::speedGame * Modules::speedAddMoreUse;
+}
+
+Autopilot::LaneView Autopilot::Look(engine::PhysicsWorld& physics, int lane, float feetY, float reach) const {
+    const float x = static_cast<float>(lane) * kLaneWidth;
+    auto firstWall = [&](float height, engine::Collider** hitCollider) {
+        const glm::vec3 origin(x, feetY + height, 0.0f);
+        engine::RaycastHit hit;
+        *hitCollider = nullptr;
+        if (!physics.Raycast(origin, {0.0f, 0.0f, 1.0f}, hit, reach, kSolid, engine::QueryTriggers::Ignore))
+            return kFar;
+        // A ramp: the hero runs up it, and what stands behind it is the top it leads to.
+        if (hit.normal.y > kSlopeNormalY) return kFar;
+        *hitCollider = hit.collider;
+        return hit.distance;
+    };
+    engine::Collider* low = nullptr;
+    engine::Collider* high = nullptr;
+    const float lowAt = firstWall(kKnee, &low);
+    const float highAt = firstWall(kHead, &high);
+
+    LaneView view;
+    view.at = std::min(lowAt, highAt);
+    if (view.at == kFar) return view;
+    engine::Collider* first = lowAt <= highAt ? low : high;
+    const engine::Bounds box = first->bounds();
+    if (lowAt + kSameObstacle < highAt)
+        view.threat = box.max().y - feetY <= kJumpableTop ? Threat::Jump : Threat::Wall;
+    else if (highAt + kSameObstacle < lowAt)
+        view.threat = box.min().y - feetY >= kRollableBottom ? Threat::Roll : Threat::Wall;
+    else
+        view.threat = Threat::Wall;
+
+    // A train driving towards the hero closes faster than the track alone.
+    if (const auto* mover = first->gameObject().GetComponentInParent<BarrierController>();
+        mover != nullptr && mover->speedMove < 0.0f && mover->startNow) {
+        const float trackSpeed = std::max(TrackSpeed(), 1.0f);
+        const float trainSpeed = -mover->speedMove * Modules::speedGame / kFixedStep;
+        view.at *= trackSpeed / (trackSpeed + trainSpeed);
+    }
+    return view;
+}
+
+bool Autopilot::SideClear(engine::PhysicsWorld& physics, const HeroController& hero, int direction) const {
+    const int target = hero.numberLaneNew + direction;
+    if (target < -1 || target > 1) return false;
+    const glm::vec3 at = hero.transform().position();
+    // The lane change takes a moment, in which the track comes on: probe the stretch it passes.
+    const float travel = TrackSpeed() * 0.25f;
+    for (float dz = 0.0f; dz <= travel + 1.0f; dz += 1.0f)
+        for (float height : {kKnee, kHead}) {
+            const glm::vec3 origin(at.x, at.y + height, dz);
+            if (physics.Raycast(origin, {static_cast<float>(direction), 0.0f, 0.0f}, kLaneWidth + 0.6f, kSolid,
+                                engine::QueryTriggers::Ignore))
+                return false;
+        }
+    return true;
+}
+
+void Autopilot::Steer(HeroController& hero) {
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Find(world_);
+    if (physics == nullptr) return;
+    const double now = world_.clock().time();
+    if (lastPress_ >= 0.0 && now - lastPress_ < kPressGap) return;
+    if (hero.mesStartMove || hero.mesStartBack) return; // a lane move or a push-back is under way
+
+    const float speed = std::max(TrackSpeed(), 1.0f);
+    const float reach = std::max(30.0f, speed * kLookAheadSeconds * 2.0f);
+    const float feetY = hero.transform().position().y;
+    const int lane = hero.numberLaneNew;
+    const LaneView here = Look(*physics, lane, feetY, reach);
+    const bool grounded = hero.doneJumpHero && !hero.checkFalling;
+
+    auto press = [&](engine::Key key) {
+        input_.PressKey(key);
+        lastPress_ = now;
+    };
+
+    if (here.threat == Threat::Jump && grounded && here.at < speed * kJumpLead + kLeadMargin) {
+        press(engine::Key::Up);
+        return;
+    }
+    if (here.threat == Threat::Roll && !hero.isDown && here.at < speed * kRollLead + kLeadMargin) {
+        press(engine::Key::Down);
+        return;
+    }
+    if (here.threat != Threat::Wall || here.at > speed * kDodgeLead + kLeadMargin) return;
+
+    // A wall ahead: the neighbouring lane that keeps the hero going longest, if it can be reached.
+    int best = 0;
+    float bestAt = here.at;
+    for (int direction : {-1, 1}) {
+        if (!SideClear(*physics, hero, direction)) continue;
+        const LaneView other = Look(*physics, lane + direction, feetY, reach);
+        const float passable = other.threat == Threat::Wall ? other.at : kFar;
+        if (passable > bestAt + kSameObstacle || (passable == kFar && bestAt == kFar && best == 0)) {
+            best = direction;
+            bestAt = passable;
+        }
+    }
+    if (best != 0) {
+        press(best < 0 ? engine::Key::Left : engine::Key::Right);
+        return;
+    }
+    // Boxed in: jumping may land on top of it.
+    if (grounded && here.at < speed * kJumpLead + kLeadMargin) press(engine::Key::Up);
+}
+
+void Autopilot::AnswerDialogs() {
+    engine::GameObject* waiting = nullptr;
+    std::string_view button;
+    if (engine::GameObject* offer = Modules::mesSaveMeBox.get(); offer != nullptr && offer->activeInHierarchy()) {
+        if (const auto* message = offer->GetComponent<MessageSaveMe>(); message != nullptr && message->mesShow) {
+            waiting = offer;
+            button = "PanelOutsideClick"; // a tap beside the offer declines it
+        }
+    }
+    if (engine::GameObject* bonus = Modules::bonusFirstBox.get(); bonus != nullptr && bonus->activeInHierarchy()) {
+        waiting = bonus;
+        button = "ButtonCloseBox";
+    }
+    if (waiting == nullptr) {
+        waitingSince_ = -1.0;
+        return;
+    }
+    const double now = world_.clock().unscaledTime();
+    if (waitingSince_ < 0.0) waitingSince_ = now;
+    if (now - waitingSince_ < kTapDelay) return;
+    waitingSince_ = -1.0;
+    waiting->SendMessage(button);
+}
+
+void Autopilot::BeforeFrame() {
+    AnswerDialogs();
+    if (Modules::statusGame != StatusGame::play) return;
+    if (HeroController* hero = Hero(); hero != nullptr && hero->onlyShowMenu == 0) Steer(*hero);
+}
+
+std::string Autopilot::DescribeEnd() const {
+    const HeroController* hero = Hero();
+    if (hero == nullptr) return "the hero left the run";
+    std::string how;
+    switch (hero->mesAniRunNow) {
+    case TypeAniRun::dieFront: how = "a crash, falling forward"; break;
+    case TypeAniRun::dieBack: how = "a head-on crash"; break;
+    case TypeAniRun::dieBackScene: how = "a crash thrown back"; break;
+    case TypeAniRun::dieCatch: return "the pursuer's catch";
+    default: return "a fall out of the world";
+    }
+    // What the hero ran into: the nearest obstacle, and the piece it belongs to.
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Find(world_);
+    if (physics == nullptr) return how;
+    const glm::vec3 at = hero->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
+    const engine::Collider* nearest = nullptr;
+    float nearestDistance = kFar;
+    for (const engine::Collider* collider :
+         physics->OverlapSphere(at, 3.0f, GameLayers::MaskOf(GameLayers::kBarrier), engine::QueryTriggers::Ignore)) {
+        // Distance to the box, not to its centre: a long train's centre may lie far off.
+        const engine::Bounds box = collider->bounds();
+        const glm::vec3 d = glm::clamp(at, box.min(), box.max()) - at;
+        const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = collider;
+        }
+    }
+    if (nearest == nullptr) return how;
+    const engine::GameObject& object = nearest->gameObject();
+    const auto* piece = object.GetComponentInParent<TerrainInformation>();
+    return piece != nullptr ? fmt::format("{} into {} (piece {})", how, object.name(), piece->codeTerrain)
+                            : fmt::format("{} into {}", how, object.name());
+}
+
+void Autopilot::AfterFrame() {
+    const StatusGame status = Modules::statusGame;
+    if (!inRun_ && status == StatusGame::play) {
+        inRun_ = true;
+        ended_ = false;
+        current_ = RunRecord{};
+        current_.number = static_cast<int>(runs_.size()) + 1;
+    }
+    if (!inRun_) return;
+    if (Moving(status)) current_.distance += TrackSpeed() * world_.clock().deltaTime();
+    if (status == StatusGame::over && !ended_) {
+        ended_ = true;
+        current_.score = std::lround(Modules::scorePlayer);
+        current_.coins = Modules::coinPlayer;
+        current_.endedBy = DescribeEnd();
+    }
+    if (status == StatusGame::play) ended_ = false; // a continue (the autopilot never buys one)
+    if (!InRun(status)) {
+        inRun_ = false;
+        Report(current_);
+    }
+}
+
+void Autopilot::Finish() {
+    if (!inRun_) return;
+    inRun_ = false;
+    if (!ended_) {
+        current_.score = std::lround(Modules::scorePlayer);
+        current_.coins = Modules::coinPlayer;
+        current_.endedBy = "the time limit, still running";
+    }
+    Report(current_);
+}
+
+void Autopilot::Report(const RunRecord& record) {
+    runs_.push_back(record);
+    std::fprintf(out_, "run %d: distance %.0f, score %ld, coins %d, ended by %s\n", record.number,
+                 static_cast<double>(record.distance), record.score, record.coins, record.endedBy.c_str());
+    std::fflush(out_);
+}

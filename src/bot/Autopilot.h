@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/object/Handle.h"
+
+namespace engine {
+class GameObject;
+class Input;
+class PhysicsWorld;
+class World;
+} // namespace engine
+
+class HeroController;
+class TerrainController;
+
+// A player for tests, soak runs and benchmarks. It plays only through what a player has: it presses the
+// swipe keys (left, right, up, down) and the double tap, and taps a dialog's button where one waits for
+// it (it declines the continue and closes the first-game bonus). It looks ahead along the three lanes
+// with ray casts and chooses from what it sees; it draws no random numbers, so a seeded game plays the
+// same runs every time.
+//
+// Call BeforeFrame before each frame (it presses keys for the frame to read) and AfterFrame after it
+// (it follows the runs). Each finished run prints one line:
+//   run 3: distance 1234, score 1230, coins 45, ended by a head-on crash into Train (piece B04)
+class Autopilot {
+public:
+    struct RunRecord {
+        int number = 0;
+        float distance = 0.0f; // world units the track covered under the hero
+        long score = 0;
+        int coins = 0;
+        std::string endedBy;
+    };
+
+    Autopilot(engine::World& world, engine::Input& input, std::FILE* out = stdout);
+
+    void BeforeFrame();
+    void AfterFrame();
+    // Prints the line of a run still under way (the game is stopping).
+    void Finish();
+
+    const std::vector<RunRecord>& runs() const { return runs_; }
+
+    // How far ahead it looks, in seconds of travel at the current speed.
+    static constexpr float kLookAheadSeconds = 2.0f;
+    // A human's delay before tapping a dialog's button.
+    static constexpr float kTapDelay = 0.5f;
+
+private:
+    struct LaneView;
+    enum class Threat { None, Jump, Roll, Wall };
+
+    HeroController* Hero() const;
+    TerrainController* Track() const;
+    float TrackSpeed() const;
+    LaneView Look(engine::PhysicsWorld& physics, int lane, float feetY, float reach) const;
+    bool SideClear(engine::PhysicsWorld& physics, const HeroController& hero, int direction) const;
+    void Steer(HeroController& hero);
+    void AnswerDialogs();
+    std::string DescribeEnd() const;
+    void Report(const RunRecord& record);
+
+    engine::World& world_;
+    engine::Input& input_;
+    std::FILE* out_;
+    std::vector<RunRecord> runs_;
+    RunRecord current_;
+    bool inRun_ = false;
+    bool ended_ = false;
+    double waitingSince_ = -1.0; // game time a dialog began to wait for a tap
+    double lastPress_ = -1.0;
+};

@@ -1,0 +1,37 @@
+#include "scenes/main/PageStandIn.h"
+
+#include "core/Modules.h"
+#include "platform/log/Log.h"
+#include "platform/object/World.h"
+#include "scenes/main/RunStarter.h"
+
+#include <fmt/format.h>
+
+namespace {
+constexpr std::string_view kBackToMenuMethod = "BackToMenu";
+}
+
+void PageStandIn::CallStart() {
+    engine::Log::Info(fmt::format("the {} page is not in the game yet: back to the menu", pageName));
+    CancelInvoke();
+    Invoke(kBackToMenuMethod, timeShow);
+}
+
+void PageStandIn::BackToMenu() {
+    // The page's container is this object's parent, as the run end found it.
+    if (engine::GameObject* container = gameObject().parentObject()) container->SetActive(false);
+    if (engine::GameObject* page = Modules::containMainGame.get()) {
+        page->SetActive(true);
+        if (auto* starter = page->GetComponentInChildren<RunStarter>()) {
+            starter->ResetGame();
+            return;
+        }
+    }
+    engine::Log::Warning("no run starter on the main page: the game stays at the end of the run");
+}
+
+void PageStandIn::DeclareMethods(engine::MethodTable& table) {
+    Behaviour::DeclareMethods(table);
+    table.Add(kCallStartMethod, &PageStandIn::CallStart);
+    table.Add(kBackToMenuMethod, &PageStandIn::BackToMenu);
+}

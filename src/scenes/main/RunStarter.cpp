@@ -1,0 +1,161 @@
+#include "scenes/main/RunStarter.h"
+
+#include "core/Modules.h"
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/object/Transform.h"
+#include "platform/object/World.h"
+#include "platform/ui/Label.h"
+#include "run/camera/CameraController.h"
+#include "run/hero/HeroController.h"
+#include "run/pursuer/EnemyController.h"
+#include "track/streaming/TerrainController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kHeroAboveGround = 0.3f; // the menu hero is dropped onto the track from just above it
+
+void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+glm::vec3 StepTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
+    const glm::vec3 delta = to - from;
+    const float distance = std::sqrt(delta.x * delta.x + delta.y * delta.y + delta.z * delta.z);
+    if (distance <= maxStep || distance <= 0.0f) return to;
+    return from + delta * (maxStep / distance);
+}
+
+} // namespace
+
+void RunStarter::Start() { ResetGame(); }
+
+void RunStarter::ResetGame() {
+    CancelInvoke();
+    mesAniStart_ = false;
+    // Back on the main page: the other pages are put away.
+    Show(Modules::containMainGame, true);
+    for (const auto* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem,
+                             &Modules::containHighScore, &Modules::containOpenBox})
+        Show(*page, false);
+    if (Modules::textCoinPlay) Modules::textCoinPlay->text = "0";
+
+    Modules::ResetGame();
+    if (terrain) terrain->ResetTerrain();
+    if (camera) camera->CallStart();
+    CreateCharacters();
+    Invoke(kClickPlayGameMethod, timeMenu);
+}
+
+void RunStarter::CreateCharacters() {
+    const float h = Modules::pointHeroTerrain;
+    if (parentCam) parentCam->transform().setPosition({0.0f, h, 0.0f});
+
+    engine::GameObject* container = Modules::containMainGame.get();
+    if (hero_) world().Destroy(*hero_);
+    hero_.reset();
+    if (heroTemplate) {
+        engine::GameObject& hero = world().Instantiate(*heroTemplate, container);
+        hero.transform().setPosition({0.0f, h + kHeroAboveGround, 0.0f});
+        hero.SetActive(true);
+        hero_ = hero.handle();
+        Modules::mainCharacter = hero_;
+        if (auto* controller = hero.GetComponent<HeroController>())
+            controller->CallAniMenu(controller->aniActionMenu, 1.0f, true);
+    }
+
+    if (pursuer_) world().Destroy(*pursuer_);
+    pursuer_.reset();
+    if (pursuerTemplate) {
+        engine::GameObject& pursuer = world().Instantiate(*pursuerTemplate, container);
+        pursuer.transform().setPosition(pointStartEnemy + glm::vec3(0.0f, h, 0.0f));
+        pursuer.SetActive(true);
+        pursuer_ = pursuer.handle();
+        if (auto* controller = pursuer.GetComponent<EnemyController>())
+            controller->CallAniMenu(controller->aniIdleStart, 1.0f);
+    }
+}
+
+void RunStarter::ClickPlayGame() {
+    Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
+    Modules::PlayAudioClipFree(Modules::audioPoStart, false);
+    StartMainGame();
+}
+
+void RunStarter::StartMainGame() {
+    Modules::statusGame = StatusGame::start;
+    Modules::PlayAudioClipFree(Modules::audioSurprise, false);
+    ++runs_;
+    float clipLength = 0.0f;
+    if (engine::GameObject* hero = hero_.get()) {
+        pointHeroTarget_ = hero->transform().position();
+        if (auto* controller = hero->GetComponent<HeroController>())
+            clipLength = controller->CallAniMenu(controller->aniOhNoMenu, 1.0f, false);
+    }
+    if (engine::GameObject* pursuer = pursuer_.get()) {
+        if (auto* controller = pursuer->GetComponent<EnemyController>()) {
+            controller->CallAniMenu(controller->aniRun, 1.0f);
+            pointEnemyTarget_ = {controller->pointX, pursuer->transform().position().y, controller->pointZNear};
+        }
+    }
+    timeAniStart = std::max(timeAniStart, clipLength);
+    runTimeAniStart_ = 0.0f;
+    mesAniStart_ = true;
+}
+
+void RunStarter::Update() {
+    if (mesAniStart_) {
+        const float step = speedAniStart * world().clock().deltaTime();
+        if (engine::GameObject* pursuer = pursuer_.get())
+            pursuer->transform().setPosition(StepTowards(pursuer->transform().position(), pointEnemyTarget_, step));
+        runTimeAniStart_ += world().clock().deltaTime();
+        if (runTimeAniStart_ >= timeAniStart) {
+            mesAniStart_ = false;
+            if (engine::GameObject* hero = hero_.get()) hero->transform().setPosition(pointHeroTarget_);
+            Modules::statusGame = StatusGame::play;
+            SetupCharacterPlay();
+        }
+    }
+    ReadKeys();
+}
+
+void RunStarter::SetupCharacterPlay() {
+    if (Modules::gameGuide == "YES") {
+        // The first-run guide ends with the hoverboard and the head-start button, which are not in the
+        // game yet: until they are, runs start without it (and it is kept for later, unsaved).
+        engine::Log::Info("the first-run guide waits for the hoverboard and the boost buttons; this run starts without it");
+        Modules::gameGuide = "NO";
+    }
+    if (engine::GameObject* hero = hero_.get()) {
+        if (auto* controller = hero->GetComponent<HeroController>()) {
+            controller->SetupShowMenu(0);
+            controller->ReStart();
+        }
+    }
+    if (engine::GameObject* pursuer = pursuer_.get())
+        if (auto* controller = pursuer->GetComponent<EnemyController>()) controller->ReStart(false);
+}
+
+void RunStarter::ReadKeys() {
+    const engine::Input* input = engine::Engine::services().input;
+    engine::GameObject* hero = hero_.get();
+    if (input == nullptr || hero == nullptr) return;
+    auto* controller = hero->GetComponent<HeroController>();
+    if (controller == nullptr) return;
+    // The hero itself checks whether the status lets it move.
+    if (input->KeyPressed(engine::Key::Left)) controller->MoveLeft(false);
+    if (input->KeyPressed(engine::Key::Right)) controller->MoveRight(false);
+    if (input->KeyPressed(engine::Key::Up)) controller->MoveUp(false);
+    if (input->KeyPressed(engine::Key::Down)) controller->MoveDown(false);
+    if (input->KeyPressed(engine::Key::Space)) controller->UseSkis();
+}
+
+void RunStarter::DeclareMethods(engine::MethodTable& table) {
+    Behaviour::DeclareMethods(table);
+    table.Add(kResetGameMethod, &RunStarter::ResetGame);
+    table.Add(kClickPlayGameMethod, &RunStarter::ClickPlayGame);
+}
