@@ -15,17 +15,11 @@
 
 namespace {
 
-// Stands in for a pick-up: it answers the pick-up's CallStart by name and counts the calls.
-class CountingPickUp final : public engine::Behaviour {
-public:
-    ENGINE_CLONEABLE(CountingPickUp)
-    int starts = 0;
-    void CallStart() { ++starts; }
-    void DeclareMethods(engine::MethodTable& table) override {
-        Behaviour::DeclareMethods(table);
-        table.Add(ItemInformation::kCallStartMethod, &CountingPickUp::CallStart);
-    }
-};
+// Pick-ups arm in play (outside it only far ahead of the hero), once the first-run guide is done.
+void PlayWithoutGuide() {
+    Modules::statusGame = StatusGame::play;
+    Modules::gameGuide = "NO";
+}
 
 std::vector<std::string> Names(const std::vector<engine::Handle<engine::GameObject>>& objects) {
     std::vector<std::string> names;
@@ -66,7 +60,7 @@ TEST_F(PieceTest, GetStartCollectsTheDisplaysAndInsteadsInTheirOrderWithTheirPos
     barrier.AddComponent<BarrierController>();
     Child(barrier, "TrainWheel"); // a barrier's own parts are not listed
     engine::GameObject& key = Child(*piece, "Key", 6.0f);
-    key.AddComponent<CountingPickUp>();
+    key.AddComponent<ItemInformation>().typeItem = TypeItems::key;
     engine::GameObject& group = Child(*piece, "Group");
     Child(group, "Cone", 7.0f);
     Child(group, "Fence", 8.0f);
@@ -101,7 +95,8 @@ TEST_F(PieceTest, RestartAtOnceHidesTheInsteadsAndShowsAndRestartsTheDisplaysWhe
     engine::GameObject& coins = Child(*piece, "Coins");
     engine::GameObject& row = Child(coins, "Row");
     engine::GameObject& coin = Child(row, "Coin", 3.0f);
-    auto& pickUp = coin.AddComponent<CountingPickUp>();
+    auto& pickUp = coin.AddComponent<ItemInformation>();
+    PlayWithoutGuide();
     engine::GameObject& barrierObject = Child(*piece, "Train", 5.0f);
     auto& barrier = barrierObject.AddComponent<BarrierController>();
     engine::GameObject& insteads = Child(*piece, "Insteads");
@@ -122,7 +117,7 @@ TEST_F(PieceTest, RestartAtOnceHidesTheInsteadsAndShowsAndRestartsTheDisplaysWhe
 
     EXPECT_TRUE(coin.activeSelf());
     EXPECT_EQ(coin.transform().localPosition(), glm::vec3(0.0f, 0.0f, 3.0f));
-    EXPECT_EQ(pickUp.starts, 1);
+    EXPECT_TRUE(pickUp.startNow()) << "the coin armed itself again";
     EXPECT_TRUE(barrierObject.activeSelf());
     EXPECT_FLOAT_EQ(barrierObject.transform().localPosition().z, 5.0f);
     EXPECT_TRUE(barrier.startNow) << "the barrier decided to show again";
@@ -134,10 +129,11 @@ TEST_F(PieceTest, RestartAtOnceHidesTheInsteadsAndShowsAndRestartsTheDisplaysWhe
 TEST_F(PieceTest, ASpreadOutResetHandlesHandelPerTimeObjectsAFrame) {
     engine::GameObject& displays = Child(*piece, "Displays");
     engine::GameObject& insteads = Child(*piece, "Insteads");
-    std::vector<CountingPickUp*> pickUps;
+    PlayWithoutGuide();
+    std::vector<ItemInformation*> pickUps;
     for (int k = 0; k < 25; ++k) {
         engine::GameObject& display = Child(displays, fmt::format("D{}", k));
-        pickUps.push_back(&display.AddComponent<CountingPickUp>());
+        pickUps.push_back(&display.AddComponent<ItemInformation>());
         display.SetActive(false);
     }
     for (int k = 0; k < 3; ++k)
@@ -173,12 +169,14 @@ TEST_F(PieceTest, ASpreadOutResetHandlesHandelPerTimeObjectsAFrame) {
     world.Frames(1);
     EXPECT_EQ(shown(), 25);
     EXPECT_FALSE(info->startReset);
-    for (const CountingPickUp* pickUp : pickUps)
-        EXPECT_EQ(pickUp->starts, 1);
+    for (ItemInformation* pickUp : pickUps) {
+        EXPECT_TRUE(pickUp->startNow());
+        pickUp->ResetItem(); // taken by the hero: only a new reset would arm it again
+    }
 
     world.Frames(2);
-    for (const CountingPickUp* pickUp : pickUps)
-        EXPECT_EQ(pickUp->starts, 1) << "restarted once only";
+    for (const ItemInformation* pickUp : pickUps)
+        EXPECT_FALSE(pickUp->startNow()) << "restarted once only";
 }
 
 struct TwoSideCase {

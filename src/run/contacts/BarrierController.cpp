@@ -5,6 +5,7 @@
 #include "core/Modules.h"
 #include "platform/object/Transform.h"
 #include "run/contacts/Draw.h"
+#include "run/pickups/RestartInPlace.h"
 
 namespace {
 
@@ -66,19 +67,7 @@ void BarrierController::Decide() {
 }
 
 void BarrierController::PlaceOther() {
-    engine::GameObject* other = objectOther.get();
-    if (other == nullptr) return;
-    other->SetActive(true);
-    if (auto* barrier = other->GetComponent<BarrierController>()) {
-        barrier->CallStart();
-        return;
-    }
-    // A pick-up, or a group of pick-ups, arms itself by name.
-    if (other->SendMessage(kCallStartMethod)) return;
-    for (const engine::Handle<engine::GameObject>& child : other->children()) {
-        child->SetActive(true);
-        child->SendMessage(kCallStartMethod);
-    }
+    if (engine::GameObject* other = objectOther.get()) RestartInPlace(*other);
 }
 
 void BarrierController::FixedUpdate() {

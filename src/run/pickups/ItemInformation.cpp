@@ -1,4 +1,5 @@
 #include "run/pickups/ItemInformation.h"
+#include "run/pickups/RestartInPlace.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -122,20 +123,7 @@ void ItemInformation::Hide() {
 void ItemInformation::ShowOther() {
     engine::GameObject* other = objectOther.get();
     if (other == nullptr || other == &gameObject()) return;
-    other->SetActive(true);
-    if (auto* barrier = other->GetComponent<BarrierController>()) {
-        barrier->CallStart();
-        return;
-    }
-    if (auto* item = other->GetComponent<ItemInformation>()) {
-        item->CallStart();
-        return;
-    }
-    // A group: every child is a pick-up of its own.
-    for (engine::GameObject* child : other->children().snapshot()) {
-        child->SetActive(true);
-        if (auto* item = child->GetComponent<ItemInformation>()) item->CallStart();
-    }
+    RestartInPlace(*other);
 }
 
 bool ItemInformation::TakeChallengeLetter() {

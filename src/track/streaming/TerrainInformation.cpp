@@ -12,20 +12,8 @@ namespace {
 // The effects level at which the two-sided decoration is left out.
 constexpr int kLowestEffects = 2;
 
-// A pick-up is armed by name: whatever behaviour on the object answers ItemInformation's CallStart
-// (the pick-ups keep their own logic behind that one call).
-bool IsPickUp(const engine::GameObject& object) {
-    for (engine::Component* component : object.components()) {
-        engine::Behaviour* behaviour = component->AsBehaviour();
-        if (behaviour != nullptr &&
-            object.world().MethodsOf(*behaviour).Find(ItemInformation::kCallStartMethod))
-            return true;
-    }
-    return false;
-}
-
 bool IsBarrierOrPickUp(const engine::GameObject& object) {
-    return object.GetComponent<BarrierController>() != nullptr || IsPickUp(object);
+    return object.GetComponent<BarrierController>() != nullptr || object.GetComponent<ItemInformation>() != nullptr;
 }
 
 // The obstacle or pick-up restarts in place: its own random showing, moving and "other object" logic.
@@ -34,7 +22,7 @@ void RestartContent(engine::GameObject& object) {
         barrier->CallStart();
         return;
     }
-    if (IsPickUp(object)) object.SendMessage(ItemInformation::kCallStartMethod);
+    if (auto* item = object.GetComponent<ItemInformation>()) item->CallStart();
 }
 
 void AddChildren(const engine::Handle<engine::GameObject>& parent,

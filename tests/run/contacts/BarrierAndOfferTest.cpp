@@ -7,6 +7,7 @@
 #include "core/runend/MessageBuyKeys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "run/pickups/ItemInformation.h"
 
 namespace {
 
@@ -65,8 +66,13 @@ TEST_F(ContactsTest, ObstacleNotShownPlacesItsAlternative) {
     engine::GameObject& object = world.CreateObject("Obstacle");
     auto& barrier = object.AddComponent<BarrierController>();
     barrier.percentShow = 0;
+    Modules::statusGame = StatusGame::play;
+    Modules::gameGuide = "NO";
+    // The alternative is a group of two coins: both are shown and armed.
     engine::GameObject& other = world.CreateObject("Coins");
-    auto& otherItem = other.AddComponent<StartProbe>();
+    auto& first = world.CreateObject("Coin", &other).AddComponent<ItemInformation>();
+    auto& second = world.CreateObject("Coin", &other).AddComponent<ItemInformation>();
+    second.gameObject().SetActive(false);
     other.SetActive(false);
     barrier.objectOther = other.handle();
 
@@ -74,7 +80,9 @@ TEST_F(ContactsTest, ObstacleNotShownPlacesItsAlternative) {
 
     EXPECT_FALSE(object.activeSelf());
     EXPECT_TRUE(other.activeSelf());
-    EXPECT_EQ(otherItem.calls, std::vector<std::string>{"CallStart"});
+    EXPECT_TRUE(second.gameObject().activeSelf());
+    EXPECT_TRUE(first.startNow());
+    EXPECT_TRUE(second.startNow());
 }
 
 TEST_F(ContactsTest, ObstacleDrivesTowardsTheHeroSoundsItsHornOnceAndHidesBehind) {
