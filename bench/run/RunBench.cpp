@@ -5,7 +5,11 @@
 #include "run/camera/CameraController.h"
 #include "run/hero/HeroController.h"
 #include "run/pursuer/EnemyController.h"
+#include "HeadlessGame.h"
 #include "TestWorld.h"
+#include "core/GameLayers.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "track/streaming/TerrainController.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -101,6 +105,35 @@ void RunFrameWithHeroPursuerCamera(benchmark::State& state) {
     state.counters["still_playing"] = Modules::statusGame == StatusGame::play ? 1.0 : 0.0;
 }
 BENCHMARK(RunFrameWithHeroPursuerCamera);
+
+// The whole game's headless frame at the top speed: the track streaming its pieces (laying, resetting and
+// recycling them, arming their obstacles and pick-ups), the hero, the pursuer, the camera and physics.
+// The hero runs through the obstacles (its layer does not meet theirs), so one run lasts as long as the
+// benchmark needs; it still stands on the ground and takes the coins in its lane. The argument is the
+// minute of game time measured: /1 the first minute, /30 the thirtieth, for what grows over a long run.
+void TrackFrameAfterMinutes(benchmark::State& state) {
+    HeadlessGame game;
+    if (!game.PlayUntilRunning()) {
+        state.SkipWithError("no run started");
+        return;
+    }
+    game.test().physics().SetLayersCollide(GameLayers::kHero, GameLayers::kBarrier, false);
+    const long framesBefore = (state.range(0) - 1) * 60L * 60L;
+    for (long frame = 0; frame < framesBefore; ++frame) {
+        Modules::speedGame = Modules::maxSpeedGame;
+        game.Frame();
+    }
+    for (auto _ : state) {
+        Modules::speedGame = Modules::maxSpeedGame;
+        game.Frame();
+    }
+    state.counters["still_playing"] = Modules::statusGame == StatusGame::play ? 1.0 : 0.0;
+    state.counters["objects"] = static_cast<double>(game.world().objectCount());
+    state.counters["colliders"] = static_cast<double>(game.test().physics().colliderCount());
+    state.counters["score"] = static_cast<double>(Modules::scorePlayer);
+}
+// A minute of frames is measured at most, so each figure stays inside its minute.
+BENCHMARK(TrackFrameAfterMinutes)->Arg(1)->Arg(30)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

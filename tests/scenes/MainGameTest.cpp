@@ -1,0 +1,78 @@
+// The game as it starts: the loading scene builds the track pool and loads the main scene, whose run
+// starter starts a run on a track laid end to end; the keys steer the hero.
+#include "HeadlessGame.h"
+
+#include "core/Modules.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Label.h"
+#include "run/hero/HeroController.h"
+#include "track/streaming/CreatePoolTerrains.h"
+#include "track/streaming/TerrainController.h"
+#include "track/streaming/TerrainInformation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TerrainController& Track() {
+    auto* track = dynamic_cast<TerrainController*>(Modules::trackResumeSource.get());
+    if (track == nullptr) throw std::runtime_error("no track streamer registered");
+    return *track;
+}
+
+} // namespace
+
+TEST(MainGameTest, TheLoadingSceneBuildsThePoolAndTheMainSceneStartsARunThatScores) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.PlayUntilRunning());
+
+    // Every slot of every scene has its own instance, and the pool outlived the loading scene.
+    auto* pool = Modules::poolTerrains ? Modules::poolTerrains->GetComponent<CreatePoolTerrains>() : nullptr;
+    ASSERT_NE(pool, nullptr);
+    EXPECT_TRUE(pool->complete());
+    ASSERT_EQ(pool->listUseTerrain.size(), pool->listSceneTerrain.size());
+    for (std::size_t scene = 0; scene < pool->listSceneTerrain.size(); ++scene)
+        EXPECT_EQ(pool->listUseTerrain[scene].listTerrain.size(), pool->listSceneTerrain[scene].listTerrain.size());
+
+    // A fresh start lays the track from z = 0 (the run's first frame has moved it by a
+    // frame's travel), each piece touching the last.
+    TerrainController& track = Track();
+    ASSERT_EQ(track.listShowTerrain.size(), static_cast<std::size_t>(track.maxShowTerrainFront));
+    EXPECT_NEAR(track.listShowTerrain[0]->transform().position().z, 0.0f, 1.0f);
+    for (std::size_t k = 1; k < track.listShowTerrain.size(); ++k) {
+        const auto& last = *track.listShowTerrain[k - 1];
+        const auto& next = *track.listShowTerrain[k];
+        const float gap = next.transform().position().z - last.transform().position().z;
+        EXPECT_FLOAT_EQ(gap, 0.5f * (last.GetComponent<TerrainInformation>()->lengthTerrain +
+                                     next.GetComponent<TerrainInformation>()->lengthTerrain));
+    }
+
+    // Two seconds of running: the first piece slides back past the hero and is recycled, and the score
+    // counts, shown in seven digits.
+    const engine::Handle<engine::GameObject> first = track.listShowTerrain[0];
+    for (int frame = 0; frame < 120; ++frame) game.Frame();
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(track.listShowTerrain.size(), static_cast<std::size_t>(track.maxShowTerrainFront));
+    EXPECT_GT(Modules::scorePlayer, 10.0f);
+    ASSERT_TRUE(Modules::textScorePlay);
+    EXPECT_EQ(Modules::textScorePlay->text.size(), 7u);
+    EXPECT_EQ(std::stoi(Modules::textScorePlay->text), static_cast<int>(Modules::scorePlayer + 0.5f));
+}
+
+TEST(MainGameTest, TheArrowKeysSteerTheHero) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.PlayUntilRunning());
+    auto* hero = Modules::mainCharacter->GetComponent<HeroController>();
+    ASSERT_NE(hero, nullptr);
+
+    game.input().PressKey(engine::Key::Left);
+    game.test().world().Step(engine::HeadlessRunner::kFrameTime);
+    EXPECT_EQ(hero->numberLaneNew, -1);
+    for (int frame = 0; frame < 30; ++frame) game.Frame();
+    EXPECT_NEAR(hero->transform().position().x, -5.0f, 0.01f);
+
+    game.input().PressKey(engine::Key::Up);
+    game.test().world().Step(engine::HeadlessRunner::kFrameTime);
+    EXPECT_FALSE(hero->doneJumpHero) << "the hero jumps";
+}
