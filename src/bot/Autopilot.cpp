@@ -39,8 +39,8 @@ constexpr float kRollableBottom = 1.05f;
 constexpr float kSameObstacle = 1.0f;
 // When to act, in seconds before reaching the obstacle (plus a small margin in units).
 constexpr float kJumpLead = 0.3f;
-constexpr float kRollLead = 0.35f;
-constexpr float kDodgeLead = 1.1f;
+constexpr float kRollLead = 0.2f;
+constexpr float kDodgeLead = 1.6f;
 constexpr float kLeadMargin = 1.5f;
 // Keys are pressed no faster than this.
 constexpr float kPressGap = 0.12f;
@@ -79,14 +79,19 @@ float Autopilot::TrackSpeed() const {
 
 Autopilot::LaneView Autopilot::Look(engine::PhysicsWorld& physics, int lane, float feetY, float reach) const {
     const float x = static_cast<float>(lane) * kLaneWidth;
+    // The first solid face at a height along the lane; a rising face (a ramp) is not in the way, and
+    // where it starts is noted.
+    float slopeAt = kFar;
     auto firstWall = [&](float height, engine::Collider** hitCollider) {
         const glm::vec3 origin(x, feetY + height, 0.0f);
         engine::RaycastHit hit;
         *hitCollider = nullptr;
         if (!physics.Raycast(origin, {0.0f, 0.0f, 1.0f}, hit, reach, kSolid, engine::QueryTriggers::Ignore))
             return kFar;
-        // A ramp: the hero runs up it, and what stands behind it is the top it leads to.
-        if (hit.normal.y > kSlopeNormalY) return kFar;
+        if (hit.normal.y > kSlopeNormalY) {
+            slopeAt = std::min(slopeAt, hit.distance);
+            return kFar;
+        }
         *hitCollider = hit.collider;
         return hit.distance;
     };
@@ -94,8 +99,15 @@ Autopilot::LaneView Autopilot::Look(engine::PhysicsWorld& physics, int lane, flo
     engine::Collider* high = nullptr;
     const float lowAt = firstWall(kKnee, &low);
     const float highAt = firstWall(kHead, &high);
+    engine::RaycastHit under;
+    if (physics.Raycast({x, feetY + kHead, 0.0f}, {0.0f, -1.0f, 0.0f}, under, kHead + 1.0f, kSolid,
+                        engine::QueryTriggers::Ignore) &&
+        under.normal.y < 1.0f - 1e-3f && under.normal.y > kSlopeNormalY)
+        slopeAt = 0.0f; // running up a ramp now
 
     LaneView view;
+    // Up a ramp, the wall the head sees beyond its start is the top the ramp leads to.
+    if (slopeAt <= std::min(lowAt, highAt)) return view;
     view.at = std::min(lowAt, highAt);
     if (view.at == kFar) return view;
     engine::Collider* first = lowAt <= highAt ? low : high;
@@ -152,34 +164,41 @@ void Autopilot::Steer(HeroController& hero) {
         lastPress_ = now;
     };
 
-    if (here.threat == Threat::Jump && grounded && here.at < speed * kJumpLead + kLeadMargin) {
-        press(engine::Key::Up);
-        return;
-    }
-    if (here.threat == Threat::Roll && !hero.isDown && here.at < speed * kRollLead + kLeadMargin) {
-        press(engine::Key::Down);
-        return;
-    }
-    if (here.threat != Threat::Wall || here.at > speed * kDodgeLead + kLeadMargin) return;
+    if (here.threat == Threat::None) return;
+    const bool closeToJump = here.at < speed * kJumpLead + kLeadMargin;
+    const bool closeToRoll = here.at < speed * kRollLead + kLeadMargin;
 
-    // A wall ahead: the neighbouring lane that keeps the hero going longest, if it can be reached.
-    int best = 0;
-    float bestAt = here.at;
-    for (int direction : {-1, 1}) {
-        if (!SideClear(*physics, hero, direction)) continue;
-        const LaneView other = Look(*physics, lane + direction, feetY, reach);
-        const float passable = other.threat == Threat::Wall ? other.at : kFar;
-        if (passable > bestAt + kSameObstacle || (passable == kFar && bestAt == kFar && best == 0)) {
-            best = direction;
-            bestAt = passable;
+    // Anything in the way: a neighbouring lane that stays clear longer is the easiest way past it, as
+    // long as the hero can get there; a wall is only ever passed that way.
+    if (here.at <= speed * kDodgeLead + kLeadMargin) {
+        int best = 0;
+        float bestAt = here.at + kSameObstacle;
+        for (int direction : {-1, 1}) {
+            if (!SideClear(*physics, hero, direction)) continue;
+            const LaneView other = Look(*physics, lane + direction, feetY, reach);
+            if (other.at > bestAt) {
+                best = direction;
+                bestAt = other.at;
+            }
+        }
+        if (best != 0) {
+            press(best < 0 ? engine::Key::Left : engine::Key::Right);
+            return;
         }
     }
-    if (best != 0) {
-        press(best < 0 ? engine::Key::Left : engine::Key::Right);
-        return;
+    switch (here.threat) {
+    case Threat::Jump:
+        if (grounded && closeToJump) press(engine::Key::Up);
+        break;
+    case Threat::Roll:
+        if (!hero.isDown && closeToRoll) press(engine::Key::Down);
+        break;
+    case Threat::Wall:
+        // Boxed in: jumping may land on top of it.
+        if (grounded && closeToJump) press(engine::Key::Up);
+        break;
+    case Threat::None: break;
     }
-    // Boxed in: jumping may land on top of it.
-    if (grounded && here.at < speed * kJumpLead + kLeadMargin) press(engine::Key::Up);
 }
 
 void Autopilot::AnswerDialogs() {
