@@ -3,7 +3,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "run/contacts/BarrierController.h"
-#include "run/pickups/ItemInformation.h"
 #include "scenes/track/TrackPool.h"
 #include "scenes/track/TrackTuning.h"
 #include "track/streaming/CreatePoolTerrains.h"
@@ -13,41 +12,11 @@
 
 namespace {
 
-// The display objects of a piece, as the piece collects them: the children of containDisplays, the
-// grandchildren of coinDisplays, and the listObjectChilds entries (an entry with a barrier or a pick-up
-// itself, else its children).
-std::vector<engine::GameObject*> Displays(const TerrainInformation& info) {
-    std::vector<engine::GameObject*> displays;
-    if (info.containDisplays)
-        for (engine::GameObject* child : info.containDisplays->children())
-            displays.push_back(child);
-    if (info.coinDisplays)
-        for (engine::GameObject* group : info.coinDisplays->children())
-            for (engine::GameObject* coin : group->children())
-                displays.push_back(coin);
-    for (const auto& entry : info.listObjectChilds) {
-        if (!entry) continue;
-        if (entry->GetComponent<BarrierController>() != nullptr ||
-            entry->GetComponent<ItemInformation>() != nullptr) {
-            displays.push_back(entry.get());
-        } else {
-            for (engine::GameObject* child : entry->children())
-                displays.push_back(child);
-        }
-    }
-    return displays;
-}
-
-std::vector<engine::GameObject*> Insteads(const TerrainInformation& info) {
-    std::vector<engine::GameObject*> insteads;
-    if (info.containInsteads)
-        for (engine::GameObject* child : info.containInsteads->children())
-            insteads.push_back(child);
-    if (info.coinInsteads)
-        for (engine::GameObject* group : info.coinInsteads->children())
-            for (engine::GameObject* coin : group->children())
-                insteads.push_back(coin);
-    return insteads;
+// The piece's display and instead lists, collected by the piece itself the first time they are needed.
+TerrainInformation& Collected(engine::GameObject& piece) {
+    TerrainInformation& info = *piece.GetComponent<TerrainInformation>();
+    if (info.listDisplays.empty() && info.listInsteads.empty()) info.GetStart();
+    return info;
 }
 
 } // namespace
@@ -92,7 +61,7 @@ engine::GameObject& TrackBench::Lay(const std::string& code, int copy, float z) 
 
 std::vector<BarrierController*> TrackBench::Chances(engine::GameObject& piece) {
     std::vector<BarrierController*> chances;
-    for (engine::GameObject* display : Displays(*piece.GetComponent<TerrainInformation>()))
+    for (const auto& display : Collected(piece).listDisplays)
         if (auto* barrier = display->GetComponent<BarrierController>();
             barrier != nullptr && barrier->percentShow < 100)
             chances.push_back(barrier);
@@ -100,11 +69,11 @@ std::vector<BarrierController*> TrackBench::Chances(engine::GameObject& piece) {
 }
 
 void TrackBench::Arrange(engine::GameObject& piece, const std::vector<bool>& shown, bool guide) {
-    const TerrainInformation& info = *piece.GetComponent<TerrainInformation>();
-    for (engine::GameObject* instead : Insteads(info))
+    const TerrainInformation& info = Collected(piece);
+    for (const auto& instead : info.listInsteads)
         instead->SetActive(false);
     std::size_t chance = 0;
-    for (engine::GameObject* display : Displays(info)) {
+    for (const auto& display : info.listDisplays) {
         display->SetActive(true);
         auto* barrier = display->GetComponent<BarrierController>();
         if (barrier == nullptr) continue;

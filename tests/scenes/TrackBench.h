@@ -12,8 +12,8 @@ class CreatePoolTerrains;
 class TerrainInformation;
 
 // The game's track pool built in a test world, and copies of its pieces laid end to end the way the
-// streamer lays them: insteads hidden, displays shown, each obstacle either showing or replaced by its
-// alternate.
+// streamer lays them: insteads hidden, displays shown (both as the piece collects them), each obstacle
+// either showing or replaced by its alternate.
 class TrackBench {
 public:
     TrackBench();

@@ -229,6 +229,35 @@ TEST_F(TrackData, ObstacleGroupsStandAtTheMiddleOfWhatTheyHold) {
         }
 }
 
+TEST_F(TrackData, AnObstacleThatShowsOnlySometimesHasItsAlternateHiddenUntilThen) {
+    // The alternate is an instead of its piece (a group of coins: each coin), so it is out of sight
+    // whenever the piece is laid, and only the obstacle's own choice brings it out.
+    int varying = 0;
+    for (const std::string& code : bench.codes()) {
+        engine::GameObject& piece = bench.Lay(code, 0, 0.0f);
+        const auto& insteads = piece.GetComponent<TerrainInformation>()->listInsteads;
+        const auto hidden = [&](const engine::GameObject* object) {
+            return std::find_if(insteads.begin(), insteads.end(), [&](const auto& instead) {
+                       return instead.get() == object;
+                   }) != insteads.end();
+        };
+        for (const BarrierController* barrier : TrackBench::Chances(piece)) {
+            ++varying;
+            SCOPED_TRACE(barrier->gameObject().path());
+            ASSERT_TRUE(barrier->objectOther);
+            const engine::GameObject& other = *barrier->objectOther;
+            if (other.GetComponent<BarrierController>() != nullptr) {
+                EXPECT_TRUE(hidden(&other));
+            } else {
+                ASSERT_GT(other.childCount(), 0u);
+                for (const engine::GameObject* child : other.children())
+                    EXPECT_TRUE(hidden(child));
+            }
+        }
+    }
+    EXPECT_GE(varying, 3);
+}
+
 TEST_F(TrackData, EverySolidIsSeenWithItsTopWhereTheHeroStands) {
     // The walls are seen only as high as a wall is drawn; above that they are the track's edge in the air.
     for (const std::string& code : bench.codes())

@@ -178,12 +178,18 @@ bool TrackModel::Passable(int lane, const HeroMoves& moves, float trackSpeed, co
     };
     std::unordered_set<std::uint64_t> standing;
     std::unordered_map<std::uint64_t, int> rolling;
-    struct State {
+    // Depth first: running on is tried before anything else, and the other options of a state wait on
+    // the stack until running on gets nowhere, so the nearest ones to an obstacle are tried first. Every
+    // reachable state is still visited before the stretch is declared impassable.
+    enum class Try { expand, stand, roll, jump, lane };
+    struct Entry {
+        int sample;
         int lane;
         float y;
         int roll;
+        Try next;
     };
-    std::vector<std::vector<State>> pending(static_cast<std::size_t>(samples_));
+    std::vector<Entry> stack;
     int furthest = 0;
     bool through = false;
 
@@ -201,7 +207,7 @@ bool TrackModel::Passable(int lane, const HeroMoves& moves, float trackSpeed, co
             at->second = roll;
         }
         furthest = std::max(furthest, sample);
-        pending[static_cast<std::size_t>(sample)].push_back({l, y, roll});
+        stack.push_back({sample, l, y, roll, Try::expand});
     };
     const auto footprint = [](int l) { return l + 1; };
 
@@ -231,52 +237,69 @@ bool TrackModel::Passable(int lane, const HeroMoves& moves, float trackSpeed, co
         through = true;
     };
 
+    const auto changeLane = [&](const Entry& e) {
+        for (const int to : {e.lane - 1, e.lane + 1}) {
+            if (to < -1 || to > 1) continue;
+            const int both = std::min(e.lane, to) < 0 ? kLeftMiddle : kMiddleRight;
+            const int end = e.sample + laneSamples;
+            bool clear = true;
+            for (int m = e.sample + 1; m <= std::min(end, last) && clear; ++m)
+                clear = !Blocked(both, m, e.y, moves.height);
+            if (!clear) continue;
+            if (end >= last) {
+                through = true;
+                return;
+            }
+            const float under = SupportUnder(footprint(to), end, e.y);
+            if (under == kNoGround || under > e.y + kLevel) continue;
+            if (under < e.y - kLevel)
+                fly(end, to, e.y, moves.drop);
+            else
+                push(end, to, under, 0);
+        }
+    };
+
     const float ground = SupportUnder(footprint(lane), 0, 0.0f);
     if (ground > kNoGround && !Blocked(footprint(lane), 0, ground, moves.height)) push(0, lane, ground, 0);
 
-    for (int s = 0; s < last && !through; ++s) {
-        auto& here = pending[static_cast<std::size_t>(s)];
-        for (std::size_t k = 0; k < here.size() && !through; ++k) {
-            const State state = here[k];
-            const int f = footprint(state.lane);
+    while (!stack.empty() && !through) {
+        const Entry e = stack.back();
+        stack.pop_back();
+        const int f = footprint(e.lane);
+        switch (e.next) {
+        case Try::stand:
+            // A roll ends early when the hero jumps or changes lane: it stands up here.
+            if (!Blocked(f, e.sample, e.y, moves.height)) push(e.sample, e.lane, e.y, 0);
+            break;
+        case Try::roll:
+            push(e.sample, e.lane, e.y, rollSamples);
+            break;
+        case Try::jump:
+            fly(e.sample, e.lane, e.y, moves.jump);
+            break;
+        case Try::lane:
+            changeLane(e);
+            break;
+        case Try::expand: {
+            if (e.roll > 0) {
+                stack.push_back({e.sample, e.lane, e.y, e.roll, Try::stand});
+            } else {
+                if (rules.laneChange) stack.push_back({e.sample, e.lane, e.y, 0, Try::lane});
+                if (rules.roll) stack.push_back({e.sample, e.lane, e.y, 0, Try::roll});
+                if (rules.jump) stack.push_back({e.sample, e.lane, e.y, 0, Try::jump});
+            }
             // Run (or roll) on to the next sample: up a ramp, along a surface, or off an edge.
-            const float next = SupportUnder(f, s + 1, state.y);
-            if (next > kNoGround) {
-                if (next < state.y - kLevel) {
-                    fly(s, state.lane, state.y, moves.drop);
-                } else {
-                    const int roll = std::max(state.roll - 1, 0);
-                    const float height = roll > 0 ? moves.rollHeight : moves.height;
-                    if (!Blocked(f, s + 1, next, height)) push(s + 1, state.lane, next, roll);
-                }
+            const float next = SupportUnder(f, e.sample + 1, e.y);
+            if (next == kNoGround) break;
+            if (next < e.y - kLevel) {
+                fly(e.sample, e.lane, e.y, moves.drop);
+            } else {
+                const int roll = std::max(e.roll - 1, 0);
+                const float height = roll > 0 ? moves.rollHeight : moves.height;
+                if (!Blocked(f, e.sample + 1, next, height)) push(e.sample + 1, e.lane, next, roll);
             }
-            if (state.roll > 0) {
-                // A roll ends early when the hero jumps or changes lane: it stands up here.
-                if (!Blocked(f, s, state.y, moves.height)) push(s, state.lane, state.y, 0);
-                continue;
-            }
-            if (rules.roll) push(s, state.lane, state.y, rollSamples);
-            if (rules.jump) fly(s, state.lane, state.y, moves.jump);
-            if (!rules.laneChange) continue;
-            for (const int to : {state.lane - 1, state.lane + 1}) {
-                if (to < -1 || to > 1) continue;
-                const int both = std::min(state.lane, to) < 0 ? kLeftMiddle : kMiddleRight;
-                const int end = s + laneSamples;
-                bool clear = true;
-                for (int m = s + 1; m <= std::min(end, last) && clear; ++m)
-                    clear = !Blocked(both, m, state.y, moves.height);
-                if (!clear) continue;
-                if (end >= last) {
-                    through = true;
-                    break;
-                }
-                const float under = SupportUnder(footprint(to), end, state.y);
-                if (under == kNoGround || under > state.y + kLevel) continue;
-                if (under < state.y - kLevel)
-                    fly(end, to, state.y, moves.drop);
-                else
-                    push(end, to, under, 0);
-            }
+            break;
+        }
         }
     }
     if (!through && why != nullptr)

@@ -104,7 +104,8 @@ TEST_P(TrackPhysicsTest, TheHeroMeetsThePieceAsPlanned) {
 
 // B04 has a low barrier at z = 0 in every lane, B05 a high bar at z = 0 in every lane, T01 a parked train
 // in the middle lane from z = -14, T03 a ramp from z = -32 up to a train in the middle lane, T06 a ramp up
-// to a train on the right (0 .. 20) and trains in the middle (8 .. 28) and on the left (14 .. 34), M01 an
+// to a train on the right (0 .. 20) and trains in the middle (8 .. 28) and on the left (14 .. 34), T04 a
+// ramp from z = -24 up to a train in the middle and trains left (-4 .. 36) and right (4 .. 24), M01 an
 // oncoming train on the left from z = 6.
 const RunCase kRuns[] = {
     {"RampToTheRoofAndDown", "T03", 0, {}, true, true},
@@ -114,12 +115,10 @@ const RunCase kRuns[] = {
     {"RollUnderAHighBar", "B05", 0, {{0.0f, 0.3f, Act::roll}}, true, false},
     {"IntoAHighBar", "B05", 0, {}, false, false},
     {"JumpIntoAHighBar", "B05", 0, {{0.0f, 0.3f, Act::jump}}, false, false},
-    {"OverTheRoofsFromRightToLeft",
-     "T06",
-     1,
-     {{4.0f, 0.0f, Act::left}, {17.0f, 0.0f, Act::left}},
-     true,
-     true},
+    // clang-format off
+    {"OverTheRoofsFromRightToLeft", "T06", 1, {{4.0f, 0.0f, Act::left}, {17.0f, 0.0f, Act::left}}, true, true},
+    {"FromTheLeftOntoTheYardRamp", "T04", -1, {{-36.0f, 0.0f, Act::right}}, true, true},
+    // clang-format on
     {"StayInFrontOfAnOncomingTrain", "M01", -1, {}, false, false},
     {"OutOfTheWayOfAnOncomingTrain", "M01", -1, {{-20.0f, 0.0f, Act::right}}, true, false},
 };

@@ -42,7 +42,8 @@ void RunStarter::ResetGame() {
     for (const auto* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem,
                              &Modules::containHighScore, &Modules::containOpenBox})
         Show(*page, false);
-    if (Modules::textCoinPlay) Modules::textCoinPlay->text = "0";
+    // Set by count: GCC 12 at -O3 misreads the copy of a one-letter literal here as overlapping (-Wrestrict).
+    if (Modules::textCoinPlay) Modules::textCoinPlay->text.assign(1, '0');
 
     Modules::ResetGame();
     if (terrain) terrain->ResetTerrain();
