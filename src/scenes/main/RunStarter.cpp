@@ -103,7 +103,7 @@ void RunStarter::StartMainGame() {
             pointEnemyTarget_ = {controller->pointX, pursuer->transform().position().y, controller->pointZNear};
         }
     }
-    timeAniStart = std::max(timeAniStart, clipLength);
+    lengthAniStart_ = std::max(timeAniStart, clipLength);
     runTimeAniStart_ = 0.0f;
     mesAniStart_ = true;
 }
@@ -114,7 +114,7 @@ void RunStarter::Update() {
         if (engine::GameObject* pursuer = pursuer_.get())
             pursuer->transform().setPosition(StepTowards(pursuer->transform().position(), pointEnemyTarget_, step));
         runTimeAniStart_ += world().clock().deltaTime();
-        if (runTimeAniStart_ >= timeAniStart) {
+        if (runTimeAniStart_ >= lengthAniStart_) {
             mesAniStart_ = false;
             if (engine::GameObject* hero = hero_.get()) hero->transform().setPosition(pointHeroTarget_);
             Modules::statusGame = StatusGame::play;

@@ -55,6 +55,7 @@ private:
     glm::vec3 pointHeroTarget_{0.0f};
     glm::vec3 pointEnemyTarget_{0.0f};
     float runTimeAniStart_ = 0.0f;
+    float lengthAniStart_ = 0.0f; // this start's sequence: timeAniStart or the start clip, the longer
     bool mesAniStart_ = false;
     int runs_ = 0;
 };
