@@ -6,6 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "run/hero/HeroController.h"
+#include "scenes/main/RunStarter.h"
 #include "track/streaming/CreatePoolTerrains.h"
 #include "track/streaming/TerrainController.h"
 #include "track/streaming/TerrainInformation.h"
@@ -75,4 +76,21 @@ TEST(MainGameTest, TheArrowKeysSteerTheHero) {
     game.input().PressKey(engine::Key::Up);
     game.test().world().Step(engine::HeadlessRunner::kFrameTime);
     EXPECT_FALSE(hero->doneJumpHero) << "the hero jumps";
+}
+
+TEST(MainGameTest, EveryRunHasAFreshHeroThatCarriesTheContinueAndBoardEffects) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.PlayUntilRunning());
+    const engine::Handle<engine::GameObject> firstHero = Modules::mainCharacter;
+    ASSERT_TRUE(Modules::parReborn && Modules::parSkisCollider);
+    EXPECT_EQ(Modules::parReborn->parentObject(), firstHero.get());
+
+    // Back to the menu as a page's Home button does: the next run has a hero of its own.
+    ASSERT_TRUE(Modules::containMainGame->GetComponentInChildren<RunStarter>() != nullptr);
+    Modules::containMainGame->GetComponentInChildren<RunStarter>()->ResetGame();
+    ASSERT_TRUE(game.PlayUntilRunning());
+    EXPECT_FALSE(firstHero) << "the last run's hero is gone";
+    ASSERT_TRUE(Modules::parReborn && Modules::parSkisCollider) << "the effects outlive the hero that carried them";
+    EXPECT_EQ(Modules::parReborn->parentObject(), Modules::mainCharacter.get());
+    EXPECT_EQ(Modules::parSkisCollider->parentObject(), Modules::mainCharacter.get());
 }

@@ -23,6 +23,17 @@ void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// The continue's ring and the board's splinters play at the hero's feet: they ride on the hero of the
+// run, and are taken off before that hero goes.
+void CarryEffects(engine::GameObject* carrier) {
+    for (const auto* effect : {&Modules::parReborn, &Modules::parSkisCollider}) {
+        engine::GameObject* object = effect->get();
+        if (object == nullptr) continue;
+        object->SetParent(carrier, false);
+        object->transform().setLocalPosition(glm::vec3(0.0f));
+    }
+}
+
 glm::vec3 StepTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
     const glm::vec3 delta = to - from;
     const float distance = std::sqrt(delta.x * delta.x + delta.y * delta.y + delta.z * delta.z);
@@ -57,6 +68,7 @@ void RunStarter::CreateCharacters() {
     if (parentCam) parentCam->transform().setPosition({0.0f, h, 0.0f});
 
     engine::GameObject* container = Modules::containMainGame.get();
+    CarryEffects(container);
     if (hero_) world().Destroy(*hero_);
     hero_.reset();
     if (heroTemplate) {
@@ -65,6 +77,7 @@ void RunStarter::CreateCharacters() {
         hero.SetActive(true);
         hero_ = hero.handle();
         Modules::mainCharacter = hero_;
+        CarryEffects(&hero);
         if (auto* controller = hero.GetComponent<HeroController>())
             controller->CallAniMenu(controller->aniActionMenu, 1.0f, true);
     }
