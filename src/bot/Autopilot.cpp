@@ -154,10 +154,20 @@ void Autopilot::Steer(HeroController& hero) {
 
     const float speed = std::max(TrackSpeed(), 1.0f);
     const float reach = std::max(30.0f, speed * kLookAheadSeconds * 2.0f);
-    const float feetY = hero.transform().position().y;
-    const int lane = hero.numberLaneNew;
-    const LaneView here = Look(*physics, lane, feetY, reach);
     const bool grounded = hero.doneJumpHero && !hero.checkFalling;
+    const float heroY = hero.transform().position().y;
+    // In the air each lane is seen from where the hero would land in it.
+    auto feetIn = [&](int inLane) {
+        if (grounded) return heroY;
+        engine::RaycastHit ground;
+        const glm::vec3 from(static_cast<float>(inLane) * kLaneWidth, heroY + kKnee, 0.0f);
+        return physics->Raycast(from, {0.0f, -1.0f, 0.0f}, ground, 100.0f, kSolid, engine::QueryTriggers::Ignore)
+                   ? ground.point.y
+                   : heroY;
+    };
+    const int lane = hero.numberLaneNew;
+    const float feetY = feetIn(lane);
+    const LaneView here = Look(*physics, lane, feetY, reach);
 
     auto press = [&](engine::Key key) {
         input_.PressKey(key);
@@ -165,8 +175,9 @@ void Autopilot::Steer(HeroController& hero) {
     };
 
     if (here.threat == Threat::None) return;
-    const bool closeToJump = here.at < speed * kJumpLead + kLeadMargin;
-    const bool closeToRoll = here.at < speed * kRollLead + kLeadMargin;
+    // A jump or a roll starts from the ground; in the air only a lane change helps.
+    const bool closeToJump = grounded && here.at < speed * kJumpLead + kLeadMargin;
+    const bool closeToRoll = grounded && here.at < speed * kRollLead + kLeadMargin;
 
     // Anything in the way: a neighbouring lane that stays clear longer is the easiest way past it, as
     // long as the hero can get there; a wall is only ever passed that way.
@@ -175,7 +186,7 @@ void Autopilot::Steer(HeroController& hero) {
         float bestAt = here.at + kSameObstacle;
         for (int direction : {-1, 1}) {
             if (!SideClear(*physics, hero, direction)) continue;
-            const LaneView other = Look(*physics, lane + direction, feetY, reach);
+            const LaneView other = Look(*physics, lane + direction, feetIn(lane + direction), reach);
             if (other.at > bestAt) {
                 best = direction;
                 bestAt = other.at;
@@ -188,14 +199,14 @@ void Autopilot::Steer(HeroController& hero) {
     }
     switch (here.threat) {
     case Threat::Jump:
-        if (grounded && closeToJump) press(engine::Key::Up);
+        if (closeToJump) press(engine::Key::Up);
         break;
     case Threat::Roll:
         if (!hero.isDown && closeToRoll) press(engine::Key::Down);
         break;
     case Threat::Wall:
         // Boxed in: jumping may land on top of it.
-        if (grounded && closeToJump) press(engine::Key::Up);
+        if (closeToJump) press(engine::Key::Up);
         break;
     case Threat::None: break;
     }
