@@ -88,7 +88,14 @@ const glm::mat4& Transform::localToWorld() const {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                           glm::scale(glm::mat4(1.0f), localScale_);
         GameObject* parent = owner_->parentObject();
-        localToWorld_ = parent ? parent->transform().localToWorld() * local : local;
+        if (parent != nullptr) {
+            const Transform& above = parent->transform();
+            localToWorld_ = above.localToWorld() * local; // brings the parent's rotation up to date too
+            rotation_ = above.rotation_ * localRotation_;
+        } else {
+            localToWorld_ = local;
+            rotation_ = localRotation_;
+        }
         dirty_ = false;
     }
     return localToWorld_;
@@ -102,8 +109,8 @@ void Transform::setPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::rotation() const {
-    GameObject* parent = owner_->parentObject();
-    return parent ? parent->transform().rotation() * localRotation_ : localRotation_;
+    localToWorld(); // the world rotation is kept with the world matrix
+    return rotation_;
 }
 
 void Transform::setRotation(const glm::quat& rotation) {

@@ -85,6 +85,7 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f}; // the world rotation, brought up to date with it
     mutable bool dirty_ = true;
     std::uint64_t version_ = 0;
     TransformWatcher* watcher_ = nullptr;
