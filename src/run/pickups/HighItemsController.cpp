@@ -79,9 +79,13 @@ void HighItemsController::DeclareMethods(engine::MethodTable& table) {
 }
 
 void HighItemsController::ResetAllItems() {
+    // Back on the pool as well: a sky object left on a track piece would come back with the piece.
     for (const auto* list : {&listCoins, &listItems})
         for (const engine::Handle<engine::GameObject>& item : *list)
-            if (item) item->SetActive(false);
+            if (item) {
+                item->SetActive(false);
+                if (item->parentObject() != &gameObject()) item->SetParent(&gameObject(), true);
+            }
 }
 
 void HighItemsController::PlayEffectCoin(engine::GameObject& parent) {

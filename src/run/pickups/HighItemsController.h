@@ -41,7 +41,7 @@ public:
     // The controller on the pool of other run objects (Modules::poolOthers), or null.
     static HighItemsController* OfPool();
 
-    // Hides every sky coin and sky item.
+    // Hides every sky coin and sky item and puts it back on the pool.
     void ResetAllItems();
     // The reveal sparkle on a coin: the first idle sparkle is attached under parent and played.
     void PlayEffectCoin(engine::GameObject& parent);

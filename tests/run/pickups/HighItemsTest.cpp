@@ -143,7 +143,9 @@ TEST_F(HighItemsTest, SkyPowerUpsShowAtTheMiddleOfARunByTheirChance) {
             for (const int lane : lanes) EXPECT_NE(lane, sky.indexLane);
             if (lanes.size() == 1u) {
                 ++singles;
-                if (sky.indexLane != 0) EXPECT_EQ(lanes[0], 0);
+                if (sky.indexLane != 0) {
+                    EXPECT_EQ(lanes[0], 0);
+                }
             } else {
                 ++pairs;
             }
@@ -194,7 +196,9 @@ TEST_F(HighItemsTest, ATrampolineFlightAlwaysOffersAPairAndTheOtherFlightsNoFlyi
                                                                    : std::vector<int>{-1, 1};
             EXPECT_EQ(lanes, expected) << "coins in lane " << sky.indexLane;
         }
-        if (c.offered) EXPECT_EQ(coinLanes.size(), 3u);
+        if (c.offered) {
+            EXPECT_EQ(coinLanes.size(), 3u);
+        }
     }
 }
 
@@ -228,7 +232,10 @@ TEST_F(HighItemsTest, TheSkyIsClearedOnceWhenTheFlightEnds) {
     Advance();
     EXPECT_TRUE(sky.lockAllItem);
     for (const auto* list : {&sky.listCoins, &sky.listItems})
-        for (const auto& object : *list) EXPECT_FALSE(object->activeSelf());
+        for (const auto& object : *list) {
+            EXPECT_FALSE(object->activeSelf());
+            EXPECT_EQ(object->parentObject(), &sky.gameObject()); // none is left to come back with a piece
+        }
 
     // Once: an object shown afterwards stays, and nothing new is laid until the next flight.
     sky.listCoins[3]->SetActive(true);

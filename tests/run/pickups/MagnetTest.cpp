@@ -98,7 +98,9 @@ TEST_F(MagnetTest, EachKindCatchesTheCoinsOfItsZone) {
             SCOPED_TRACE(c.name);
             const MoveToMagnet* pull = Pull(*coins[i]);
             ASSERT_EQ(pull != nullptr, c.caught);
-            if (pull != nullptr) EXPECT_EQ(pull->myMagnet.get(), &target);
+            if (pull != nullptr) {
+                EXPECT_EQ(pull->myMagnet.get(), &target);
+            }
             coins[i]->gameObject().SetActive(false);
         }
         magnet.gameObject().SetActive(false);
