@@ -9,6 +9,7 @@
 #include "platform/random/Random.h"
 #include "run/contacts/Draw.h"
 #include "run/pickups/ItemInformation.h"
+#include "run/pickups/MoveToMagnet.h"
 #include "run/pickups/PlayParticle.h"
 #include "track/streaming/RoundHalfEven.h"
 #include "track/streaming/TerrainController.h"
@@ -83,6 +84,8 @@ void HighItemsController::ResetAllItems() {
     for (const auto* list : {&listCoins, &listItems})
         for (const engine::Handle<engine::GameObject>& item : *list)
             if (item) {
+                // A coin on its way to a magnet would fly off again the next time it is laid.
+                if (auto* pull = item->GetComponent<MoveToMagnet>()) pull->DestroyMe();
                 item->SetActive(false);
                 if (item->parentObject() != &gameObject()) item->SetParent(&gameObject(), true);
             }

@@ -1,4 +1,5 @@
 #include "PickupsFixture.h"
+#include "run/pickups/MoveToMagnet.h"
 #include "track/streaming/TerrainController.h"
 
 #include <algorithm>
@@ -228,9 +229,17 @@ TEST_F(HighItemsTest, TheSkyIsClearedOnceWhenTheFlightEnds) {
     ASSERT_GT(ShownItems(), 0); // a trampoline flight always has its pair
     ASSERT_FALSE(sky.lockAllItem);
 
+    // One of them on its way to a magnet when the flight ends.
+    engine::GameObject& far = world().CreateObject("FarMagnet");
+    far.transform().setPosition({0.0f, 27.0f, 500.0f});
+    engine::GameObject& pulled = *sky.listCoins[1];
+    ASSERT_TRUE(pulled.activeSelf());
+    pulled.AddComponent<MoveToMagnet>([&](MoveToMagnet& pull) { pull.myMagnet = &far; });
+
     Modules::useJumper = false;
     Advance();
     EXPECT_TRUE(sky.lockAllItem);
+    EXPECT_EQ(pulled.GetComponent<MoveToMagnet>(), nullptr);
     for (const auto* list : {&sky.listCoins, &sky.listItems})
         for (const auto& object : *list) {
             EXPECT_FALSE(object->activeSelf());
