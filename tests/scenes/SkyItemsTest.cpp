@@ -54,9 +54,9 @@ TEST_F(SkyItems, ThePoolHoldsSkyCoinsAndTwoOfEverySkyPowerUp) {
         ExpectSkyPickUp(*object, kind);
         ++kinds[kind];
     }
-    const std::map<TypeItems, int> expected{{TypeItems::sneaker, 2},    {TypeItems::magnet, 2},
-                                            {TypeItems::jetpack, 2},    {TypeItems::trampoline, 2},
-                                            {TypeItems::xpoint, 2},     {TypeItems::hoverbike, 2}};
+    const std::map<TypeItems, int> expected{{TypeItems::sneaker, 2}, {TypeItems::magnet, 2},
+                                            {TypeItems::jetpack, 2}, {TypeItems::trampoline, 2},
+                                            {TypeItems::xpoint, 2},  {TypeItems::hoverbike, 2}};
     EXPECT_EQ(kinds, expected);
 }
 

@@ -1,13 +1,13 @@
 #include "run/pickups/MagnetController.h"
 
-#include <cmath>
-
 #include "core/Modules.h"
 #include "platform/object/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "run/pickups/ItemInformation.h"
 #include "run/pickups/MoveToMagnet.h"
+
+#include <cmath>
 
 namespace {
 
@@ -34,9 +34,12 @@ void MagnetController::SetupCoins(engine::GameObject& coinSet, engine::GameObjec
 
 bool MagnetController::MaySearch() const {
     switch (typeMagnet) {
-    case TypeMagnet::magnet: return true;
-    case TypeMagnet::sneaker: return !Modules::useMagnet;
-    case TypeMagnet::hoverboard: return !Modules::useMagnet && !Modules::usePower;
+    case TypeMagnet::magnet:
+        return true;
+    case TypeMagnet::sneaker:
+        return !Modules::useMagnet;
+    case TypeMagnet::hoverboard:
+        return !Modules::useMagnet && !Modules::usePower;
     }
     return false;
 }
@@ -66,6 +69,7 @@ void MagnetController::Catch(engine::GameObject& coin) {
     if (hero == nullptr) return;
     const glm::vec3 heroAt = hero->transform().position();
     const glm::vec3 coinAt = coin.transform().position();
-    if (std::abs(heroAt.x - coinAt.x) > kSweepHalfWidth || heroAt.y <= coinAt.y || heroAt.z <= coinAt.z) return;
+    if (std::abs(heroAt.x - coinAt.x) > kSweepHalfWidth || heroAt.y <= coinAt.y || heroAt.z <= coinAt.z)
+        return;
     SetupCoins(coin, *hero);
 }

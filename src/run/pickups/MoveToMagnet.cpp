@@ -1,17 +1,16 @@
 #include "run/pickups/MoveToMagnet.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
-#include <glm/geometric.hpp>
-
 #include "core/Modules.h"
 #include "platform/object/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Label.h"
 #include "run/pickups/HighItemsController.h"
 #include "run/pickups/ItemInformation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <string>
 
 namespace {
 
@@ -38,7 +37,8 @@ void MoveToMagnet::Awake() {
 }
 
 void MoveToMagnet::SetCollidersEnabled(bool enabled) {
-    for (engine::Collider* collider : gameObject().GetComponents<engine::Collider>()) collider->setEnabled(enabled);
+    for (engine::Collider* collider : gameObject().GetComponents<engine::Collider>())
+        collider->setEnabled(enabled);
 }
 
 void MoveToMagnet::FixedUpdate() {
@@ -61,7 +61,8 @@ void MoveToMagnet::FixedUpdate() {
 }
 
 void MoveToMagnet::Collect() {
-    if (HighItemsController* effects = HighItemsController::OfPool()) effects->PlayEffectEatCoins(transform().position());
+    if (HighItemsController* effects = HighItemsController::OfPool())
+        effects->PlayEffectEatCoins(transform().position());
     Modules::coinPlayer += 1;
     if (engine::Label* text = Modules::textCoinPlay.get()) text->text = std::to_string(Modules::coinPlayer);
     DestroyMe();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
-
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Handle.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
 // Added to a coin while a magnet pulls it (MagnetController::SetupCoins). The coin leaves its track
 // piece, so it no longer moves with the track, and its collider is off, so the hero cannot take it a

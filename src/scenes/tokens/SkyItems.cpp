@@ -1,17 +1,16 @@
 #include "scenes/tokens/SkyItems.h"
 
-#include <array>
-#include <string>
-
-#include <fmt/format.h>
-#include <glm/vec3.hpp>
-
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "run/pickups/HighItemsController.h"
 #include "run/pickups/ItemInformation.h"
 #include "scenes/tokens/PickupModels.h"
+
+#include <array>
+#include <fmt/format.h>
+#include <glm/vec3.hpp>
+#include <string>
 
 namespace tolvane {
 
@@ -24,18 +23,25 @@ constexpr float kSkyItemSpin = 90.0f;
 
 // The power-ups that may wait in the sky (the controller leaves the jetpack and the hoverbike out
 // while one of them is carrying the hero).
-constexpr std::array kSkyKinds{TypeItems::sneaker, TypeItems::magnet, TypeItems::jetpack,
+constexpr std::array kSkyKinds{TypeItems::sneaker,    TypeItems::magnet, TypeItems::jetpack,
                                TypeItems::trampoline, TypeItems::xpoint, TypeItems::hoverbike};
 
 std::string KindName(TypeItems kind) {
     switch (kind) {
-    case TypeItems::sneaker: return "Sneaker";
-    case TypeItems::magnet: return "Magnet";
-    case TypeItems::jetpack: return "Jetpack";
-    case TypeItems::trampoline: return "Trampoline";
-    case TypeItems::xpoint: return "XPoint";
-    case TypeItems::hoverbike: return "Hoverbike";
-    default: return "Item";
+    case TypeItems::sneaker:
+        return "Sneaker";
+    case TypeItems::magnet:
+        return "Magnet";
+    case TypeItems::jetpack:
+        return "Jetpack";
+    case TypeItems::trampoline:
+        return "Trampoline";
+    case TypeItems::xpoint:
+        return "XPoint";
+    case TypeItems::hoverbike:
+        return "Hoverbike";
+    default:
+        return "Item";
     }
 }
 
@@ -60,14 +66,15 @@ void FillSkyItems(engine::World& world, HighItemsController& controller) {
     engine::World::BuildScope scope(world);
     engine::GameObject& holder = controller.gameObject();
     for (int i = 0; i < kSkyCoinCount; ++i) {
-        ItemInformation& coin = SkyPickUp(world, holder, fmt::format("SkyCoin{}", i), TypeItems::coin, kSkyCoinTrigger);
+        ItemInformation& coin =
+            SkyPickUp(world, holder, fmt::format("SkyCoin{}", i), TypeItems::coin, kSkyCoinTrigger);
         coin.meshShow = &BuildCoinModel(world, coin.gameObject());
         controller.listCoins.emplace_back(&coin.gameObject());
     }
     for (const TypeItems kind : kSkyKinds)
         for (int i = 0; i < kSkyItemsPerKind; ++i) {
-            ItemInformation& item = SkyPickUp(world, holder, fmt::format("SkyItem_{}{}", KindName(kind), i), kind,
-                                              kSkyItemTrigger);
+            ItemInformation& item = SkyPickUp(world, holder, fmt::format("SkyItem_{}{}", KindName(kind), i),
+                                              kind, kSkyItemTrigger);
             item.speedRotate = kSkyItemSpin;
             item.meshShow = &BuildItemModel(world, item.gameObject(), kind);
             controller.listItems.emplace_back(&item.gameObject());

@@ -13,10 +13,12 @@ class HighItemsTest : public PickupsTest {
 protected:
     HighItemsTest() : sky(Effects(1)) {
         engine::GameObject& trackObject = world().CreateObject("Track");
-        track = &trackObject.AddComponent<TerrainController>([](TerrainController& t) { t.setEnabled(false); });
+        track =
+            &trackObject.AddComponent<TerrainController>([](TerrainController& t) { t.setEnabled(false); });
         piece = &world().CreateObject("Piece");
         track->listShowTerrain.emplace_back(piece);
-        for (int i = 0; i < kCoins; ++i) sky.listCoins.emplace_back(&SkyObject(TypeItems::coin));
+        for (int i = 0; i < kCoins; ++i)
+            sky.listCoins.emplace_back(&SkyObject(TypeItems::coin));
     }
 
     engine::GameObject& SkyObject(TypeItems kind) {
@@ -26,29 +28,35 @@ protected:
         return item.gameObject();
     }
     void AddItems(TypeItems kind, int count) {
-        for (int i = 0; i < count; ++i) sky.listItems.emplace_back(&SkyObject(kind));
+        for (int i = 0; i < count; ++i)
+            sky.listItems.emplace_back(&SkyObject(kind));
     }
     // The track moves one coin spacing; the controller lays at most one coin in that step.
     void Advance() {
         piece->transform().Translate({0.0f, 0.0f, -sky.distance});
         const double before = world().clock().fixedTime();
-        do tw.Frames(1);
+        do
+            tw.Frames(1);
         while (world().clock().fixedTime() < before + 0.5 * world().clock().fixedDeltaTime());
     }
     // The x of the coin laid last.
-    float LastCoinX() const { return sky.listCoins[static_cast<std::size_t>(sky.oldIndexCoins)]->transform().position().x; }
+    float LastCoinX() const {
+        return sky.listCoins[static_cast<std::size_t>(sky.oldIndexCoins)]->transform().position().x;
+    }
     // The lanes of the sky power-ups that were laid in the last advance (they are the farthest out).
     std::vector<int> NewItemLanes() const {
         std::vector<int> lanes;
         for (const auto& item : sky.listItems)
-            if (item->activeInHierarchy() && std::abs(item->transform().position().z - sky.farMaxItems) < 1e-3f)
+            if (item->activeInHierarchy() &&
+                std::abs(item->transform().position().z - sky.farMaxItems) < 1e-3f)
                 lanes.push_back(static_cast<int>(std::lround(item->transform().position().x / 5.0f)));
         std::sort(lanes.begin(), lanes.end());
         return lanes;
     }
     int ShownItems() const {
         int shown = 0;
-        for (const auto& item : sky.listItems) shown += item->activeInHierarchy() ? 1 : 0;
+        for (const auto& item : sky.listItems)
+            shown += item->activeInHierarchy() ? 1 : 0;
         return shown;
     }
 
@@ -113,7 +121,8 @@ TEST_F(HighItemsTest, RunLengthsAreDrawnFromTheRoundedRange) {
     }
     const auto runs = LaneRuns(xs);
     std::set<std::size_t> lengths;
-    for (std::size_t r = 1; r + 1 < runs.size(); ++r) lengths.insert(runs[r].size());
+    for (std::size_t r = 1; r + 1 < runs.size(); ++r)
+        lengths.insert(runs[r].size());
     EXPECT_EQ(lengths, (std::set<std::size_t>{1u, 2u}));
     EXPECT_TRUE(runs[0].size() == 2u || runs[0].size() == 3u) << runs[0].size();
 }
@@ -121,7 +130,8 @@ TEST_F(HighItemsTest, RunLengthsAreDrawnFromTheRoundedRange) {
 TEST_F(HighItemsTest, SkyPowerUpsShowAtTheMiddleOfARunByTheirChance) {
     Modules::useRocket = true;
     sky.rangeChange = {4.0f, 5.0f}; // items when the count reaches round(2.0) = 2
-    for (const TypeItems kind : {TypeItems::sneaker, TypeItems::magnet, TypeItems::xpoint}) AddItems(kind, 4);
+    for (const TypeItems kind : {TypeItems::sneaker, TypeItems::magnet, TypeItems::xpoint})
+        AddItems(kind, 4);
     for (const int percent : {0, 100}) {
         SCOPED_TRACE(percent);
         sky.percentItems = percent;
@@ -141,7 +151,8 @@ TEST_F(HighItemsTest, SkyPowerUpsShowAtTheMiddleOfARunByTheirChance) {
             }
             ASSERT_TRUE(lanes.size() == 1u || lanes.size() == 2u);
             // Never in the lane of the coins: a single one beside the middle, or in the middle.
-            for (const int lane : lanes) EXPECT_NE(lane, sky.indexLane);
+            for (const int lane : lanes)
+                EXPECT_NE(lane, sky.indexLane);
             if (lanes.size() == 1u) {
                 ++singles;
                 if (sky.indexLane != 0) {
@@ -225,7 +236,8 @@ TEST_F(HighItemsTest, SkyObjectsRideOnTheNewestTrackPiece) {
 TEST_F(HighItemsTest, TheSkyIsClearedOnceWhenTheFlightEnds) {
     AddItems(TypeItems::magnet, 2);
     Modules::useJumper = true;
-    for (int i = 0; i < 10; ++i) Advance();
+    for (int i = 0; i < 10; ++i)
+        Advance();
     ASSERT_GT(ShownItems(), 0); // a trampoline flight always has its pair
     ASSERT_FALSE(sky.lockAllItem);
 

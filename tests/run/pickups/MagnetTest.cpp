@@ -75,7 +75,10 @@ TEST_F(MagnetTest, EachKindCatchesTheCoinsOfItsZone) {
              {.name = "ahead", .at = {0.0f, 1.0f, 2.0f}, .caught = false},
              {.name = "level with the hero", .at = {0.0f, 3.0f, -1.0f}, .caught = false},
              {.name = "above and behind", .at = {0.0f, 5.0f, -1.0f}, .caught = false},
-             {.name = "under the hero, parts hidden", .at = {0.0f, 1.0f, -3.0f}, .caught = false, .partShown = false},
+             {.name = "under the hero, parts hidden",
+              .at = {0.0f, 1.0f, -3.0f},
+              .caught = false,
+              .partShown = false},
          }},
         {TypeMagnet::hoverboard,
          {
@@ -113,10 +116,10 @@ TEST_F(MagnetTest, TheShoesGiveWayToTheMagnetAndTheBoardToBoth) {
         bool useMagnet, usePower, searches;
     };
     const GateCase cases[] = {
-        {TypeMagnet::magnet, false, false, true},      {TypeMagnet::magnet, true, true, true},
-        {TypeMagnet::sneaker, false, false, true},     {TypeMagnet::sneaker, false, true, true},
-        {TypeMagnet::sneaker, true, false, false},     {TypeMagnet::hoverboard, false, false, true},
-        {TypeMagnet::hoverboard, true, false, false},  {TypeMagnet::hoverboard, false, true, false},
+        {TypeMagnet::magnet, false, false, true},     {TypeMagnet::magnet, true, true, true},
+        {TypeMagnet::sneaker, false, false, true},    {TypeMagnet::sneaker, false, true, true},
+        {TypeMagnet::sneaker, true, false, false},    {TypeMagnet::hoverboard, false, false, true},
+        {TypeMagnet::hoverboard, true, false, false}, {TypeMagnet::hoverboard, false, true, false},
     };
     for (const GateCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(c.kind) << " magnet " << c.useMagnet
@@ -183,7 +186,8 @@ TEST_F(MagnetTest, APulledCoinFliesToItsTargetAndCountsOnArrival) {
     EXPECT_EQ(Modules::coinPlayer, 5);
     EXPECT_EQ(coins.text, "5");
     EXPECT_TRUE(Playing(effects.listParEatCoins[0]));
-    EXPECT_LT(glm::length(effects.listParEatCoins[0]->transform().position() - magnet.transform().position()), 0.2f);
+    EXPECT_LT(glm::length(effects.listParEatCoins[0]->transform().position() - magnet.transform().position()),
+              0.2f);
     // Back in its place on the piece, hidden and disarmed, ready for the piece's next turn.
     EXPECT_FALSE(coin.gameObject().activeSelf());
     EXPECT_FALSE(coin.startNow());
@@ -214,8 +218,10 @@ TEST_F(MagnetTest, APullWhoseTargetGoesOrWhoseRunEndsLeavesTheCoinHiddenAndUncou
         tw.Seconds(0.1);
         ASSERT_NE(Pull(coin), nullptr);
 
-        if (ending == Ending::targetGone) world().Destroy(target);
-        else Modules::statusGame = StatusGame::over;
+        if (ending == Ending::targetGone)
+            world().Destroy(target);
+        else
+            Modules::statusGame = StatusGame::over;
         tw.Seconds(0.1);
 
         EXPECT_EQ(Modules::coinPlayer, 0);
