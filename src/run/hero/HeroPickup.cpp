@@ -16,6 +16,7 @@
 #include "run/contacts/HeroContacts.h"
 #include "run/pickups/HighItemsController.h"
 #include "run/pickups/ItemInformation.h"
+#include "run/pickups/MoveToMagnet.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ void HeroController::PickUpItem(ItemInformation& item) {
     const glm::vec3 at = object.transform().position();
     HighItemsController* effects = HighItemsController::OfPool();
     if (kind == TypeItems::coin) {
-        if (FirstChildHidden(object)) return;
+        // A coin on its way to a magnet counts when it arrives; one still hidden is not there yet.
+        if (object.GetComponent<MoveToMagnet>() != nullptr || FirstChildHidden(object)) return;
         if (effects != nullptr) effects->PlayEffectEatCoins(at);
     } else if (kind != TypeItems::balloon && effects != nullptr) {
         effects->PlayEffectEatItems(at);

@@ -12,8 +12,8 @@
 
 // On the pool of other run objects (Modules::poolOthers, kept across scene loads): the sky coins and sky
 // power-ups laid high above the lanes during a flight, and the three particle pools of the pick-ups.
-// Laying the sky objects (its own physics step) comes with the flights; until then it clears them and
-// serves the pools.
+// While the hero flies it lays runs of coins along one lane, far ahead on the newest track piece, with
+// now and then a power-up or two beside them; once the flight is over it clears them, once.
 class HighItemsController final : public engine::Behaviour {
 public:
     ENGINE_CLONEABLE(HighItemsController)
@@ -35,10 +35,13 @@ public:
     int oldLane = 0;
     float distance = 5.0f;
 
+    // Width of a lane: lane -1, 0, +1 lies at x = lane * kLaneWidth.
+    static constexpr float kLaneWidth = 5.0f;
+
     // The controller on the pool of other run objects (Modules::poolOthers), or null.
     static HighItemsController* OfPool();
 
-    // Hides every sky coin and sky item.
+    // Hides every sky coin and sky item and puts it back on the pool.
     void ResetAllItems();
     // The reveal sparkle on a coin: the first idle sparkle is attached under parent and played.
     void PlayEffectCoin(engine::GameObject& parent);
@@ -46,5 +49,18 @@ public:
     void PlayEffectEatCoins(const glm::vec3& pointShow);
     void PlayEffectEatItems(const glm::vec3& pointShow);
 
+    void FixedUpdate() override;
     void DeclareMethods(engine::MethodTable& table) override;
+
+private:
+    // Shows a sky object at (x, heighItems, farMaxItems), arms it and puts it on the newest track piece.
+    void Place(engine::GameObject& object, float x);
+    // Lays the next coin when the last one has moved a coin's spacing closer; whether one was laid.
+    bool LayCoin();
+    // The sky power-ups beside the middle of a lane run.
+    void LayItems();
+    // Starts a lane run of a random length.
+    void StartLaneRun();
+    // Moves the coins to the next lane (the middle one after an edge lane, an edge lane after the middle).
+    void EndLaneRun();
 };

@@ -13,6 +13,7 @@
 #include "run/contacts/BarrierController.h"
 #include "run/contacts/Draw.h"
 #include "run/pickups/HighItemsController.h"
+#include "run/pickups/MoveToMagnet.h"
 
 namespace {
 
@@ -184,8 +185,8 @@ void ItemInformation::FixedUpdate() {
 }
 
 void ItemInformation::UpdateShowItems() {
-    // A coin being pulled by a magnet is not revealed here either; the pull comes with the magnets.
-    if (!checkShowItems_) return;
+    // A coin on its way to a magnet is not revealed here: the pull looks after it.
+    if (!checkShowItems_ || gameObject().GetComponent<MoveToMagnet>() != nullptr) return;
     // Sky items show only up in a flight; track coins not while the jetpack or the hoverbike is high.
     const bool inReach = heightItem ? Flying() : !(Modules::useRocket || Modules::useCable);
     if (!inReach) return;

@@ -10,6 +10,7 @@
 #include "scenes/effects/ParticleEffects.h"
 #include "scenes/icons/GameIcons.h"
 #include "scenes/loading/LoadingScreen.h"
+#include "scenes/tokens/SkyItems.h"
 #include "scenes/tokens/TokenModels.h"
 #include "scenes/track/TrackPool.h"
 #include "track/streaming/CreatePoolTerrains.h"
@@ -37,7 +38,9 @@ void BuildLoadingScene(engine::World& world) {
 
     engine::GameObject& poolOthers = world.CreateObject("PoolOthers");
     world.KeepOnSceneChange(poolOthers);
-    FillPickupParticlePools(world, poolOthers.AddComponent<HighItemsController>(), PickupBurstSounds{});
+    auto& highItems = poolOthers.AddComponent<HighItemsController>();
+    FillPickupParticlePools(world, highItems, PickupBurstSounds{});
+    FillSkyItems(world, highItems);
 
     // The resource holder, with the models the mission and challenge tokens copy; it also carries the
     // opponent loader, which joins it with the online race.
