@@ -97,6 +97,26 @@ TEST_F(Stack2DTest, ADisabledObjectLeavesTheWorldAndComesBack) {
     EXPECT_NEAR(At(panel).y, 290.0f, 1e-2f);
 }
 
+TEST_F(Stack2DTest, ABoxWithoutItsBodyStaysAsAStaticShape) {
+    const auto panels = Column();
+    Rigidbody2D& bottom = *panels[0];
+    BoxCollider2D& box = *bottom.gameObject().GetComponent<BoxCollider2D>();
+    bottom.setVelocity({30.0f, 0.0f});
+    bottom.setEnabled(false);
+    EXPECT_EQ(box.attachedRigidbody(), nullptr);
+    EXPECT_EQ(physics.bodyCount(), 4u);
+    physics.setGravity({0.0f, -2000.0f});
+    Steps(50);
+    EXPECT_NEAR(At(bottom).y, Resting(0), kSink) << "the static box still holds the column up";
+    EXPECT_NEAR(At(*panels[2]).y, Resting(2), 3.0f * kSink);
+
+    bottom.setEnabled(true);
+    EXPECT_EQ(box.attachedRigidbody(), &bottom);
+    physics.setGravity({0.0f, 0.0f});
+    Steps(10);
+    EXPECT_GT(At(bottom).x, 240.0f) << "the body comes back with the velocity it had";
+}
+
 TEST_F(Stack2DTest, TemplateCopiesHaveBodiesOfTheirOwn) {
     Floor();
     Rigidbody2D& original = Panel("Template", {100.0f, 400.0f}, {60.0f, 60.0f});
