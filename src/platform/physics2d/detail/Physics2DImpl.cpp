@@ -43,7 +43,9 @@ glm::vec2 PlanarScaleOf(const GameObject& object) {
     return glm::abs(glm::vec2(object.transform().lossyScale()));
 }
 
-Physics2DImpl::Physics2DImpl() = default;
+Physics2DImpl::Physics2DImpl() {
+    world.SetContactListener(&contacts);
+}
 
 Physics2DImpl::~Physics2DImpl() {
     DetachAll();
@@ -65,6 +67,7 @@ void Physics2DImpl::DetachAll() {
             slot.collider->record_ = nullptr;
         }
     }
+    contacts.Clear();
     records.clear();
     byObject.clear();
     colliderCount = 0;
@@ -302,6 +305,7 @@ void Physics2DImpl::Step(float seconds) {
         // A body that fell asleep in this step still moved in it.
         if (record.body->GetType() != b2_staticBody) WriteBack(record);
     }
+    contacts.Dispatch();
 }
 
 void Physics2DImpl::WriteBack(BodyRecord2D& record) {

@@ -3,6 +3,7 @@
 // Everything behind PhysicsWorld2D, Rigidbody2D and BoxCollider2D that touches Box2D. Only the 2-D
 // physics .cpp files include this header.
 
+#include "platform/physics2d/detail/Contacts2D.h"
 #include "platform/physics2d/PhysicsWorld2D.h"
 
 #include <box2d/b2_body.h>
@@ -96,6 +97,7 @@ struct Physics2DImpl {
     void WriteBack(BodyRecord2D& record);
 
     b2World world{b2Vec2(0.0f, -9.81f)};
+    Contacts2D contacts;
     std::vector<std::unique_ptr<BodyRecord2D>> records;
     std::unordered_map<const GameObject*, BodyRecord2D*> byObject;
     std::size_t colliderCount = 0;
