@@ -86,13 +86,17 @@ TEST_F(Contact2DTest, ACallMayRemoveEitherSide) {
     // destroys that panel and switches its own box off, so the second landing is told to nobody.
     auto& floorLog = Floor().AddComponent<ContactLog2D>();
     floorLog.removeOnContact = true;
-    auto& leftLog = Panel("Left", {100.0f, 200.0f}).gameObject().AddComponent<ContactLog2D>();
-    auto& rightLog = Panel("Right", {380.0f, 200.0f}).gameObject().AddComponent<ContactLog2D>();
+    Panel("Left", {100.0f, 200.0f}).gameObject().AddComponent<ContactLog2D>();
+    Panel("Right", {380.0f, 200.0f}).gameObject().AddComponent<ContactLog2D>();
     Steps(60);
-    EXPECT_EQ(floorLog.entries.size(), 1u);
-    // Only a panel told before the floor's turn can have heard of its landing.
-    EXPECT_LE(leftLog.entries.size() + rightLog.entries.size(), 1u);
-    EXPECT_EQ(world.Find("Floor")->GetComponent<BoxCollider2D>()->enabled(), false);
+    ASSERT_EQ(floorLog.entries.size(), 1u);
+    EXPECT_FALSE(world.Find("Floor")->GetComponent<BoxCollider2D>()->enabled());
+    const std::string gone = floorLog.entries[0].other;
+    EXPECT_EQ(world.Find(gone), nullptr);
+    GameObject* survivor = world.Find(gone == "Left" ? "Right" : "Left");
+    ASSERT_NE(survivor, nullptr);
+    EXPECT_TRUE(survivor->GetComponent<ContactLog2D>()->entries.empty());
+    EXPECT_LT(survivor->transform().position().y, -100.0f) << "with the floor's box off it fell through";
 }
 
 } // namespace

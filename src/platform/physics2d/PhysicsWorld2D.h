@@ -25,7 +25,10 @@ struct Physics2DImpl;
 // make a metre, so a panel of a hundred-odd units is the metre-sized object the solver is tuned for.
 //
 // Each fixed step, after the behaviours' FixedUpdate: bodies catch up with moves made to their
-// transforms, the simulation advances one step, and moving bodies write their poses back.
+// transforms, the simulation advances one step, moving bodies write their poses back, and then the
+// contact calls run: OnCollisionEnter2D on the behaviours of both boxes' objects when two boxes start
+// touching, OnTriggerEnter2D on both sides when a box starts overlapping a trigger box. Static boxes
+// never meet each other, nor kinematic bodies static ones.
 class PhysicsWorld2D final : public WorldSystem {
 public:
     static constexpr float kUnitsPerMetre = 100.0f;
