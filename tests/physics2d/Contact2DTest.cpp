@@ -1,5 +1,4 @@
 #include "Physics2DFixture.h"
-
 #include "platform/object/Behaviour.h"
 #include "platform/physics2d/Collision2D.h"
 
@@ -49,7 +48,8 @@ TEST_F(Contact2DTest, LandingIsReportedOnceToBothSides) {
     EXPECT_EQ(landed.other, "Floor");
     EXPECT_EQ(landed.collision.rigidbody, nullptr);
     EXPECT_EQ(landed.collision.thisCollider, panel.gameObject().GetComponent<BoxCollider2D>());
-    EXPECT_NEAR(landed.collision.normal.y, 1.0f, 1e-4f) << "the normal points at the receiver: up, off the floor";
+    EXPECT_NEAR(landed.collision.normal.y, 1.0f, 1e-4f)
+        << "the normal points at the receiver: up, off the floor";
     EXPECT_NEAR(landed.collision.point.y, 0.0f, 2.0f);
     EXPECT_NEAR(landed.collision.point.x, 240.0f, 100.5f);
     EXPECT_LT(landed.collision.relativeVelocity.y, -500.0f) << "it came down fast";

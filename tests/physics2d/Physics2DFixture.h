@@ -34,8 +34,8 @@ protected:
         return object;
     }
     // A box with a body of the given kind.
-    Rigidbody2D& Panel(const std::string& name, const glm::vec2& position, const glm::vec2& size = {200.0f, 80.0f},
-                       BodyType2D type = BodyType2D::Dynamic) {
+    Rigidbody2D& Panel(const std::string& name, const glm::vec2& position,
+                       const glm::vec2& size = {200.0f, 80.0f}, BodyType2D type = BodyType2D::Dynamic) {
         Rigidbody2D& body = Box(name, position, size).AddComponent<Rigidbody2D>();
         body.setBodyType(type);
         return body;

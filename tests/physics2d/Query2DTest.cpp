@@ -39,7 +39,12 @@ TEST_F(Query2DTest, OverlapBoxFindsTheBoxesItTouches) {
         {{200.0f, 100.0f}, {120.0f, 10.0f}, 0.0f, kAllLayers, QueryTriggers::Collide, {"Left", "Right"}},
         {{200.0f, 100.0f}, {90.0f, 10.0f}, 0.0f, kAllLayers, QueryTriggers::Collide, {}},
         // Turned a quarter, a tall thin box becomes a wide one.
-        {{200.0f, 100.0f}, {10.0f, 120.0f}, 1.5707964f, kAllLayers, QueryTriggers::Collide, {"Left", "Right"}},
+        {{200.0f, 100.0f},
+         {10.0f, 120.0f},
+         1.5707964f,
+         kAllLayers,
+         QueryTriggers::Collide,
+         {"Left", "Right"}},
         {{200.0f, 400.0f}, {480.0f, 10.0f}, 0.0f, kAllLayers, QueryTriggers::Collide, {"Falling", "Sensor"}},
         {{200.0f, 400.0f}, {480.0f, 10.0f}, 0.0f, kAllLayers, QueryTriggers::Ignore, {"Falling"}},
         {{240.0f, 400.0f}, {480.0f, 800.0f}, 0.0f, kOtherMask, QueryTriggers::Collide, {"Ui"}},

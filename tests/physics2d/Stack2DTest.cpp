@@ -15,7 +15,8 @@ protected:
         Floor();
         std::array<Rigidbody2D*, 3> panels{};
         for (int i = 0; i < 3; ++i)
-            panels[i] = &Panel("Panel" + std::to_string(i), {240.0f, 200.0f + 120.0f * static_cast<float>(i)});
+            panels[i] =
+                &Panel("Panel" + std::to_string(i), {240.0f, 200.0f + 120.0f * static_cast<float>(i)});
         Steps(150);
         return panels;
     }

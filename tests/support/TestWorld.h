@@ -19,11 +19,11 @@ class EnemyController;
 class HeroController;
 
 // A small headless world for tests and benchmarks: the engine services installed for its lifetime (the
-// world, a seeded random source, a settings store in memory), a clean state hub, 3-D and 2-D physics, particles, and builders for
-// the few objects a run needs: ground, barriers of each kind, the track's side walls, the hero with its rig
-// and contact handling, the pursuer and the camera. Every builder returns what it made so a caller can add
-// more to it (an obstacle group's BarrierController, an item, a moving part). Frames advance with fixed frame
-// times.
+// world, a seeded random source, a settings store in memory), a clean state hub, 3-D and 2-D physics,
+// particles, and builders for the few objects a run needs: ground, barriers of each kind, the track's side
+// walls, the hero with its rig and contact handling, the pursuer and the camera. Every builder returns what
+// it made so a caller can add more to it (an obstacle group's BarrierController, an item, a moving part).
+// Frames advance with fixed frame times.
 class TestWorld {
 public:
     static constexpr float kLaneWidth = 5.0f;

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-PhysicsWorld2D::PhysicsWorld2D(World& world) : world_(&world), impl_(std::make_unique<detail::Physics2DImpl>()) {
+PhysicsWorld2D::PhysicsWorld2D(World& world)
+    : world_(&world), impl_(std::make_unique<detail::Physics2DImpl>()) {
     setGravity(kDefaultGravity);
     world.AddSystem(*this);
     // Take in what the scene already holds; what comes later joins when it is enabled.

@@ -44,7 +44,8 @@ void Rigidbody2D::setBodyType(BodyType2D type) {
 }
 
 float Rigidbody2D::mass() const {
-    if (const b2Body* body = BodyOf(record_); body && body->GetType() == b2_dynamicBody) return body->GetMass();
+    if (const b2Body* body = BodyOf(record_); body && body->GetType() == b2_dynamicBody)
+        return body->GetMass();
     return mass_;
 }
 

@@ -18,8 +18,8 @@ struct Physics2DImpl;
 //
 // After each fixed step a moving body writes its position (x, y; z is left alone) and its turn about z
 // into the object's transform. Moving the transform from game code (or moving a parent) teleports the
-// body there at the next step or query, velocity kept. A kinematic body moved through its transform sweeps across the step, so
-// it pushes the dynamic bodies in its way.
+// body there at the next step or query, velocity kept. A kinematic body moved through its transform sweeps
+// across the step, so it pushes the dynamic bodies in its way.
 class Rigidbody2D final : public Component {
 public:
     ENGINE_CLONEABLE(Rigidbody2D)

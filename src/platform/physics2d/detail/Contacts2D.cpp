@@ -49,12 +49,14 @@ void Contacts2D::Notify(BoxCollider2D& self, BoxCollider2D& other, const Event& 
         collision.point = event.point;
         // Box2D's normal points from A to B; the receiver wants it pointing at itself.
         collision.normal = selfIsA ? -event.normal : event.normal;
-        collision.relativeVelocity = selfIsA ? event.velocityA - event.velocityB : event.velocityB - event.velocityA;
+        collision.relativeVelocity =
+            selfIsA ? event.velocityA - event.velocityB : event.velocityB - event.velocityA;
     }
     // A snapshot: a call may add or remove components.
     for (Component* component : self.gameObject().components().snapshot()) {
         Behaviour* behaviour = component->AsBehaviour();
-        if (behaviour == nullptr || behaviour->destroyRequested() || !behaviour->isActiveAndEnabled()) continue;
+        if (behaviour == nullptr || behaviour->destroyRequested() || !behaviour->isActiveAndEnabled())
+            continue;
         if (event.trigger)
             behaviour->OnTriggerEnter2D(other);
         else
@@ -70,7 +72,8 @@ void Contacts2D::Dispatch() {
         for (bool aFirst : {true, false}) {
             BoxCollider2D* self = aFirst ? event.a.get() : event.b.get();
             BoxCollider2D* other = aFirst ? event.b.get() : event.a.get();
-            if (self == nullptr || other == nullptr || !self->isActiveAndEnabled() || !other->isActiveAndEnabled())
+            if (self == nullptr || other == nullptr || !self->isActiveAndEnabled() ||
+                !other->isActiveAndEnabled())
                 continue;
             Notify(*self, *other, event, aFirst);
         }

@@ -31,8 +31,9 @@ bool Passes(b2Fixture& fixture, LayerMask layerMask, QueryTriggers triggers) {
 }
 } // namespace
 
-std::vector<BoxCollider2D*> PhysicsWorld2D::OverlapBox(const glm::vec2& center, const glm::vec2& size, float angle,
-                                                       LayerMask layerMask, QueryTriggers triggers) {
+std::vector<BoxCollider2D*> PhysicsWorld2D::OverlapBox(const glm::vec2& center, const glm::vec2& size,
+                                                       float angle, LayerMask layerMask,
+                                                       QueryTriggers triggers) {
     impl_->Sync(0.0f);
     const glm::vec2 half = glm::abs(size) * 0.5f * detail::kMetresPerUnit;
     b2PolygonShape box;
@@ -53,7 +54,8 @@ std::vector<BoxCollider2D*> PhysicsWorld2D::OverlapBox(const glm::vec2& center, 
     return hits;
 }
 
-BoxCollider2D* PhysicsWorld2D::OverlapPoint(const glm::vec2& point, LayerMask layerMask, QueryTriggers triggers) {
+BoxCollider2D* PhysicsWorld2D::OverlapPoint(const glm::vec2& point, LayerMask layerMask,
+                                            QueryTriggers triggers) {
     impl_->Sync(0.0f);
     const b2Vec2 at = detail::ToMetres(point);
     b2AABB bounds;
