@@ -14,6 +14,7 @@
 #include "platform/object/World.h"
 #include "platform/particles/ParticleWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics2d/PhysicsWorld2D.h"
 #include "platform/random/Random.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "platform/window/Window.h"
@@ -41,6 +42,7 @@ struct Application::Services {
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::ParticleWorld> particles; // goes before the world
     std::unique_ptr<engine::PhysicsWorld> physics;
+    std::unique_ptr<engine::PhysicsWorld2D> physics2d; // goes before the world
     std::unique_ptr<engine::Engine::Scope> scope;
 };
 
@@ -57,6 +59,7 @@ Application::~Application() {
     if (services_) {
         services_->scope.reset();
         services_->particles.reset();
+        services_->physics2d.reset();
         services_->physics.reset();
         services_->world.reset();
         if (services_->store) services_->store->Flush();
@@ -100,6 +103,7 @@ bool Application::Prepare() {
     s.world->AddSystem(*s.http);
     s.particles = std::make_unique<engine::ParticleWorld>(*s.world);
     s.physics = std::make_unique<engine::PhysicsWorld>(*s.world);
+    s.physics2d = std::make_unique<engine::PhysicsWorld2D>(*s.world);
 
     engine::EngineServices installed;
     installed.world = s.world.get();

@@ -5,6 +5,7 @@
 #include "platform/object/World.h"
 #include "platform/particles/ParticleWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics2d/PhysicsWorld2D.h"
 #include "platform/random/Random.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "run/contacts/BarrierTypes.h"
@@ -18,11 +19,11 @@ class EnemyController;
 class HeroController;
 
 // A small headless world for tests and benchmarks: the engine services installed for its lifetime (the
-// world, a seeded random source, a settings store in memory), a clean state hub, physics, particles, and builders for
-// the few objects a run needs: ground, barriers of each kind, the track's side walls, the hero with its rig
-// and contact handling, the pursuer and the camera. Every builder returns what it made so a caller can add
-// more to it (an obstacle group's BarrierController, an item, a moving part). Frames advance with fixed frame
-// times.
+// world, a seeded random source, a settings store in memory), a clean state hub, 3-D and 2-D physics,
+// particles, and builders for the few objects a run needs: ground, barriers of each kind, the track's side
+// walls, the hero with its rig and contact handling, the pursuer and the camera. Every builder returns what
+// it made so a caller can add more to it (an obstacle group's BarrierController, an item, a moving part).
+// Frames advance with fixed frame times.
 class TestWorld {
 public:
     static constexpr float kLaneWidth = 5.0f;
@@ -38,6 +39,7 @@ public:
 
     engine::World& world() { return world_; }
     engine::PhysicsWorld& physics() { return *physics_; }
+    engine::PhysicsWorld2D& physics2d() { return *physics2d_; }
     engine::ParticleWorld& particles() { return *particles_; }
     engine::HeadlessRunner& runner() { return runner_; }
     engine::Random& random() { return random_; }
@@ -80,6 +82,7 @@ private:
     engine::Random random_;
     engine::MemorySettingsStore store_;
     std::unique_ptr<engine::PhysicsWorld> physics_;
+    std::unique_ptr<engine::PhysicsWorld2D> physics2d_;
     std::unique_ptr<engine::ParticleWorld> particles_;
     engine::HeadlessRunner runner_;
     std::unique_ptr<engine::Engine::Scope> scope_;

@@ -10,6 +10,8 @@
 namespace engine {
 
 struct Collision;
+struct Collision2D;
+class BoxCollider2D;
 class Collider;
 
 // A component with a life: created → Awake → OnEnable → Start (before its first frame) → per-frame
@@ -39,6 +41,10 @@ public:
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
     virtual void OnTriggerEnter(Collider&) {}
+    // From the interface's 2-D physics: a box of this object starts touching another, or overlapping a
+    // trigger box (both sides of a trigger contact hear it).
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(BoxCollider2D&) {}
 
     Behaviour* AsBehaviour() final { return this; }
     // Start has run.
