@@ -103,7 +103,6 @@ void RunStarter::ClickPlayGame() {
 void RunStarter::StartMainGame() {
     Modules::statusGame = StatusGame::start;
     Modules::PlayAudioClipFree(Modules::audioSurprise, false);
-    ++runs_;
     float clipLength = 0.0f;
     if (engine::GameObject* hero = hero_.get()) {
         pointHeroTarget_ = hero->transform().position();

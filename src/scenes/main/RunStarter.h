@@ -37,8 +37,6 @@ public:
 
     void ResetGame();
     void ClickPlayGame();
-    // Runs started since the game began.
-    int runs() const { return runs_; }
 
     void Start() override;
     void Update() override;
@@ -57,5 +55,4 @@ private:
     float runTimeAniStart_ = 0.0f;
     float lengthAniStart_ = 0.0f; // this start's sequence: timeAniStart or the start clip, the longer
     bool mesAniStart_ = false;
-    int runs_ = 0;
 };
