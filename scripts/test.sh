@@ -37,11 +37,7 @@ suite() {
 }
 
 suite build/ci -DCMAKE_BUILD_TYPE=Release -DTOLVANE_WERROR=ON
-# -O1 with line tables only: a fifth less compile time than -O2 -g, the same test time, and stack traces
-# that still name every file and line.
 suite build/ci-sanitize -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
   -DTOLVANE_SANITIZE=ON -DTOLVANE_BUILD_BENCH=OFF -DTOLVANE_WERROR=ON
 
 if [ ${#failed[@]} -ne 0 ]; then
