@@ -12,9 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/object/World.h"
-#include "platform/particles/ParticleWorld.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics2d/PhysicsWorld2D.h"
+#include "platform/app/WorldSystems.h"
 #include "platform/random/Random.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "platform/window/Window.h"
@@ -40,9 +38,7 @@ struct Application::Services {
     std::unique_ptr<engine::HttpClient> http;
     engine::Input input;
     std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::ParticleWorld> particles; // goes before the world
-    std::unique_ptr<engine::PhysicsWorld> physics;
-    std::unique_ptr<engine::PhysicsWorld2D> physics2d; // goes before the world
+    std::unique_ptr<engine::WorldSystems> systems; // goes before the world
     std::unique_ptr<engine::Engine::Scope> scope;
 };
 
@@ -58,9 +54,7 @@ Application::Application(CommandLine options) : options_(std::move(options)) {
 Application::~Application() {
     if (services_) {
         services_->scope.reset();
-        services_->particles.reset();
-        services_->physics2d.reset();
-        services_->physics.reset();
+        services_->systems.reset();
         services_->world.reset();
         if (services_->store) services_->store->Flush();
     }
@@ -101,9 +95,7 @@ bool Application::Prepare() {
     s.http = std::make_unique<engine::HttpClient>();
     s.world = std::make_unique<engine::World>();
     s.world->AddSystem(*s.http);
-    s.particles = std::make_unique<engine::ParticleWorld>(*s.world);
-    s.physics = std::make_unique<engine::PhysicsWorld>(*s.world);
-    s.physics2d = std::make_unique<engine::PhysicsWorld2D>(*s.world);
+    s.systems = std::make_unique<engine::WorldSystems>(*s.world);
 
     engine::EngineServices installed;
     installed.world = s.world.get();

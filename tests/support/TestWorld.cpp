@@ -33,9 +33,7 @@ TestWorld::TestWorld(std::uint64_t seed, float frameTime)
     services.store = &store_;
     scope_ = std::make_unique<engine::Engine::Scope>(services);
     Modules::RestoreInitialValues();
-    physics_ = std::make_unique<engine::PhysicsWorld>(world_);
-    physics2d_ = std::make_unique<engine::PhysicsWorld2D>(world_);
-    particles_ = std::make_unique<engine::ParticleWorld>(world_);
+    systems_ = std::make_unique<engine::WorldSystems>(world_);
 }
 
 TestWorld::~TestWorld() {

@@ -3,9 +3,7 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/Engine.h"
 #include "platform/object/World.h"
-#include "platform/particles/ParticleWorld.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics2d/PhysicsWorld2D.h"
+#include "platform/app/WorldSystems.h"
 #include "platform/random/Random.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "run/contacts/BarrierTypes.h"
@@ -38,9 +36,9 @@ public:
     TestWorld& operator=(const TestWorld&) = delete;
 
     engine::World& world() { return world_; }
-    engine::PhysicsWorld& physics() { return *physics_; }
-    engine::PhysicsWorld2D& physics2d() { return *physics2d_; }
-    engine::ParticleWorld& particles() { return *particles_; }
+    engine::PhysicsWorld& physics() { return systems_->physics; }
+    engine::PhysicsWorld2D& physics2d() { return systems_->physics2d; }
+    engine::ParticleWorld& particles() { return systems_->particles; }
     engine::HeadlessRunner& runner() { return runner_; }
     engine::Random& random() { return random_; }
     engine::MemorySettingsStore& store() { return store_; }
@@ -81,9 +79,7 @@ private:
     engine::World world_;
     engine::Random random_;
     engine::MemorySettingsStore store_;
-    std::unique_ptr<engine::PhysicsWorld> physics_;
-    std::unique_ptr<engine::PhysicsWorld2D> physics2d_;
-    std::unique_ptr<engine::ParticleWorld> particles_;
+    std::unique_ptr<engine::WorldSystems> systems_;
     engine::HeadlessRunner runner_;
     std::unique_ptr<engine::Engine::Scope> scope_;
     float frameTime_;
