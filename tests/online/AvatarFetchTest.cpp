@@ -6,29 +6,23 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <stb_image_write.h>
+#include "platform/image/WritePng.h"
 
 namespace {
 
 // A width × height PNG, red in its lower-left 128 × 128 corner and blue elsewhere.
 std::string CornerPng(int width, int height) {
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(width * height * 4));
+    engine::Image picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const bool corner = x < kAvatarSide && (height - 1 - y) < kAvatarSide; // rows from the top
-            unsigned char* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
+            std::uint8_t* p = &picture.rgba[static_cast<std::size_t>((y * width + x) * 4)];
             p[0] = corner ? 255 : 0;
             p[2] = corner ? 0 : 255;
             p[1] = 0;
             p[3] = 255;
         }
-    std::string png;
-    stbi_write_png_to_func(
-        [](void* out, void* data, int size) {
-            static_cast<std::string*>(out)->append(static_cast<char*>(data), size);
-        },
-        &png, width, height, 4, rgba.data(), width * 4);
-    return png;
+    return engine::EncodePng(picture);
 }
 
 class AvatarFetchTest : public OnlineTest {

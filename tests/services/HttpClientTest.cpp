@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <stb_image_write.h>
+#include "platform/image/WritePng.h"
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -33,17 +33,9 @@ bool Drive(HttpClient& client, const std::shared_ptr<HttpRequest>& request) {
 
 // A 3 × 2 picture whose top-left pixel is red and bottom-right one blue, as PNG bytes.
 std::string TinyPng() {
-    const unsigned char pixels[2][3][4] = {
-        {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 0, 0}},
-        {{10, 20, 30, 40}, {50, 60, 70, 80}, {0, 0, 255, 255}},
-    };
-    std::string png;
-    stbi_write_png_to_func(
-        [](void* out, void* data, int size) {
-            static_cast<std::string*>(out)->append(static_cast<char*>(data), size);
-        },
-        &png, 3, 2, 4, pixels, 3 * 4);
-    return png;
+    engine::Image picture{3, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, //
+                                 10, 20, 30, 40, 50, 60, 70, 80, 0, 0, 255, 255}};
+    return engine::EncodePng(picture);
 }
 
 // A loopback port with nothing listening on it.

@@ -11,7 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <stb_image_write.h>
+#include "platform/image/WritePng.h"
 #include <thread>
 
 namespace {
@@ -199,14 +199,7 @@ TEST_F(PassingTest, NothingIsMarkedWhileThePanelIsHidden) {
 // --- the next target's picture -----------------------------------------------------------------------------
 
 std::string Png(int width, int height) {
-    const std::vector<unsigned char> rgba(static_cast<std::size_t>(width * height * 4), 200);
-    std::string png;
-    stbi_write_png_to_func(
-        [](void* out, void* data, int size) {
-            static_cast<std::string*>(out)->append(static_cast<char*>(data), size);
-        },
-        &png, width, height, 4, rgba.data(), width * 4);
-    return png;
+    return engine::EncodePng({width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 200)});
 }
 
 class AvatarTest : public PassingTest {
