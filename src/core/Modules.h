@@ -13,12 +13,14 @@
 #include "core/StatusGame.h"
 #include "platform/image/Image.h"
 #include "platform/object/Handle.h"
+#include "run/pickups/TypeItems.h"
 
 namespace engine {
 class AudioSource;
 class Behaviour;
 class GameObject;
 class Label;
+class Transform;
 struct AudioClip;
 } // namespace engine
 
@@ -348,6 +350,22 @@ public:
     // parent is null), its child "TextXPoint" showing "+" and pointAdd, destroyed timeDestroy seconds later.
     static void ShowPanelEffectAddPoint(int pointAdd, glm::vec3 location, engine::GameObject* parent,
                                         float timeDestroy);
+
+    // --- power-ups (run/powerups/) ---------------------------------------------------------------------
+    // The duration range of a power-up: its level-0 range plus timeAddPerLevel for each upgrade level.
+    static glm::vec2 GetTimeItemUse(TypeItems codeItem);
+    // Opens the kind's timer panel under containMesItems, or restarts the count of the one already open.
+    static void SetPanelShowItem(TypeItems codeItem, const engine::Sprite& icon);
+    // Wears a copy of itemAdd on the bone its ItemAddHero names for codeBody, among the descendants of
+    // tran's object; the copy is named nameItem. Null when itemAdd has no setup for that body or the bone
+    // is missing (the power-up still works, unworn).
+    static engine::GameObject* SetModelUseItem(engine::Transform& tran, std::string_view codeBody,
+                                               engine::GameObject* itemAdd, std::string_view nameItem,
+                                               bool autoScale);
+    // Destroys the first descendant of tran's object named nameItem.
+    static void RemoveModelUseItem(engine::Transform& tran, std::string_view nameItem);
+    // Hides the first descendant of tran's object named nameItem and returns it (null when absent).
+    static engine::GameObject* HideModelUseItem(engine::Transform& tran, std::string_view nameItem);
 
     // --- helpers (ModulesHelpers.cpp) -----------------------------------------------------------------
     // Decimal digits to a number; no sign and no validation: "" is 0. Only for strings the game wrote.

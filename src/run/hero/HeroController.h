@@ -57,6 +57,8 @@ public:
     static constexpr std::string_view kSetupShowMenuMethod = "SetupShowMenu";
     static constexpr std::string_view kUpdateXPointMethod = "UpdateXPoint";
     static constexpr std::string_view kAudoHideChallengeMethod = "AudoHideChallenge";
+    static constexpr std::string_view kDestroyBalloonMethod = "DestroyBalloon";
+    static constexpr std::string_view kRemoveGuideMethod = "RemoveGuide";
     HeroController() = default;
     HeroController(const HeroController& other) = default;
 
@@ -101,6 +103,12 @@ public:
     static constexpr float kGateFollowSeconds = 2.0f;
     static constexpr float kPointLabelSeconds = 0.3f;
     static constexpr float kChallengePanelSeconds = 2.0f;
+    // Power-ups: the first-run guide's panel after its last step, the balloon left behind after landing,
+    // the camera raised for the balloon, the pursuer's distance in flight.
+    static constexpr float kRemoveGuideSeconds = 1.0f;
+    static constexpr float kDestroyBalloonSeconds = 3.0f;
+    static constexpr float kBalloonCameraRise = 3.0f;
+    static constexpr int kFlightDistanceEnemy = 2;
 
     // --- scene references ---------------------------------------------------------------------------
     engine::Handle<engine::GameObject> pointCheckRay; // rays start here (the hero's own object if empty)
@@ -142,7 +150,9 @@ public:
     std::string valueChallenge;
     int indexChallenge = -1;
     engine::Handle<engine::GameObject> myHotAirBalloon;
-    float speedFlying = 1.0f;
+    float balloonHeight = 100.0f;  // the balloon rides at this height
+    float speedBalloonFly = 1.0f;  // factor on numSpeedAct for the balloon's climb
+    float speedFlying = 1.0f;      // the balloon's climb speed, set when the ride begins
     float timeFlying = 0.0f;
     float runTimeFlying = 0.0f;
     bool isFlying = false;
@@ -241,6 +251,39 @@ public:
     // The camera is back on the hero: the gate marker it looked at goes back to its track piece, hidden
     // (a marker with no piece to go back to is destroyed).
     void SetBackItemCamera();
+
+    // --- power-ups (HeroPowerUps.cpp, HeroFlights.cpp, HeroBalloon.cpp) -------------------------------
+    // Closes (RemovePanel(true)) every timer panel that times this kind.
+    void RemoveProgress(TypeItems codeItem);
+    // The endings of the timed power-ups; setAni also changes the running clip back.
+    void RemovePowerItem();
+    void RemoveMagnetItem(bool setAni);
+    void RemoveXPointItem();
+    void RemoveSkisItem(bool setAni);
+    // The endings of the flights; each also takes the flight's speed and wide box away.
+    void RemoveRocketItem(bool setAni);
+    void RemoveJumperItem(bool setAni);
+    void RemoveCableItem(bool setAni);
+    // A continue was bought: the worn models come off and the extra multiplier goes (the hub clears the
+    // flags, and the panels are gone already).
+    void ResetItemUse();
+    // Whether a jetpack or hoverbike timer panel is open: the hero holds its flight height meanwhile.
+    bool HoldFlightAtApex() const;
+    // The hero flies in the lane of the pick-up at x = pointItems.
+    void SetLaneFollowItem(float pointItems);
+    // The flight's speed on the track (speedAddUseRocket × speedMore), its streaks and the wide box.
+    void CreateEffectItemFly(float speedMore);
+    void RemoveEffectItemFly();
+    // The balloon: the start, the ride once the climb clip ends, each frame of the ride, the fall, the
+    // landing on the ground touched, and the balloon copy's end (called by name).
+    void SetAniAddBalloon();
+    void FlyBalloon();
+    void RunFlyBalloon();
+    void SetFallBalloon();
+    void LandBalloon(engine::GameObject& ground);
+    void DestroyBalloon();
+    // The first-run guide's panel goes once the guide is over (called by name).
+    void RemoveGuide();
 
     // --- clips ----------------------------------------------------------------------------------------
     void CallAniNew(const Clip& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
