@@ -102,10 +102,9 @@ bool Modules::HandleReborn() {
     SaveKey();
 
     engine::GameObject* heroObject = mainCharacter.get();
-    if (heroObject != nullptr)
-        ForEachHeroExtension(*heroObject, [](HeroExtension& extension) { extension.ResetItemUse(); });
-    RebornGame();
     HeroController* hero = heroObject != nullptr ? heroObject->GetComponent<HeroController>() : nullptr;
+    if (hero != nullptr) hero->ResetItemUse();
+    RebornGame();
     if (hero != nullptr) hero->ReStart();
 
     if (parReborn) engine::PlayEffect(*parReborn);

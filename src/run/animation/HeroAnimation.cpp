@@ -126,54 +126,36 @@ void HeroController::SetAniCallSkis() {
         CallAniNew(aniCallSkis, T::callSkis, false, 1.0f, 0.0f, -1.0f);
         return;
     }
-    // Without a call clip the board's running clip starts at once, played once; the return to running
-    // then loops it.
+    // Without a call clip the board's running clip starts at once, played once at its plain speed; the
+    // return to running then loops it.
+    RemoveSpeedSlow();
     HeroClipChoice choice = hero_clips::RunClip(*this, typeAniRun);
     choice.loop = false;
+    choice.speedAdd = 0.0f;
+    choice.maxSpeed = -1.0f;
     PlayChoice(*this, choice, Clip{});
 }
 
 void HeroController::SetAniRemoveSkis() {
     typeAniRun = hero_clips::RunKindSkisEnd(typeAniRun);
     PlayRunClip();
+    ResetDown(false, false);
 }
 
 void HeroController::SetAniAddMagnet() {
     const TypeAniRun before = typeAniRun;
     typeAniRun = hero_clips::RunKindMagnetStart(typeAniRun);
     if (typeAniRun != before) PlayRunClip();
+    ResetDown(false, false); // a roll under way is cut short
 }
 
 void HeroController::SetAniRemoveMagnet() {
     const TypeAniRun before = typeAniRun;
     typeAniRun = hero_clips::RunKindMagnetEnd(typeAniRun);
     if (typeAniRun != before) PlayRunClip();
-}
-
-void HeroController::SetAniAddRocket() {
-    typeAniRun = Modules::useMagnet ? T::runRocketMagnet : T::runRocket;
-    PlayRunClip();
-}
-
-void HeroController::SetAniAddCable() {
-    typeAniRun = Modules::useMagnet ? T::runCableMagnet : T::runCable;
-    PlayRunClip();
-}
-
-void HeroController::SetAniAddJumper() {
-    typeAniRun = T::runJumper;
-    CallAniNew(aniRunJumper, T::runJumper, false, 1.0f, 0.0f, -1.0f);
+    ResetDown(false, false);
 }
 
 void HeroController::SetAniAfterFall() {
     typeAniRun = hero_clips::RunKindAfterFlight(Modules::useSkis, Modules::useMagnet);
-}
-
-void HeroController::SetAniAddBonus() {
-    typeAniRun = T::runNormal;
-    CallAniNew(aniRunBonus, T::runBonus, false, 1.0f, 0.0f, -1.0f);
-}
-
-void HeroController::SetAniRemoveJumperRocketCable() {
-    PlayChoice(*this, hero_clips::FlightEndClip(*this, typeAniRun), Clip{});
 }

@@ -14,6 +14,7 @@
 #include "run/pursuer/EnemyController.h"
 #include "run/contacts/MessageSaveMe.h"
 #include "run/hero/HeroController.h"
+#include "run/powerups/PlaySparksSkis.h"
 
 #include "run/camera/CameraController.h"
 
@@ -155,7 +156,7 @@ void HeroContacts::ReactBottom(engine::GameObject& other) {
         return;
     }
     if (hero.mesAniRunNow == TypeAniRun::balloonDriver)
-        ForEachHeroExtension(gameObject(), [&](HeroExtension& extension) { extension.LandBalloon(other); });
+        hero.LandBalloon(other);
 }
 
 void HeroContacts::ReactSide(TypeCollider side, const BarrierInformation* info) {
@@ -187,7 +188,8 @@ void HeroContacts::WallRide(bool leftWall) {
                         magnet ? TypeAniRun::wallRightSkisMagnet : TypeAniRun::wallRightSkis, false, kClipSpeed,
                         kNoAddition, kNoCap);
     }
-    ForEachHeroExtension(gameObject(), [leftWall](HeroExtension& extension) { extension.PlaySparksSkis(leftWall); });
+    if (hero.skisNow)
+        if (auto* sparks = hero.skisNow->GetComponent<PlaySparksSkis>()) sparks->PlayParticle(leftWall);
 }
 
 void HeroContacts::HitBarrierWhenBack() {
@@ -206,7 +208,7 @@ void HeroContacts::ColliderObjectSlowSpeed() {
             hero.Invoke(HeroController::kUpdateFarEnemyMethod, static_cast<float>(Modules::timeFarEnemy));
         }
     } else if (Modules::useSkis) {
-        ForEachHeroExtension(gameObject(), [](HeroExtension& extension) { extension.RemoveSkisPanels(); });
+        hero.RemoveProgress(TypeItems::hoverboard);
         Modules::distanceEnemy = kPursuerFar;
         hero.statusHero = StatusHero::run;
     } else {
@@ -219,9 +221,10 @@ void HeroContacts::RebornSkis() {
     if (Modules::parSkisCollider) engine::PlayEffect(*Modules::parSkisCollider);
     Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
     ClearWayAround(world(), transform().position(), Modules::rangeReborn * Modules::speedGame);
-    ForEachHeroExtension(gameObject(), [](HeroExtension& extension) { extension.RemoveSkisPanels(); });
+    HeroController* hero = Hero();
+    if (hero != nullptr) hero->RemoveProgress(TypeItems::hoverboard);
     Modules::distanceEnemy = kPursuerFar;
-    if (HeroController* hero = Hero()) hero->statusHero = StatusHero::run;
+    if (hero != nullptr) hero->statusHero = StatusHero::run;
 }
 
 // --- the crash -------------------------------------------------------------------------------------------

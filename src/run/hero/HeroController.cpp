@@ -70,6 +70,8 @@ void HeroController::DeclareMethods(engine::MethodTable& table) {
     table.Add(kSetupShowMenuMethod, &HeroController::SetupShowMenu);
     table.Add(kUpdateXPointMethod, &HeroController::UpdateXPoint);
     table.Add(kAudoHideChallengeMethod, &HeroController::AudoHideChallenge);
+    table.Add(kDestroyBalloonMethod, &HeroController::DestroyBalloon);
+    table.Add(kRemoveGuideMethod, &HeroController::RemoveGuide);
 }
 
 
@@ -88,7 +90,7 @@ void HeroController::Update() {
     RunMoveHero();
     RunJumpHero();
     RunBackHero();
-    ForEachExtension([](HeroExtension& extension) { extension.RunFlyBalloon(); });
+    RunFlyBalloon();
     if (engine::Rigidbody* rb = body(); rb != nullptr && rb->IsSleeping()) rb->WakeUp();
 
     if (Modules::statusGame != StatusGame::play) return;
@@ -115,7 +117,7 @@ void HeroController::ReturnRunBasic() {
             Modules::statusGame = StatusGame::play;
         } else {
             CallAniNew(aniDriver, TypeAniRun::balloonDriver, true, 1.0f, 0.0f, Modules::maxSpeedAni);
-            ForEachExtension([](HeroExtension& extension) { extension.FlyBalloon(); });
+            FlyBalloon();
         }
         return;
     }
@@ -270,10 +272,6 @@ void HeroController::MoveDown(bool checkMoreMove) {
             stopMoveLeftRight = true;
         }
     }
-}
-
-void HeroController::UseSkis() {
-    ForEachExtension([](HeroExtension& extension) { extension.UseSkis(); });
 }
 
 // --- the first-run guide ------------------------------------------------------------------------------

@@ -109,6 +109,10 @@ public:
     static constexpr float kDestroyBalloonSeconds = 3.0f;
     static constexpr float kBalloonCameraRise = 3.0f;
     static constexpr int kFlightDistanceEnemy = 2;
+    static constexpr float kTrampolineSpeed = 0.75f; // of the jetpack's extra track speed
+    // listIconItem holds the power-up icons in this order.
+    static constexpr std::size_t kIconBoard = 0, kIconShoes = 1, kIconMagnet = 2, kIconJetpack = 3,
+                                 kIconMultiplier = 4, kIconHoverbike = 5;
 
     // --- scene references ---------------------------------------------------------------------------
     engine::Handle<engine::GameObject> pointCheckRay; // rays start here (the hero's own object if empty)
@@ -355,6 +359,14 @@ private:
     void ForEachExtension(const std::function<void(HeroExtension&)>& call);
     void PickUpItem(ItemInformation& item);
     void FollowGate(ItemInformation& item);
+    // The balloon picked up goes along with the hero: a copy of the pick-up, hanging above it.
+    void TakeBalloonAlong(engine::GameObject& pickup);
+    // A flight flies in the pick-up's lane, with the pursuer at its flight distance.
+    void FlySetUp(float pointXItems);
+    // Wears a copy of item named name (nothing when the hub has no such model).
+    void Wear(const engine::Handle<engine::GameObject>& item, std::string_view name);
+    // The kind's timer panel with the icon at this place of listIconItem.
+    void OpenTimerPanel(TypeItems kind, std::size_t icon);
     bool AnyExtension(const std::function<bool(HeroExtension&)>& call);
 
     engine::Handle<engine::Rigidbody> body_;

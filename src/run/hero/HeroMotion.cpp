@@ -242,7 +242,7 @@ void HeroController::SetFallJumpHero() {
         return;
     }
     RemoveSpeedSlow();
-    if (AnyExtension([](HeroExtension& extension) { return extension.HoldFlightAtApex(); })) return;
+    if (HoldFlightAtApex()) return;
     if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) {
         ForEachExtension([](HeroExtension& extension) { extension.HandleBonusRoadApex(); });
         return;
@@ -269,13 +269,13 @@ void HeroController::SetFallJumpHero() {
         glm::vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
     AddForceHero(kSettlePush);
     if (Modules::useJumper) {
-        ForEachExtension([](HeroExtension& extension) { extension.RemoveJumperItem(true); });
+        RemoveJumperItem(true);
         ResetCameraFollow();
     } else if (Modules::useRocket) {
-        ForEachExtension([](HeroExtension& extension) { extension.RemoveRocketItem(true); });
+        RemoveRocketItem(true);
         ResetCameraFollow();
     } else if (Modules::useCable) {
-        ForEachExtension([](HeroExtension& extension) { extension.RemoveCableItem(true); });
+        RemoveCableItem(true);
         ResetCameraFollow();
     }
 }

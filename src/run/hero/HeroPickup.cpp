@@ -17,6 +17,7 @@
 #include "run/pickups/HighItemsController.h"
 #include "run/pickups/ItemInformation.h"
 #include "run/pickups/MoveToMagnet.h"
+#include "run/powerups/WornNames.h"
 
 namespace {
 
@@ -33,21 +34,6 @@ void AddToStock(int& total, int ceiling, void (*save)()) {
     if (total >= ceiling) return;
     total += 1;
     save();
-}
-
-std::string_view PowerUpName(TypeItems kind) {
-    switch (kind) {
-    case TypeItems::sneaker: return "power shoes";
-    case TypeItems::magnet: return "coin magnet";
-    case TypeItems::jetpack: return "jetpack";
-    case TypeItems::trampoline: return "trampoline";
-    case TypeItems::xpoint: return "score multiplier";
-    case TypeItems::hoverbike: return "hoverbike";
-    case TypeItems::balloon: return "balloon";
-    case TypeItems::roadBonus: return "bonus road";
-    case TypeItems::boxBonus: return "bonus-road reward box";
-    default: return "pick-up";
-    }
 }
 
 } // namespace
@@ -89,6 +75,9 @@ void HeroController::PickUpItem(ItemInformation& item) {
     }
 
     const glm::vec3 at = object.transform().position();
+    // The hero steps onto a trampoline or the bonus-road start, and into a balloon's basket.
+    if (kind == TypeItems::trampoline || kind == TypeItems::roadBonus || kind == TypeItems::balloon) SetPosition(at);
+    if (kind == TypeItems::balloon) TakeBalloonAlong(object);
     HighItemsController* effects = HighItemsController::OfPool();
     if (kind == TypeItems::coin) {
         // A coin on its way to a magnet counts when it arrives; one still hidden is not there yet.
@@ -100,6 +89,15 @@ void HeroController::PickUpItem(ItemInformation& item) {
     item.ResetItem();
     if (!StaysAfterPickUp(kind)) object.SetActive(false);
     RunFunctionItem(kind, at.x, false);
+}
+
+void HeroController::TakeBalloonAlong(engine::GameObject& pickup) {
+    if (engine::GameObject* previous = myHotAirBalloon.get()) world().Destroy(*previous);
+    engine::GameObject& balloon = world().Instantiate(pickup, &gameObject(), true);
+    // A model now, no longer a pick-up.
+    for (engine::Collider* collider : balloon.GetComponents<engine::Collider>()) collider->setEnabled(false);
+    if (auto* item = balloon.GetComponent<ItemInformation>()) item->setEnabled(false);
+    myHotAirBalloon = &balloon;
 }
 
 void HeroController::FollowGate(ItemInformation& item) {
@@ -181,18 +179,87 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
     case TypeItems::startTunner:
     case TypeItems::endTunner: return; // markers: their work is done on touching them
     case TypeItems::sneaker:
+        if (!Modules::usePower) {
+            Wear(Modules::itemShoeLeft, worn::kShoeLeft);
+            Wear(Modules::itemShoeRight, worn::kShoeRight);
+        }
+        Modules::usePower = true;
+        OpenTimerPanel(TypeItems::sneaker, kIconShoes);
+        return;
     case TypeItems::magnet:
+        if (!Modules::useMagnet) Wear(Modules::itemMagnet, worn::kMagnet);
+        Modules::useMagnet = true;
+        OpenTimerPanel(TypeItems::magnet, kIconMagnet);
+        SetAniAddMagnet();
+        return;
     case TypeItems::jetpack:
+        if (!Modules::useRocket) Wear(Modules::itemRocket, worn::kRocket);
+        FlySetUp(pointXItems);
+        Modules::useRocket = true;
+        OpenTimerPanel(TypeItems::jetpack, kIconJetpack);
+        CreateEffectItemFly(1.0f);
+        SetAniAddRocket();
+        JumpHero();
+        return;
     case TypeItems::trampoline:
+        FlySetUp(pointXItems);
+        Modules::useJumper = true;
+        CreateEffectItemFly(kTrampolineSpeed);
+        SetAniAddJumper();
+        JumpHero();
+        return;
     case TypeItems::xpoint:
+        if (!Modules::useXPoint) {
+            // The multiplier doubles.
+            Modules::numberXpoint = Modules::xPointPlayer;
+            Modules::xPointPlayer += Modules::numberXpoint;
+            Modules::ShowPanelEffectAddPoint(Modules::numberXpoint, glm::vec3(0.0f), Modules::containEffectAddPoint.get(),
+                                             kPointLabelSeconds);
+            Invoke(kUpdateXPointMethod, kPointLabelSeconds);
+        }
+        Modules::useXPoint = true;
+        OpenTimerPanel(TypeItems::xpoint, kIconMultiplier);
+        return;
     case TypeItems::hoverbike:
+        if (!Modules::useCable) Wear(Modules::itemCable, worn::kCable);
+        FlySetUp(pointXItems);
+        Modules::useCable = true;
+        OpenTimerPanel(TypeItems::hoverbike, kIconHoverbike);
+        CreateEffectItemFly(1.0f);
+        SetAniAddCable();
+        JumpHero();
+        return;
     case TypeItems::balloon:
+        SetLaneFollowItem(pointXItems);
+        RemoveEffectItemFly();
+        ResetStatus();
+        Modules::distanceEnemy = kFlightDistanceEnemy;
+        Modules::statusGame = StatusGame::flyScene;
+        SetAniAddBalloon();
+        if (CameraController* camera = Camera()) camera->UpdateDeltaPoint(glm::vec3(0.0f, kBalloonCameraRise, 0.0f));
+        if (HighItemsController* sky = HighItemsController::OfPool()) sky->ResetAllItems();
+        return;
     case TypeItems::roadBonus:
     case TypeItems::boxBonus:
-        engine::Log::Info(fmt::format("{} taken at x = {} ({}): the power-up effects are not built yet, nothing happens",
-                                      PowerUpName(codeItem), pointXItems, useBuy ? "boost button" : "pick-up"));
+        engine::Log::Info(fmt::format("{} taken at x = {}: the bonus road is not built yet, nothing happens",
+                                      codeItem == TypeItems::roadBonus ? "bonus-road start" : "bonus-road reward box",
+                                      pointXItems));
         return;
     }
+}
+
+void HeroController::FlySetUp(float pointXItems) {
+    SetLaneFollowItem(pointXItems);
+    Modules::distanceEnemy = kFlightDistanceEnemy;
+}
+
+void HeroController::Wear(const engine::Handle<engine::GameObject>& item, std::string_view name) {
+    Modules::SetModelUseItem(transform(), codeBody, item.get(), name, true);
+}
+
+void HeroController::OpenTimerPanel(TypeItems kind, std::size_t icon) {
+    const auto& icons = Modules::listIconItem;
+    Modules::SetPanelShowItem(kind, icon < icons.size() ? icons[icon] : engine::Sprite{});
 }
 
 void HeroController::UpdateXPoint() {

@@ -11,7 +11,7 @@
 #include "run/pickups/ItemInformation.h"
 #include "run/pickups/MoveToMagnet.h"
 #include "run/pickups/PlayParticle.h"
-#include "track/streaming/RoundHalfEven.h"
+#include "platform/math/RoundHalfEven.h"
 #include "track/streaming/TerrainController.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
-#include "track/streaming/RoundHalfEven.h"
+#include "platform/math/RoundHalfEven.h"
 #include "track/streaming/TerrainController.h"
 #include "track/streaming/UpperText.h"
 

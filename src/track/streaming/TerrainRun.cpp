@@ -5,7 +5,7 @@
 #include "platform/object/Pool.h"
 #include "platform/object/World.h"
 #include "platform/ui/Label.h"
-#include "track/streaming/RoundHalfEven.h"
+#include "platform/math/RoundHalfEven.h"
 #include "track/streaming/TerrainController.h"
 #include "track/streaming/TerrainPieces.h"
 

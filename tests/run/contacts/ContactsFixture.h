@@ -24,15 +24,14 @@
 #include "run/contacts/MessageSaveMe.h"
 #include "run/hero/HeroController.h"
 #include "run/hero/HeroExtension.h"
+#include "run/powerups/PanelShowUseItem.h"
 
-// Records what the hero hands over to the power-ups and the bonus road.
+// Records what the hero hands over to the bonus road.
 class ExtensionProbe final : public engine::Behaviour, public HeroExtension {
 public:
     ENGINE_CLONEABLE(ExtensionProbe)
     std::vector<std::string> calls;
     void SetDownBonusRoad(int typeDown) override { calls.push_back("SetDownBonusRoad" + std::to_string(typeDown)); }
-    void RemoveSkisPanels() override { calls.push_back("RemoveSkisPanels"); }
-    void PlaySparksSkis(bool leftSide) override { calls.push_back(leftSide ? "SparksLeft" : "SparksRight"); }
 };
 
 // Stands in for the pursuer, answering by name.
@@ -125,6 +124,18 @@ protected:
     void Seconds(float seconds) {
         const int frames = static_cast<int>(seconds / kFrame + 0.5f);
         for (int i = 0; i < frames; ++i) world.Step(kFrame);
+    }
+
+    // A hoverboard's timer panel with a long count ahead of it, in a container of the in-run display.
+    PanelShowUseItem& BoardPanel() {
+        engine::GameObject& container = world.CreateObject("ContainMesItems");
+        Modules::containMesItems = container.handle();
+        auto& panel = world.CreateObject("Panel", &container).AddComponent<PanelShowUseItem>();
+        panel.codeItemNow = TypeItems::hoverboard;
+        panel.timeUseItem = {100.0f, 100.0f};
+        panel.handleContent = false;
+        world.Step(kFrame);
+        return panel;
     }
 
     // An obstacle: a one-unit box at the given place, carrying the obstacle information.

@@ -7,6 +7,7 @@
 #include "ContactsFixture.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/particles/ParticleSystem.h"
+#include "run/powerups/PlaySparksSkis.h"
 
 namespace {
 
@@ -258,6 +259,7 @@ TEST_F(ContactsTest, OnAHoverboardACrashCostsTheBoardAndClearsTheWay) {
     engine::GameObject& splinters = world.CreateObject("ParSkisCollider");
     auto& wood = world.CreateObject("Splinters", &splinters).AddComponent<engine::ParticleSystem>();
     Modules::parSkisCollider = splinters.handle();
+    PanelShowUseItem& board = BoardPanel();
     BarrierInformation& hit = Barrier({0, 1, 3});
     engine::GameObject& group = world.CreateObject("Group");
     group.transform().setPosition({0, 0, 40});
@@ -275,7 +277,8 @@ TEST_F(ContactsTest, OnAHoverboardACrashCostsTheBoardAndClearsTheWay) {
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_EQ(hero->statusHero, StatusHero::run);
     EXPECT_EQ(Modules::distanceEnemy, 2);
-    EXPECT_EQ(extension->calls, std::vector<std::string>{"RemoveSkisPanels"});
+    EXPECT_EQ(board.runTimeCool, board.totalTime) << "the board's panel closes";
+    EXPECT_TRUE(board.handleContent) << "and its closing ends the board";
     EXPECT_FALSE(hit.gameObject().activeSelf());
     EXPECT_FALSE(group.activeSelf()) << "the whole obstacle group goes";
     EXPECT_FALSE(groupController.startNow);
@@ -287,6 +290,13 @@ TEST_F(ContactsTest, OnAHoverboardACrashCostsTheBoardAndClearsTheWay) {
 TEST_F(ContactsTest, SideContactWithARideableWallOnAHoverboardStartsAWallRide) {
     Seconds(6.0f);
     Modules::useSkis = true;
+    engine::GameObject& board = world.CreateObject("Skis", heroObject);
+    auto& sparks = board.AddComponent<PlaySparksSkis>();
+    auto& leftSparks = world.CreateObject("SparksLeft", &board).AddComponent<engine::ParticleSystem>();
+    auto& rightSparks = world.CreateObject("SparksRight", &board).AddComponent<engine::ParticleSystem>();
+    sparks.parLeft = leftSparks.gameObject().handle();
+    sparks.parRight = rightSparks.gameObject().handle();
+    hero->skisNow = board.handle();
     hero->MoveLeft(false);
     Seconds(0.1f);
     BarrierInformation& wall = Barrier({-5, 1, 0});
@@ -297,18 +307,20 @@ TEST_F(ContactsTest, SideContactWithARideableWallOnAHoverboardStartsAWallRide) {
     EXPECT_EQ(hero->handleJumpSkisWall, 1);
     EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::wallLeftSkis);
     EXPECT_FALSE(hero->doneJumpHero) << "the ride is a jump";
-    EXPECT_EQ(extension->calls, std::vector<std::string>{"SparksLeft"});
+    EXPECT_TRUE(leftSparks.isPlaying()) << "sparks fly on the wall's side";
+    EXPECT_FALSE(rightSparks.isPlaying());
     EXPECT_EQ(Modules::distanceEnemy, 2) << "no stumble";
     EXPECT_EQ(Modules::speedAddMoreUse, 1.0f);
 }
 
 TEST_F(ContactsTest, HoverboardSavesTheHeroFromThePursuer) {
     Modules::useSkis = true;
+    PanelShowUseItem& board = BoardPanel();
     BarrierInformation& slow = Barrier({0, 1, 3}, TypeBarrier::slowSpeed);
     TouchFront(slow.gameObject());
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_EQ(Modules::distanceEnemy, 2);
-    EXPECT_EQ(extension->calls, std::vector<std::string>{"RemoveSkisPanels"});
+    EXPECT_EQ(board.runTimeCool, board.totalTime) << "the board's panel closes";
 }
 
 // --- contacts outside play and while flying -----------------------------------------------------------------

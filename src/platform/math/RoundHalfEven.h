@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-// Scores on the in-run labels are rounded to the nearest whole number, halves to the even one.
+// The game rounds to the nearest whole number, halves to the even one (scores on the labels, durations,
+// lane runs).
 inline long long RoundHalfEven(float value) {
     const double whole = std::floor(static_cast<double>(value));
     const double rest = static_cast<double>(value) - whole;
