@@ -1,5 +1,6 @@
 #include "run/contacts/HeroContacts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Modules.h"
@@ -32,12 +33,15 @@ bool NearLaneAnchor(const engine::GameObject& other, const HeroController& hero)
     return std::abs(other.transform().position().x - hero.oldPointBefore.x) <= HeroContacts::kLaneReach;
 }
 
-// Where the contact touched: the middle of its points. Two boxes pressed face to face touch at the
-// corners of the shared face, in no particular order, so any single corner could be a foot corner of a
-// side contact; their middle is the middle of the face.
+// Where the contact touched the hero's box: the middle of its points. Two boxes pressed face to face
+// touch at the corners of the shared face, in no particular order, so any single corner could be a foot
+// corner of a side contact; their middle is the middle of the face. A point lies half-way between the two
+// surfaces, so a hero that lands fast, sunk deep into the ground for a step, is taken at its own surface
+// (half the overlap further along the normal, which points towards the hero): its feet, not its knees.
 glm::vec3 ContactCentre(const engine::Collision& collision) {
     glm::vec3 sum(0.0f);
-    for (const engine::ContactPoint& contact : collision.contacts) sum += contact.point;
+    for (const engine::ContactPoint& contact : collision.contacts)
+        sum += contact.point + contact.normal * (kHalf * std::min(contact.separation, 0.0f));
     return sum / static_cast<float>(collision.contacts.size());
 }
 
