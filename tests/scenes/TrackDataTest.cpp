@@ -22,6 +22,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace {
@@ -327,21 +328,45 @@ TEST_F(TrackData, PickUpsAreTriggersWithTheirModels) {
     }
 }
 
-TEST_F(TrackData, CoinGroupsHoldCoinsAndEmptyPowerUpSpots) {
+TEST_F(TrackData, CoinGroupsHoldCoinsAndPowerUpSpotsThatOfferEveryPowerUpByItsShare) {
+    int spots = 0;
     for (const std::string& code : bench.codes()) {
         const TerrainInformation& info = bench.Info(code);
-        for (const auto* container : {&info.coinDisplays, &info.coinInsteads})
-            for (const engine::GameObject* group : (*container)->children())
-                for (const engine::GameObject* spot : group->children()) {
-                    const auto* item = spot->GetComponent<ItemInformation>();
-                    if (item != nullptr) {
-                        EXPECT_EQ(item->typeItem, TypeItems::coin) << spot->path();
-                    } else {
-                        EXPECT_TRUE(spot->name() == "PowerUpSpot" && spot->components().empty())
-                            << spot->path();
+        for (const engine::GameObject* group : info.coinDisplays->children())
+            for (const engine::GameObject* spot : group->children()) {
+                const auto* item = spot->GetComponent<ItemInformation>();
+                ASSERT_NE(item, nullptr) << spot->path();
+                if (item->typeItem == TypeItems::coin) continue;
+                ++spots;
+                // Follow the spot's chain of alternates: each kind's share of the laid pieces is its own
+                // chance of what the kinds before it left over.
+                std::map<TypeItems, double> share;
+                double left = 1.0;
+                for (const ItemInformation* kind = item; kind != nullptr;) {
+                    SCOPED_TRACE(kind->gameObject().path());
+                    EXPECT_EQ(share.count(kind->typeItem), 0u) << "each kind once";
+                    if (kind != item) {
+                        const engine::GameObject* holder = kind->gameObject().parent().get();
+                        EXPECT_TRUE(holder != nullptr && holder->parent() == info.coinInsteads.get())
+                            << "an alternate waits hidden among the piece's alternates";
                     }
+                    share[kind->typeItem] = left * kind->percentShow / 100.0;
+                    left *= 1.0 - kind->percentShow / 100.0;
+                    const engine::GameObject* next = kind->objectOther.get();
+                    kind = next != nullptr ? next->GetComponent<ItemInformation>() : nullptr;
+                    ASSERT_LT(share.size(), 20u);
                 }
+                for (TypeItems kind : {TypeItems::sneaker, TypeItems::magnet, TypeItems::jetpack, TypeItems::trampoline,
+                                       TypeItems::xpoint, TypeItems::hoverboard, TypeItems::hoverbike, TypeItems::balloon})
+                    EXPECT_GT(share[kind], 0.03) << static_cast<int>(kind);
+                EXPECT_NEAR(share[TypeItems::magnet], 0.16, 0.01);
+                EXPECT_NEAR(left, 0.12, 0.02) << "now and then a spot stays empty";
+            }
+        for (const engine::GameObject* group : info.coinInsteads->children())
+            for (const engine::GameObject* spot : group->children())
+                EXPECT_NE(spot->GetComponent<ItemInformation>(), nullptr) << spot->path();
     }
+    EXPECT_GE(spots, 5);
 }
 
 TEST_F(TrackData, TunnelsAreMarkedAtBothEndsUnderTheirRoof) {

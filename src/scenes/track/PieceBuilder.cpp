@@ -540,33 +540,53 @@ engine::GameObject& PieceBuilder::CoinSwitch(int laneFrom, int laneTo, float zFr
     return group;
 }
 
+// What a power-up spot holds, in the order it tries them: each kind with its chance out of a hundred
+// laid pieces. Whatever is left over (twelve in a hundred) leaves the spot empty.
+struct PowerUpShare {
+    TypeItems kind;
+    int percent;
+};
+constexpr PowerUpShare kPowerUpMix[] = {
+    {TypeItems::magnet, 16},     {TypeItems::sneaker, 14},    {TypeItems::jetpack, 12},
+    {TypeItems::xpoint, 12},     {TypeItems::trampoline, 8},  {TypeItems::hoverbike, 8},
+    {TypeItems::hoverboard, 8},  {TypeItems::balloon, 4},     {TypeItems::headStart, 3},
+    {TypeItems::scoreBooster, 3},
+};
+
 void PieceBuilder::PowerUpSpot(engine::GameObject& group, int lane, float z, float surfaceY) {
     engine::World::BuildScope scope(world_);
-    Object("PowerUpSpot", group, {LaneX(lane), surfaceY + kPickupHeight, z});
+    const vec3 at{LaneX(lane), surfaceY + kPickupHeight, z};
+    // The spot is the first kind; each kind that does not show hands over to the next one, which waits
+    // among the hidden alternates of the piece. A kind's own chance is its share of what is still left.
+    engine::GameObject& alternates = CoinGroup(*coinsAlternate_, "PowerUpAlternates");
+    ItemInformation* previous = nullptr;
+    int left = 100;
+    for (const PowerUpShare& share : kPowerUpMix) {
+        const int percent = static_cast<int>(std::lround(100.0 * share.percent / left));
+        ItemInformation& item = PickupAt(previous == nullptr ? group : alternates, share.kind, at, percent);
+        if (previous != nullptr) previous->objectOther = &item.gameObject();
+        previous = &item;
+        left -= share.percent;
+    }
 }
 
 // --- pick-up spots ---------------------------------------------------------------------------------------
 
 ItemInformation& PieceBuilder::Pickup(TypeItems kind, int lane, float z, int percentShow, float surfaceY) {
     engine::World::BuildScope scope(world_);
+    return PickupAt(*pickups_, kind, {LaneX(lane), surfaceY + kPickupHeight, z}, percentShow);
+}
+
+ItemInformation& PieceBuilder::PickupAt(engine::GameObject& parent, TypeItems kind, const vec3& at, int percentShow) {
     const char* name = "Pickup";
     switch (kind) {
-    case TypeItems::key:
-        name = "Key";
-        break;
-    case TypeItems::mysteryBox:
-        name = "MysteryBox";
-        break;
-    case TypeItems::missions:
-        name = "MissionToken";
-        break;
-    case TypeItems::challenge:
-        name = "ChallengeToken";
-        break;
-    default:
-        break;
+    case TypeItems::key: name = "Key"; break;
+    case TypeItems::mysteryBox: name = "MysteryBox"; break;
+    case TypeItems::missions: name = "MissionToken"; break;
+    case TypeItems::challenge: name = "ChallengeToken"; break;
+    default: name = "PowerUp"; break;
     }
-    engine::GameObject& spot = Object(name, *pickups_, {LaneX(lane), surfaceY + kPickupHeight, z});
+    engine::GameObject& spot = Object(name, parent, at);
     spot.AddComponent<engine::BoxCollider>([](engine::BoxCollider& box) {
         box.setSize(kItemTrigger);
         box.setIsTrigger(true);

@@ -4,6 +4,7 @@
 #include "scenes/track/TrackLayout.h"
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ public:
     engine::GameObject& CoinArc(int lane, float zCentre, float surfaceY = 0.0f);
     // A row that moves from one lane to the next halfway along.
     engine::GameObject& CoinSwitch(int laneFrom, int laneTo, float zFrom, float zTo);
-    // An empty spot for a power-up, in a coin group (power-ups arrive with a later issue).
+    // A power-up in a coin group: one of the power-ups and boosts by their chances, or now and then none.
     void PowerUpSpot(engine::GameObject& group, int lane, float z, float surfaceY = 0.0f);
 
     // --- pick-up spots: children of "Pickups" --------------------------------------------------------
@@ -100,6 +101,7 @@ private:
     engine::GameObject& CoinGroup(engine::GameObject& parent, const std::string& name);
     void Coin(engine::GameObject& group, float x, float y, float z);
     engine::GameObject& Marker(const std::string& name, TypeItems kind, float z);
+    ItemInformation& PickupAt(engine::GameObject& parent, TypeItems kind, const glm::vec3& at, int percentShow);
     void TrainBody(engine::GameObject& train, float length, int cars, const glm::vec4& livery,
                    bool headlights);
     void Ground();
