@@ -12,6 +12,8 @@
 #include "run/contacts/BarrierController.h"
 #include "run/contacts/MessageSaveMe.h"
 #include "run/hero/HeroController.h"
+#include "run/pickups/ItemInformation.h"
+#include "run/powerups/PanelShowUseItem.h"
 #include "track/streaming/TerrainController.h"
 #include "track/streaming/TerrainInformation.h"
 
@@ -45,6 +47,25 @@ constexpr float kLeadMargin = 1.5f;
 // Keys are pressed no faster than this.
 constexpr float kPressGap = 0.12f;
 constexpr float kFixedStep = 0.02f;
+
+// Pick-ups hang this high over the ground they stand on.
+constexpr float kPickupHeight = 1.0f;
+
+bool IsPowerUp(TypeItems kind) {
+    switch (kind) {
+    case TypeItems::sneaker:
+    case TypeItems::magnet:
+    case TypeItems::jetpack:
+    case TypeItems::trampoline:
+    case TypeItems::xpoint:
+    case TypeItems::hoverboard:
+    case TypeItems::scoreBooster:
+    case TypeItems::headStart:
+    case TypeItems::hoverbike:
+    case TypeItems::balloon: return true;
+    default: return false;
+    }
+}
 
 bool Moving(StatusGame status) { return status == StatusGame::play || status == StatusGame::bonusEffect; }
 bool InRun(StatusGame status) {
@@ -129,6 +150,18 @@ Autopilot::LaneView Autopilot::Look(engine::PhysicsWorld& physics, int lane, flo
     return view;
 }
 
+float Autopilot::PowerUpAhead(engine::PhysicsWorld& physics, int lane, float feetY, float reach) const {
+    const glm::vec3 origin(static_cast<float>(lane) * kLaneWidth, feetY + kPickupHeight, 0.0f);
+    for (const engine::RaycastHit& hit :
+         physics.RaycastAll(origin, {0.0f, 0.0f, 1.0f}, reach, engine::kAllLayers, engine::QueryTriggers::Collide)) {
+        if (hit.collider == nullptr) continue;
+        const auto* item = hit.collider->gameObject().GetComponent<ItemInformation>();
+        if (item != nullptr && item->startNow() && item->gameObject().activeInHierarchy() && IsPowerUp(item->typeItem))
+            return hit.distance;
+    }
+    return kFar;
+}
+
 bool Autopilot::SideClear(engine::PhysicsWorld& physics, const HeroController& hero, int direction) const {
     const int target = hero.numberLaneNew + direction;
     if (target < -1 || target > 1) return false;
@@ -151,6 +184,7 @@ void Autopilot::Steer(HeroController& hero) {
     const double now = world_.clock().time();
     if (lastPress_ >= 0.0 && now - lastPress_ < kPressGap) return;
     if (hero.mesStartMove || hero.mesStartBack) return; // a lane move or a push-back is under way
+    if (HeroController::Flying()) return;                // high above the obstacles
 
     const float speed = std::max(TrackSpeed(), 1.0f);
     const float reach = std::max(30.0f, speed * kLookAheadSeconds * 2.0f);
@@ -174,6 +208,19 @@ void Autopilot::Steer(HeroController& hero) {
         lastPress_ = now;
     };
 
+    // The way ahead is free for now: a power-up in a neighbouring lane, before anything stands in that
+    // lane, is worth the move.
+    if (here.threat == Threat::None || here.at > speed * kDodgeLead * 2.0f + kLeadMargin) {
+        if (PowerUpAhead(*physics, lane, feetY, reach) < kFar) return;
+        for (int direction : {-1, 1}) {
+            if (!SideClear(*physics, hero, direction)) continue;
+            const float item = PowerUpAhead(*physics, lane + direction, feetIn(lane + direction), reach);
+            if (item < Look(*physics, lane + direction, feetIn(lane + direction), reach).at) {
+                press(direction < 0 ? engine::Key::Left : engine::Key::Right);
+                return;
+            }
+        }
+    }
     if (here.threat == Threat::None) return;
     // A jump or a roll starts from the ground; in the air only a lane change helps.
     const bool closeToJump = grounded && here.at < speed * kJumpLead + kLeadMargin;
@@ -194,6 +241,11 @@ void Autopilot::Steer(HeroController& hero) {
         }
         if (best != 0) {
             press(best < 0 ? engine::Key::Left : engine::Key::Right);
+            return;
+        }
+        // Boxed in by a wall: a hoverboard takes the blow.
+        if (here.threat == Threat::Wall && !Modules::useSkis && Modules::totalSkis > 0) {
+            press(engine::Key::Space);
             return;
         }
     }
@@ -277,6 +329,30 @@ std::string Autopilot::DescribeEnd() const {
                             : fmt::format("{} into {}", how, object.name());
 }
 
+void Autopilot::CountPowerUps() {
+    PowerUpState now;
+    const bool flags[6] = {Modules::usePower, Modules::useMagnet, Modules::useRocket,
+                           Modules::useJumper, Modules::useXPoint, Modules::useCable};
+    std::copy(std::begin(flags), std::end(flags), now.flags);
+    now.balloon = Modules::statusGame == StatusGame::flyScene;
+    now.stocks[0] = Modules::totalSkis;
+    now.stocks[1] = Modules::totalHeadStart;
+    now.stocks[2] = Modules::totalScoreBooster;
+    for (const PanelShowUseItem* panel : PanelShowUseItem::Panels())
+        now.counts.emplace_back(panel->gameObject().instanceId(), panel->runTimeCool);
+
+    int taken = 0;
+    for (int i = 0; i < 6; ++i) taken += now.flags[i] && !seen_.flags[i] ? 1 : 0;
+    taken += now.balloon && !seen_.balloon ? 1 : 0;
+    for (int i = 0; i < 3; ++i) taken += now.stocks[i] > seen_.stocks[i] ? 1 : 0;
+    // A power-up taken again while it runs starts its panel's count over.
+    for (const auto& [id, count] : now.counts)
+        for (const auto& [seenId, seenCount] : seen_.counts)
+            if (id == seenId && count < seenCount) ++taken;
+    if (inRun_ && Modules::statusGame != StatusGame::over) current_.powerUps += taken;
+    seen_ = std::move(now);
+}
+
 void Autopilot::AfterFrame() {
     const StatusGame status = Modules::statusGame;
     if (!inRun_ && status == StatusGame::play) {
@@ -285,6 +361,7 @@ void Autopilot::AfterFrame() {
         current_ = RunRecord{};
         current_.number = static_cast<int>(runs_.size()) + 1;
     }
+    CountPowerUps();
     if (!inRun_) return;
     if (Moving(status)) current_.distance += TrackSpeed() * world_.clock().deltaTime();
     if (status == StatusGame::over && !ended_) {
@@ -313,7 +390,8 @@ void Autopilot::Finish() {
 
 void Autopilot::Report(const RunRecord& record) {
     runs_.push_back(record);
-    std::fprintf(out_, "run %d: distance %.0f, score %ld, coins %d, ended by %s\n", record.number,
-                 static_cast<double>(record.distance), record.score, record.coins, record.endedBy.c_str());
+    std::fprintf(out_, "run %d: distance %.0f, score %ld, coins %d, power-ups %d, ended by %s\n", record.number,
+                 static_cast<double>(record.distance), record.score, record.coins, record.powerUps,
+                 record.endedBy.c_str());
     std::fflush(out_);
 }

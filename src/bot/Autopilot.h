@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/object/Handle.h"
@@ -22,9 +24,12 @@ class TerrainController;
 // with ray casts and chooses from what it sees; it draws no random numbers, so a seeded game plays the
 // same runs every time.
 //
+// It goes for the power-ups it sees in a neighbouring lane when nothing stands in the way, and rides a
+// hoverboard from its stock when it would otherwise be boxed in.
+//
 // Call BeforeFrame before each frame (it presses keys for the frame to read) and AfterFrame after it
 // (it follows the runs). Each finished run prints one line:
-//   run 3: distance 1234, score 1230, coins 45, ended by a head-on crash into Train (piece B04)
+//   run 3: distance 1234, score 1230, coins 45, power-ups 6, ended by a head-on crash into Train (piece B04)
 class Autopilot {
 public:
     struct RunRecord {
@@ -32,6 +37,7 @@ public:
         float distance = 0.0f; // world units the track covered under the hero
         long score = 0;
         int coins = 0;
+        int powerUps = 0; // power-ups and boosts taken on the track
         std::string endedBy;
     };
 
@@ -57,6 +63,10 @@ private:
     TerrainController* Track() const;
     float TrackSpeed() const;
     LaneView Look(engine::PhysicsWorld& physics, int lane, float feetY, float reach) const;
+    // How far ahead the nearest live power-up lies in a lane, within reach (infinity when none).
+    float PowerUpAhead(engine::PhysicsWorld& physics, int lane, float feetY, float reach) const;
+    // Counts the power-ups taken since the last frame, from what they change in the hub.
+    void CountPowerUps();
     bool SideClear(engine::PhysicsWorld& physics, const HeroController& hero, int direction) const;
     void Steer(HeroController& hero);
     void AnswerDialogs();
@@ -72,4 +82,13 @@ private:
     bool ended_ = false;
     double waitingSince_ = -1.0; // game time a dialog began to wait for a tap
     double lastPress_ = -1.0;
+
+    // What the hub showed of the power-ups after the last frame.
+    struct PowerUpState {
+        bool flags[6] = {};     // shoes, magnet, jetpack, trampoline, multiplier, hoverbike
+        bool balloon = false;   // the balloon ride
+        int stocks[3] = {};     // hoverboards, head starts, score boosters
+        std::vector<std::pair<std::uint64_t, int>> counts; // each timer panel (by object id) and its count
+    };
+    PowerUpState seen_;
 };

@@ -235,15 +235,19 @@ TEST(ProgramTest, TheAutopilotPlaysTheSameRunsForTheSameSeed) {
     const std::string runs = ReadFile(first / "runs.txt");
     EXPECT_EQ(runs, ReadFile(second / "runs.txt"));
 
-    const std::regex line(R"(run \d+: distance \d+, score \d+, coins \d+, ended by .+)");
+    const std::regex line(R"(run \d+: distance \d+, score \d+, coins \d+, power-ups (\d+), ended by .+)");
     std::istringstream lines(runs);
     std::string text;
     int count = 0;
+    int powerUps = 0;
     while (std::getline(lines, text)) {
-        EXPECT_TRUE(std::regex_match(text, line)) << text;
+        std::smatch match;
+        EXPECT_TRUE(std::regex_match(text, match, line)) << text;
+        if (match.size() > 1) powerUps += std::stoi(match[1].str());
         EXPECT_EQ(text.rfind("run " + std::to_string(++count) + ":", 0), 0u) << text;
     }
     ASSERT_GE(count, 1) << runs;
-    // A run covers ground and scores for it.
+    // A run covers ground and scores for it, and the autopilot goes for the power-ups on its way.
     EXPECT_EQ(runs.find("distance 0,"), std::string::npos) << runs;
+    EXPECT_GT(powerUps, 0) << runs;
 }
