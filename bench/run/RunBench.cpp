@@ -135,6 +135,40 @@ void TrackFrameAfterMinutes(benchmark::State& state) {
 // A minute of frames is measured at most, so each figure stays inside its minute.
 BENCHMARK(TrackFrameAfterMinutes)->Arg(1)->Arg(30)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
+// The same frame with a coin magnet and a jetpack always on: the hero flies over the track, the sky coins
+// and sky power-ups are laid under it and the magnet pulls them in, two timer panels count down on the
+// display. Each is taken again the moment it runs out. The argument is the minute measured, as above.
+void TrackFramePowerUps(benchmark::State& state) {
+    HeadlessGame game;
+    if (!game.PlayUntilRunning()) {
+        state.SkipWithError("no run started");
+        return;
+    }
+    game.test().physics().SetLayersCollide(GameLayers::kHero, GameLayers::kBarrier, false);
+    auto* hero = Modules::mainCharacter->GetComponent<HeroController>();
+    const long coinsBefore = Modules::coinPlayer;
+    auto frame = [&] {
+        Modules::speedGame = Modules::maxSpeedGame;
+        if (Modules::statusGame == StatusGame::play) {
+            if (!Modules::useMagnet) hero->RunFunctionItem(TypeItems::magnet, 0.0f, false);
+            if (!Modules::useRocket) hero->RunFunctionItem(TypeItems::jetpack, 0.0f, false);
+        }
+        game.Frame();
+    };
+    const long framesBefore = (state.range(0) - 1) * 60L * 60L;
+    for (long i = 0; i < framesBefore; ++i) frame();
+    long flying = 0;
+    for (auto _ : state) {
+        frame();
+        flying += Modules::useRocket && Modules::useMagnet ? 1 : 0;
+    }
+    state.counters["still_playing"] = Modules::statusGame == StatusGame::play ? 1.0 : 0.0;
+    state.counters["with_both_on"] = static_cast<double>(flying) / static_cast<double>(state.iterations());
+    state.counters["objects"] = static_cast<double>(game.world().objectCount());
+    state.counters["coins"] = static_cast<double>(Modules::coinPlayer - coinsBefore);
+}
+BENCHMARK(TrackFramePowerUps)->Arg(1)->Arg(30)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

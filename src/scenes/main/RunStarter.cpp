@@ -138,9 +138,9 @@ void RunStarter::Update() {
 
 void RunStarter::SetupCharacterPlay() {
     if (Modules::gameGuide == "YES") {
-        // The first-run guide ends with the hoverboard and the head-start button, which are not in the
-        // game yet: until they are, runs start without it (and it is kept for later, unsaved).
-        engine::Log::Info("the first-run guide waits for the hoverboard and the boost buttons; this run starts without it");
+        // The first-run guide is shown by the main page and may end with the head-start button, neither of
+        // which is in the game yet: until they are, runs start without it (and it is kept for later, unsaved).
+        engine::Log::Info("the first-run guide waits for the main page and the boost buttons; this run starts without it");
         Modules::gameGuide = "NO";
     }
     if (engine::GameObject* hero = hero_.get()) {
