@@ -30,11 +30,16 @@ using engine::World;
 constexpr glm::vec3 kContainerPosition{120.0f, -320.0f, 0.0f};
 constexpr float kContentShift = 240.0f;
 
-// A panel is one row high and its box starts at the panel's origin, so a panel placed at row n rests
-// where it was placed, on the floor or on the panel of row n - 1. The box is a little narrower than the
-// art so the columns (260 units apart) keep a clear gap between them.
+// A panel is one row high, so a panel placed at row n rests where it was placed, on the floor or on the
+// panel of row n - 1. The 2-D physics lets resting boxes overlap by its slop (half a unit), so the box
+// reaches that much below the panel's origin: a column then rests on whole rows instead of sinking a
+// little more with each panel. The box is narrower than the screen's half so the columns (260 units
+// apart) keep a clear gap between them.
 constexpr float kPanelWidth = 200.0f;
+constexpr float kRestingOverlap = 0.5f;
 constexpr float kPanelHeight = PanelShowUseItem::kRowHeight;
+constexpr float kBoxHeight = kPanelHeight + kRestingOverlap;
+constexpr float kBoxMiddle = (kPanelHeight - kRestingOverlap) * 0.5f;
 // The floor under the first row: its top is the container's y = 0; it spans the whole screen width.
 constexpr float kFloorThickness = 20.0f;
 constexpr float kScreenWidth = 480.0f;
@@ -97,8 +102,8 @@ GameObject& PanelTemplate(World& world, const char* name, GameObject& parent, fl
     body.setBodyType(engine::BodyType2D::Dynamic);
     body.setFreezeRotation(true);
     auto& box = panel.AddComponent<engine::BoxCollider2D>();
-    box.setSize({kPanelWidth, kPanelHeight});
-    box.setOffset({shiftX, middle});
+    box.setSize({kPanelWidth, kBoxHeight});
+    box.setOffset({shiftX, kBoxMiddle});
     return panel;
 }
 

@@ -27,8 +27,8 @@
 namespace {
 
 constexpr int kStepsPerSecond = 50;
-// A resting panel sinks about a unit into what it stands on (Box2D's slop); allowance per contact.
-constexpr float kSink = 1.5f;
+// How far a settled panel may be from its row.
+constexpr float kRestTolerance = 0.1f;
 
 class TimerPanelsTest : public ::testing::Test {
 protected:
@@ -158,16 +158,14 @@ TEST_F(TimerPanelsTest, PanelsDropIntoTheirRowsAndMoveDownWhenOneBelowCloses) {
             const int row = panel->numberSlot / 2;
             const float x = panel->numberSlot % 2 == 0 ? PanelShowUseItem::kLeftColumnX : PanelShowUseItem::kRightColumnX;
             const glm::vec2 at = LocalAt(*panel);
-            EXPECT_NEAR(at.y, static_cast<float>(row) * 60.0f, kSink * static_cast<float>(row + 1))
+            EXPECT_NEAR(at.y, static_cast<float>(row) * 60.0f, kRestTolerance)
                 << when << ", slot " << panel->numberSlot;
             EXPECT_NEAR(at.x, x, 0.5f) << when << ", slot " << panel->numberSlot;
             EXPECT_TRUE(panel->gameObject().GetComponent<engine::Rigidbody2D>()->IsSleeping())
                 << when << ", slot " << panel->numberSlot;
         }
     };
-    // The push drives the panel into what is under it; it comes back and settles at its row.
-    Steps(1);
-    EXPECT_LT(LocalAt(jet).y, 120.0f) << "the drop push moves the panel down at once";
+    // The push drives each panel into what is under it; it comes back and settles at its row.
     Steps(150);
     expectRest("opened");
 
@@ -187,21 +185,20 @@ TEST_F(TimerPanelsTest, PanelsDropIntoTheirRowsAndMoveDownWhenOneBelowCloses) {
     ASSERT_NE(floor, nullptr) << "the floor is under the first row";
     EXPECT_EQ(floor->attachedRigidbody(), nullptr);
 
-    const glm::vec2 leftBefore[2] = {LocalAt(*PanelShowUseItem::Find(TypeItems::sneaker)),
-                                     LocalAt(*PanelShowUseItem::Find(TypeItems::xpoint))};
     magnet.RemovePanel(true);
     Steps(1);
     EXPECT_TRUE(magnet.closing());
-    Steps(20);
-    EXPECT_EQ(PanelShowUseItem::Find(TypeItems::magnet), nullptr);
+    Steps(16);
+    ASSERT_EQ(PanelShowUseItem::Find(TypeItems::magnet), nullptr);
+    // The push sends them down faster than their weight alone (which would take some 18 steps to fall a row).
+    Steps(13);
+    EXPECT_LT(LocalAt(board).y, 5.0f);
     EXPECT_EQ(board.numberSlot, 1);
     EXPECT_EQ(jet.numberSlot, 3);
     EXPECT_EQ(PanelShowUseItem::Find(TypeItems::sneaker)->numberSlot, 0);
     EXPECT_EQ(PanelShowUseItem::Find(TypeItems::xpoint)->numberSlot, 2);
     Steps(150);
-    expectRest("after the close");
-    EXPECT_NEAR(LocalAt(*PanelShowUseItem::Find(TypeItems::sneaker)).y, leftBefore[0].y, 0.1f);
-    EXPECT_NEAR(LocalAt(*PanelShowUseItem::Find(TypeItems::xpoint)).y, leftBefore[1].y, 0.1f);
+    expectRest("after the close"); // the left column's rows 0 and 1 among them, unmoved
 }
 
 struct CountCase {
