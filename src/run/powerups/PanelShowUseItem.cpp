@@ -54,7 +54,9 @@ void PanelShowUseItem::DeclareMethods(engine::MethodTable& table) {
 
 void PanelShowUseItem::Start() {
     Drop();
+    const bool removed = removeBeforeStart_;
     ResetTime(timeUseItem);
+    if (removed) runTimeCool = totalTime;
     if (engine::GameObject* bar = gameObject().FindChild(kRunTimeChild))
         imgProgressBar = bar->GetComponent<engine::Picture>();
 }
@@ -67,6 +69,7 @@ void PanelShowUseItem::ResetTime(glm::vec2 newTime) {
     timeUseItem = newTime;
     totalTime = Modules::SecondsToTimePerFrame(DrawSeconds(newTime));
     runTimeCool = 0;
+    removeBeforeStart_ = false;
     if (closing_) {
         // Taken again while closing: the power-up goes on with the new count.
         CancelInvoke(kDestroyPanelMethod);
@@ -105,6 +108,7 @@ void PanelShowUseItem::SetClosePanel() {
 void PanelShowUseItem::RemovePanel(bool handleContentInput) {
     handleContent = handleContentInput;
     runTimeCool = totalTime;
+    removeBeforeStart_ = true;
 }
 
 void PanelShowUseItem::DestroyPanel() {

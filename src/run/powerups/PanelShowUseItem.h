@@ -73,4 +73,6 @@ private:
 
     bool closing_ = false;
     bool destroyed_ = false;
+    // RemovePanel came before Start (in the frame the panel opened): Start's new count must not undo it.
+    bool removeBeforeStart_ = false;
 };
