@@ -1,7 +1,6 @@
 #include "scenes/characters/CharacterSetup.h"
 
 #include "core/GameLayers.h"
-
 #include "platform/animation/Animation.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"

@@ -16,7 +16,6 @@
 #include "scenes/shapes/Shapes.h"
 
 #include <glm/gtc/quaternion.hpp>
-
 #include <initializer_list>
 #include <string>
 
@@ -71,10 +70,10 @@ engine::GameObject& Template(engine::World& world, engine::GameObject& parent, c
 
 // One power shoe around the ankle, toes ahead (+z); side -1 is the left shoe, whose wing is on the left.
 void ShoeLook(engine::GameObject& m, float side) {
-    AddBox(m, {0.0f, -0.09f, 0.1f}, {0.28f, 0.2f, 0.46f}, kShoeGreen);                   // the upper
-    AddBall(m, {0.0f, -0.12f, 0.3f}, {0.26f, 0.14f, 0.16f}, kShoeToe);                  // the toe cap
-    AddBox(m, {0.0f, -0.2f, 0.11f}, {0.3f, 0.06f, 0.5f}, palette::stripeWhite);         // the sole
-    AddBox(m, {0.0f, 0.04f, -0.06f}, {0.24f, 0.1f, 0.22f}, palette::stripeWhite);       // the collar
+    AddBox(m, {0.0f, -0.09f, 0.1f}, {0.28f, 0.2f, 0.46f}, kShoeGreen);                       // the upper
+    AddBall(m, {0.0f, -0.12f, 0.3f}, {0.26f, 0.14f, 0.16f}, kShoeToe);                       // the toe cap
+    AddBox(m, {0.0f, -0.2f, 0.11f}, {0.3f, 0.06f, 0.5f}, palette::stripeWhite);              // the sole
+    AddBox(m, {0.0f, 0.04f, -0.06f}, {0.24f, 0.1f, 0.22f}, palette::stripeWhite);            // the collar
     AddBox(m, {0.15f * side, -0.04f, -0.02f}, {0.04f, 0.12f, 0.26f}, palette::stripeYellow); // the wing
     AddBox(m, {0.16f * side, 0.02f, -0.1f}, {0.04f, 0.1f, 0.14f}, palette::stripeYellow);
 }
@@ -126,7 +125,8 @@ void HoverbikeLook(engine::GameObject& m) {
 // --- the effects ----------------------------------------------------------------------------------------
 
 // The sparks of one edge of the board: a quick spray thrown up and out to that side, falling back.
-engine::GameObject& EdgeSparks(engine::World& world, engine::GameObject& board, const char* name, float side) {
+engine::GameObject& EdgeSparks(engine::World& world, engine::GameObject& board, const char* name,
+                               float side) {
     engine::GameObject& sparks = world.CreateObject(name, &board);
     sparks.setLayer(board.layer());
     sparks.transform().setLocalPosition({0.19f * side, -0.04f, -0.25f});
@@ -228,8 +228,9 @@ engine::GameObject& BuildWornHoverboard(engine::World& world, engine::GameObject
     engine::GameObject& board = Template(world, parent, "ItemSkis");
     BoardLook(board);
     // Flat under the soles, a touch longer and thinner on the body than the token.
-    AddSetups(board, {{kBodyRunner, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f},
-                       {1.5f, 1.2f, 1.5f}}});
+    AddSetups(
+        board,
+        {{kBodyRunner, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.5f, 1.2f, 1.5f}}});
     AddCatcher(board, TypeMagnet::hoverboard, kSweepRadius);
     auto& sparks = board.AddComponent<PlaySparksSkis>();
     sparks.parLeft = &EdgeSparks(world, board, "SparksLeft", -1.0f);

@@ -16,11 +16,10 @@
 #include "scenes/shapes/ShapePart.h"
 #include "TestWorld.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
-
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,7 +44,8 @@ protected:
     }
     static std::size_t Descendants(const engine::GameObject& object) {
         std::size_t count = object.childCount();
-        for (const engine::GameObject* child : object.children()) count += Descendants(*child);
+        for (const engine::GameObject* child : object.children())
+            count += Descendants(*child);
         return count;
     }
     static glm::quat FromEuler(const glm::vec3& degrees) {
@@ -54,7 +54,9 @@ protected:
         object.transform().setLocalEulerAngles(degrees);
         return object.transform().localRotation();
     }
-    static bool SameTurn(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 1.0f - 1e-5f; }
+    static bool SameTurn(const glm::quat& a, const glm::quat& b) {
+        return std::abs(glm::dot(a, b)) > 1.0f - 1e-5f;
+    }
 
     TestWorld tw;
     HeroController& hero;
@@ -84,15 +86,36 @@ TEST_F(WornModelsTest, EachTemplateIsWornOnItsBoneWithItsSetup) {
     };
     using namespace rig_bones;
     const WornCase cases[] = {
-        {worn::kShoeLeft, Modules::itemShoeLeft.get(), kFootLeft, TypeMagnet::sneaker, {-0.4f, 0.0f, -0.2f},
+        {worn::kShoeLeft,
+         Modules::itemShoeLeft.get(),
+         kFootLeft,
+         TypeMagnet::sneaker,
+         {-0.4f, 0.0f, -0.2f},
          {-0.1f, 0.4f, 0.2f}},
-        {worn::kShoeRight, Modules::itemShoeRight.get(), kFootRight, TypeMagnet::sneaker, {0.1f, 0.0f, -0.2f},
+        {worn::kShoeRight,
+         Modules::itemShoeRight.get(),
+         kFootRight,
+         TypeMagnet::sneaker,
+         {0.1f, 0.0f, -0.2f},
          {0.4f, 0.4f, 0.2f}},
-        {worn::kMagnet, Modules::itemMagnet.get(), kHandRight, TypeMagnet::magnet, {0.3f, 0.6f, -0.2f},
+        {worn::kMagnet,
+         Modules::itemMagnet.get(),
+         kHandRight,
+         TypeMagnet::magnet,
+         {0.3f, 0.6f, -0.2f},
          {0.9f, 1.4f, 0.4f}},
         // Behind the torso, whose back is a quarter of a unit behind the hips.
-        {worn::kRocket, Modules::itemRocket.get(), kBody, std::nullopt, {-0.1f, 1.2f, -0.8f}, {0.1f, 2.0f, -0.3f}},
-        {worn::kCable, Modules::itemCable.get(), kCableBone, std::nullopt, {-0.1f, -0.3f, -0.3f},
+        {worn::kRocket,
+         Modules::itemRocket.get(),
+         kBody,
+         std::nullopt,
+         {-0.1f, 1.2f, -0.8f},
+         {0.1f, 2.0f, -0.3f}},
+        {worn::kCable,
+         Modules::itemCable.get(),
+         kCableBone,
+         std::nullopt,
+         {-0.1f, -0.3f, -0.3f},
          {0.1f, 0.05f, 0.3f}},
         {worn::kSkis, board, kSkisBone, TypeMagnet::hoverboard, {-0.1f, -0.1f, -0.3f}, {0.1f, 0.1f, 0.3f}},
     };
@@ -117,7 +140,8 @@ TEST_F(WornModelsTest, EachTemplateIsWornOnItsBoneWithItsSetup) {
             EXPECT_TRUE(worn->activeInHierarchy());
             ExpectNear(worn->transform().localPosition(), setup->localPoint, "place");
             EXPECT_TRUE(SameTurn(worn->transform().localRotation(), FromEuler(setup->localAngle)));
-            ExpectNear(worn->transform().localScale(), autoScale ? ownScale * setup->localScale : ownScale, "scale");
+            ExpectNear(worn->transform().localScale(), autoScale ? ownScale * setup->localScale : ownScale,
+                       "scale");
             EXPECT_FALSE(worn->GetComponentsInChildren<ShapePart>().empty()) << "it has a look";
 
             const auto* catcher = worn->GetComponent<MagnetController>();
@@ -318,7 +342,7 @@ TEST_F(WornModelsTest, TheWornMagnetPullsACoinInRangeTowardsItself) {
         coin = &world().CreateObject("Coin");
         coin->transform().setPosition({2.0f, 1.0f, 6.0f});
         coin->AddComponent<engine::BoxCollider>().setIsTrigger(true);
-        world().CreateObject("Part", coin);
+        world().CreateObject("Face", coin); // shown, so the magnet may take it
         coin->AddComponent<ItemInformation>().typeItem = TypeItems::coin;
     }
     tw.Seconds(0.15);
@@ -343,7 +367,8 @@ TEST_F(WornModelsTest, TheSpeedStreaksStreamPastTheHeroForTheWholeFlight) {
         EXPECT_FALSE(system->isPlaying()) << "idle when built";
     }
     tw.Frames(5);
-    for (const engine::ParticleSystem* system : systems) EXPECT_FALSE(system->isPlaying());
+    for (const engine::ParticleSystem* system : systems)
+        EXPECT_FALSE(system->isPlaying());
 
     Modules::parSpeedFly = &streaks;
     hero.CreateEffectItemFly(1.0f);
