@@ -7,6 +7,7 @@
 #include "run/pickups/ItemInformation.h"
 #include "run/pickups/MagnetController.h"
 #include "run/pickups/MoveToMagnet.h"
+#include "run/powerups/AddChangeMesh.h"
 #include "run/powerups/CheckUseSkis.h"
 #include "run/powerups/ItemAddHero.h"
 #include "run/powerups/PlaySparksSkis.h"
@@ -390,4 +391,20 @@ TEST_F(WornModelsTest, TheSpeedStreaksStreamPastTheHeroForTheWholeFlight) {
         EXPECT_FALSE(system->isPlaying());
         EXPECT_TRUE(system->particles().empty());
     }
+}
+
+// A board's look shared by the holders that show it: each holder puts one shown copy of it under itself
+// when it starts, and only then.
+TEST_F(WornModelsTest, AHolderPutsOneShownCopyOfTheSharedLookUnderItself) {
+    engine::GameObject& holder = world().CreateObject("BoardDisplay");
+    holder.AddComponent<AddChangeMesh>().objectCheck = board;
+    EXPECT_EQ(holder.childCount(), 0u);
+    tw.Frames(3);
+    ASSERT_EQ(holder.childCount(), 1u);
+    const engine::GameObject* copy = holder.child(0);
+    EXPECT_NE(copy, board);
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_NE(copy->GetComponent<PlaySparksSkis>(), nullptr);
+    EXPECT_FALSE(board->activeSelf()) << "the shared look stays hidden";
+    EXPECT_EQ(board->parentObject(), &templates);
 }
