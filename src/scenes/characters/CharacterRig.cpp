@@ -78,4 +78,8 @@ void BuildCharacterRig(engine::World& world, engine::GameObject& root, const Cha
             Bone(world, leg, left ? kFootLeft : kFootRight, {0.0f, -look.legLength, 0.0f});
         Part(foot, {0.0f, -look.foot.y * 0.5f, look.foot.z * 0.25f}, look.foot, look.shoes);
     }
+
+    // Where the worn board and the hoverbike go: level with the feet, outside the animated limbs.
+    Bone(world, root, kSkisBone, glm::vec3(0.0f));
+    Bone(world, root, kCableBone, glm::vec3(0.0f));
 }

@@ -21,10 +21,15 @@ inline constexpr std::string_view kLegLeft = "LegLeft";
 inline constexpr std::string_view kLegRight = "LegRight";
 inline constexpr std::string_view kFootLeft = "FootLeft";
 inline constexpr std::string_view kFootRight = "FootRight";
+// Bones no clip drives: direct children of the root at the feet, so the worn boards and vehicles stay level
+// under a character whatever its limbs do.
+inline constexpr std::string_view kSkisBone = "SkisBone";   // the hoverboard
+inline constexpr std::string_view kCableBone = "CableBone"; // the hoverbike
 } // namespace rig_bones
 
 // Builds the bone hierarchy of a character under root, with its primitives: Body (the torso, its
 // origin at the hips) carries Head and the two arms (each with its hand) at the shoulders and the two
-// legs (each with its foot) at the hips. The root's origin is at the feet. Joints are the bones'
-// origins, so a rotation of a bone swings the limb about its joint.
+// legs (each with its foot) at the hips; SkisBone and CableBone, bare, hang on the root at its origin. The
+// root's origin is at the feet. Joints are the bones' origins, so a rotation of a bone swings the limb
+// about its joint.
 void BuildCharacterRig(engine::World& world, engine::GameObject& root, const CharacterLook& look);

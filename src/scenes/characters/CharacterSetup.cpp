@@ -1,7 +1,6 @@
 #include "scenes/characters/CharacterSetup.h"
 
 #include "core/GameLayers.h"
-
 #include "platform/animation/Animation.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -10,12 +9,11 @@
 #include "run/camera/CameraController.h"
 #include "run/contacts/HeroContacts.h"
 #include "run/hero/HeroController.h"
+#include "run/powerups/CheckUseSkis.h"
 #include "run/pursuer/EnemyController.h"
 #include "scenes/characters/CharacterClips.h"
 #include "scenes/characters/CharacterRig.h"
-
-namespace {
-} // namespace
+#include "scenes/powerups/WornItems.h"
 
 void ApplyHeroTuning(HeroController& hero) {
     using T = HeroTuning;
@@ -79,6 +77,11 @@ HeroController& BuildHero(engine::World& world, const CharacterLook& look, engin
     hero.aniHero = &player;
     FillHeroClips(hero, look);
     root.AddComponent<HeroContacts>();
+
+    // The spare board on the back, shown while the player has boards and none is under the feet.
+    auto& skis = root.AddComponent<CheckUseSkis>();
+    skis.boneControllSkis = root.FindDescendant(rig_bones::kSkisBone);
+    skis.meshShowSkis = &tolvane::BuildSpareBoard(world, *root.FindDescendant(rig_bones::kBody));
     return hero;
 }
 

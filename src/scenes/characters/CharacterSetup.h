@@ -61,7 +61,8 @@ void ApplyCameraTuning(CameraController& camera);
 
 // A playable hero: the rig with its look, the clip player with every clip, the physics body, the
 // collision box child "ColliderHero", the ray marker "PointCheckRay", the controller (tuned) and the
-// contact handling; on the hero's layer. Call inside a World::BuildScope, or before the first frame.
+// contact handling, and the spare board on its back with its CheckUseSkis (watching the board bone
+// "SkisBone"); on the hero's layer. Call inside a World::BuildScope, or before the first frame.
 HeroController& BuildHero(engine::World& world, const CharacterLook& look = HeroLookDefault(),
                           engine::GameObject* parent = nullptr);
 // The pursuer: its rig, clip player, clips and controller.

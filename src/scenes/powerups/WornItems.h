@@ -18,6 +18,10 @@ void BuildWornItems(engine::World& world, engine::GameObject& parent);
 // under parent.
 engine::GameObject& BuildWornHoverboard(engine::World& world, engine::GameObject& parent);
 
+// The spare board a character carries on its back (CheckUseSkis shows it), the hoverboard's look without
+// its behaviours, under bone (the character's "Body"); hidden when built.
+engine::GameObject& BuildSpareBoard(engine::World& world, engine::GameObject& bone);
+
 // The streaks of a flight (`parSpeedFly`): speed lines rushing past the hero, looping until stopped.
 engine::GameObject& BuildSpeedStreaks(engine::World& world, engine::GameObject* parent = nullptr);
 
