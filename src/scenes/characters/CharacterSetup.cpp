@@ -30,6 +30,7 @@ void ApplyHeroTuning(HeroController& hero) {
     hero.speedJumpJumper = T::speedJumpJumper;
     hero.jumpCableHeight = T::jumpCableHeight;
     hero.speedJumpCable = T::speedJumpCable;
+    hero.speedBalloonFly = T::speedBalloonFly;
     hero.jumpBonusHeight = T::jumpBonusHeight;
     hero.speedJumpBonus = T::speedJumpBonus;
     hero.numSpeedAct = T::numSpeedAct;

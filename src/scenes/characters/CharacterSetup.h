@@ -15,7 +15,8 @@ class EnemyController;
 
 // The hero's scene values: tuned so moves feel crisp. A lane change (5 units at 2 × 15 units per
 // second) takes a sixth of a second; an ordinary jump rises 5 units in about 0.2 s, hangs 0.2 s and
-// falls back in about 0.4 s.
+// falls back in about 0.4 s. The three flights fly at the sky coins' height (27, the hero's box from its
+// feet at 26 up to 28), and the balloon climbs to its 100 units in about four seconds.
 struct HeroTuning {
     static constexpr float moveLeftRight = 5.0f;
     static constexpr float speedMoveLeftRight = 15.0f;
@@ -24,14 +25,15 @@ struct HeroTuning {
     static constexpr float speedJumpNormal = 14.0f;
     static constexpr float jumpPowerHeight = 7.0f;
     static constexpr float speedJumpPower = 16.0f;
-    static constexpr float jumpRocketHeight = 20.0f;
+    static constexpr float jumpRocketHeight = 26.0f;
     static constexpr float speedJumpRocket = 8.0f;
-    static constexpr float jumpJumperHeight = 20.0f;
+    static constexpr float jumpJumperHeight = 26.0f;
     static constexpr float speedJumpJumper = 10.0f;
-    static constexpr float jumpCableHeight = 20.0f;
+    static constexpr float jumpCableHeight = 26.0f;
     static constexpr float speedJumpCable = 8.0f;
     static constexpr float jumpBonusHeight = 10.0f;
     static constexpr float speedJumpBonus = 8.0f;
+    static constexpr float speedBalloonFly = 12.0f;
     static constexpr float numSpeedAct = 2.0f;
     static constexpr float numSpeedAni = 3.0f;
 

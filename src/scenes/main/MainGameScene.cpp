@@ -15,6 +15,8 @@
 #include "scenes/characters/CharacterSetup.h"
 #include "scenes/main/PageStandIn.h"
 #include "scenes/main/RunStarter.h"
+#include "scenes/powerups/TimerPanels.h"
+#include "scenes/powerups/WornItems.h"
 #include "scenes/effects/ParticleEffects.h"
 #include "scenes/track/TrackTuning.h"
 #include "track/streaming/TerrainController.h"
@@ -42,8 +44,8 @@ engine::Picture& Image(World& world, const char* name, GameObject* parent) {
     return world.CreateObject(name, parent).AddComponent<engine::Picture>();
 }
 
-// The run labels and panels the hub and the run behaviours fill. The interface issue lays them out on
-// the canvas; until then they are plain objects with their labels and pictures.
+// The run labels and panels the hub and the run behaviours fill: plain objects with their labels and
+// pictures until the in-run display is laid out on the canvas.
 void BuildRunDisplay(World& world, GameObject& canvas) {
     Modules::textScorePlay = &Text(world, "TextScorePlay", &canvas, "0000000");
     Modules::textCoinPlay = &Text(world, "TextCoinPlay", &canvas, "0");
@@ -134,13 +136,20 @@ void BuildMainGameScene(World& world) {
     // The distant city behind the track, hidden while the bonus scene runs.
     Modules::panelFakeCity = &Panel(world, "FakeCity", &main);
 
-    // The hero and the pursuer: templates, copied afresh for every run.
+    // The flight's speed lines, around the hero's head height in front of the camera.
+    Modules::parSpeedFly = &tolvane::BuildSpeedStreaks(world, &main);
+
+    // The hero and the pursuer: templates, copied afresh for every run; the models the hero wears while a
+    // power-up runs, and its own hoverboard.
     GameObject& templates = Panel(world, "Templates", &main, false);
     HeroController& hero = BuildHero(world, HeroLookDefault(), &templates);
     EnemyController& pursuer = BuildPursuer(world, PursuerLook(), &templates);
+    tolvane::BuildWornItems(world, templates);
+    hero.mySkis = &tolvane::BuildWornHoverboard(world, templates);
 
     GameObject& canvas = world.CreateObject("Canvas");
     BuildRunDisplay(world, canvas);
+    tolvane::BuildTimerPanels(world, templates);
     BuildRunEndDialogs(world, canvas);
 
     // The passing marker shown when an opponent's score is passed.

@@ -124,9 +124,11 @@ void BuildTimerPanels(World& world, GameObject& templateParent) {
     container->transform().setLocalPosition(kContainerPosition);
     container->transform().setLocalEulerAngles(glm::vec3(0.0f));
 
-    // The floor is centred on the screen, whatever the container's x.
-    GameObject& floor = world.CreateObject("PanelFloor", container);
-    floor.transform().setLocalPosition({-kContainerPosition.x, -kFloorThickness * 0.5f, 0.0f});
+    // The floor is centred on the screen, whatever the container's x, with its top at the container's
+    // first row. It stands beside the container, not in it: the run reset empties the container.
+    GameObject* canvas = container->parent().get();
+    GameObject& floor = world.CreateObject("PanelFloor", canvas);
+    floor.transform().setLocalPosition({0.0f, kContainerPosition.y - kFloorThickness * 0.5f, 0.0f});
     floor.AddComponent<engine::BoxCollider2D>().setSize({kScreenWidth, kFloorThickness});
 }
 

@@ -199,6 +199,16 @@ TEST_F(TimerPanelsTest, PanelsDropIntoTheirRowsAndMoveDownWhenOneBelowCloses) {
     EXPECT_EQ(PanelShowUseItem::Find(TypeItems::xpoint)->numberSlot, 2);
     Steps(150);
     expectRest("after the close"); // the left column's rows 0 and 1 among them, unmoved
+
+    // A new run empties the container; the floor stays for the next run's panels.
+    Modules::ResetGame();
+    Steps(1);
+    ASSERT_TRUE(PanelShowUseItem::Panels().empty());
+    Modules::statusGame = StatusGame::play;
+    Modules::totalHeadStart = 0;
+    Open(TypeItems::magnet).timeUseItem = {60.0f, 60.0f};
+    Steps(150);
+    expectRest("in the next run");
 }
 
 struct CountCase {
@@ -264,7 +274,7 @@ TEST_F(TimerPanelsTest, AtTheRunsEndPanelsGoAtOnceAndLeaveTheirPowerUpsOn) {
     Steps(1);
     EXPECT_TRUE(PanelShowUseItem::Panels().empty());
     Steps(30);
-    EXPECT_EQ(container->childCount(), 1u) << "only the floor is left";
+    EXPECT_EQ(container->childCount(), 0u) << "the panel objects are gone";
     EXPECT_TRUE(Modules::useMagnet);
     EXPECT_TRUE(Modules::usePower);
 }
