@@ -222,6 +222,8 @@ void Autopilot::Steer(HeroController& hero) {
         }
     }
     if (here.threat == Threat::None) return;
+    // Under way beneath a bar: a lane change now would stand the hero up into it.
+    if (hero.isDown && here.threat == Threat::Roll) return;
     // A jump or a roll starts from the ground; in the air only a lane change helps.
     const bool closeToJump = grounded && here.at < speed * kJumpLead + kLeadMargin;
     const bool closeToRoll = grounded && here.at < speed * kRollLead + kLeadMargin;
