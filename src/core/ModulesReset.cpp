@@ -6,6 +6,7 @@
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+#include "platform/particles/PlayEffect.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -21,9 +22,11 @@ void DestroyChildren(const engine::Handle<engine::GameObject>& container) {
         container->world().Destroy(*child);
 }
 
+// Every power-up off; a flight's speed lines stop with them.
 void ClearPowerUps() {
     Modules::useSkis = Modules::usePower = Modules::useMagnet = Modules::useRocket = false;
     Modules::useJumper = Modules::useXPoint = Modules::useCable = Modules::useBonus = false;
+    if (Modules::parSpeedFly) engine::StopEffect(*Modules::parSpeedFly);
 }
 
 // The first-run guide starts again from its first step: "Swipe left", arrow straight, no item icon.

@@ -2,16 +2,22 @@
 // starter starts a run on a track laid end to end; the keys steer the hero.
 #include "HeadlessGame.h"
 
+#include "core/GameLayers.h"
 #include "core/Modules.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "run/hero/HeroController.h"
+#include "run/powerups/PanelShowUseItem.h"
 #include "scenes/main/RunStarter.h"
 #include "track/streaming/CreatePoolTerrains.h"
 #include "track/streaming/TerrainController.h"
 #include "track/streaming/TerrainInformation.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -93,4 +99,39 @@ TEST(MainGameTest, EveryRunHasAFreshHeroThatCarriesTheContinueAndBoardEffects) {
     ASSERT_TRUE(Modules::parReborn && Modules::parSkisCollider) << "the effects outlive the hero that carried them";
     EXPECT_EQ(Modules::parReborn->parentObject(), Modules::mainCharacter.get());
     EXPECT_EQ(Modules::parSkisCollider->parentObject(), Modules::mainCharacter.get());
+}
+
+TEST(MainGameTest, AJetpackInTheGameWearsItsModelCountsDownOnTheDisplayAndFliesThroughTheSkyCoins) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.PlayUntilRunning());
+    auto* hero = Modules::mainCharacter->GetComponent<HeroController>();
+    ASSERT_NE(hero, nullptr);
+    // The hero runs through the obstacles (its layer does not meet theirs), so the flight is all there is.
+    game.test().physics().SetLayersCollide(GameLayers::kHero, GameLayers::kBarrier, false);
+
+    hero->RunFunctionItem(TypeItems::jetpack, 0.0f, false);
+    ASSERT_TRUE(Modules::useRocket);
+    EXPECT_NE(Modules::mainCharacter->FindDescendant("Rocket"), nullptr) << "the jetpack is worn";
+    ASSERT_NE(PanelShowUseItem::Find(TypeItems::jetpack), nullptr) << "its timer panel opens";
+    EXPECT_EQ(PanelShowUseItem::Find(TypeItems::jetpack)->gameObject().parentObject(), Modules::containMesItems.get());
+    ASSERT_TRUE(Modules::parSpeedFly);
+
+    const int coinsBefore = Modules::coinPlayer;
+    bool streaks = false;
+    float highest = 0.0f;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        game.Frame();
+        highest = std::max(highest, hero->transform().position().y);
+        for (const engine::ParticleSystem* system : Modules::parSpeedFly->GetComponentsInChildren<engine::ParticleSystem>())
+            streaks = streaks || system->isPlaying();
+    }
+    EXPECT_NEAR(highest, hero->jumpRocketHeight, 0.01f);
+    EXPECT_TRUE(streaks) << "the speed lines stream past the flying hero";
+    EXPECT_GT(Modules::coinPlayer, coinsBefore + 5) << "the sky coins are laid in the hero's way";
+
+    // The panel runs out within ten seconds and the hero comes back down to the track.
+    for (int frame = 0; frame < 60 * 9 && Modules::useRocket; ++frame) game.Frame();
+    EXPECT_FALSE(Modules::useRocket);
+    EXPECT_EQ(Modules::mainCharacter->FindDescendant("Rocket"), nullptr);
+    EXPECT_EQ(PanelShowUseItem::Find(TypeItems::jetpack), nullptr);
 }
