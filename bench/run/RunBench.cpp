@@ -111,13 +111,20 @@ BENCHMARK(RunFrameWithHeroPursuerCamera);
 // The hero runs through the obstacles (its layer does not meet theirs), so one run lasts as long as the
 // benchmark needs; it still stands on the ground and takes the coins in its lane. The argument is the
 // minute of game time measured: /1 the first minute, /30 the thirtieth, for what grows over a long run.
-void TrackFrameAfterMinutes(benchmark::State& state) {
-    HeadlessGame game;
+// The game under way with a hero that runs through the obstacles; false (and the benchmark skipped) when
+// no run started.
+bool StartEndlessRun(HeadlessGame& game, benchmark::State& state) {
     if (!game.PlayUntilRunning()) {
         state.SkipWithError("no run started");
-        return;
+        return false;
     }
     game.test().physics().SetLayersCollide(GameLayers::kHero, GameLayers::kBarrier, false);
+    return true;
+}
+
+void TrackFrameAfterMinutes(benchmark::State& state) {
+    HeadlessGame game;
+    if (!StartEndlessRun(game, state)) return;
     const long framesBefore = (state.range(0) - 1) * 60L * 60L;
     for (long frame = 0; frame < framesBefore; ++frame) {
         Modules::speedGame = Modules::maxSpeedGame;
@@ -140,11 +147,7 @@ BENCHMARK(TrackFrameAfterMinutes)->Arg(1)->Arg(30)->Iterations(3600)->Unit(bench
 // display. Each is taken again the moment it runs out. The argument is the minute measured, as above.
 void TrackFramePowerUps(benchmark::State& state) {
     HeadlessGame game;
-    if (!game.PlayUntilRunning()) {
-        state.SkipWithError("no run started");
-        return;
-    }
-    game.test().physics().SetLayersCollide(GameLayers::kHero, GameLayers::kBarrier, false);
+    if (!StartEndlessRun(game, state)) return;
     auto* hero = Modules::mainCharacter->GetComponent<HeroController>();
     const long coinsBefore = Modules::coinPlayer;
     auto frame = [&] {

@@ -367,6 +367,9 @@ private:
     void Wear(const engine::Handle<engine::GameObject>& item, std::string_view name);
     // The kind's timer panel with the icon at this place of listIconItem.
     void OpenTimerPanel(TypeItems kind, std::size_t icon);
+    // A new flight ends the jetpack and/or the hoverbike (flag, model, panel) and the trampoline, and puts
+    // a worn board away for the flight.
+    void TakeOverFromFlights(bool endRocket, bool endCable);
     bool AnyExtension(const std::function<bool(HeroExtension&)>& call);
 
     engine::Handle<engine::Rigidbody> body_;

@@ -62,26 +62,31 @@ void HeroController::RemoveEffectItemFly() {
 
 // --- starts -----------------------------------------------------------------------------------------------
 
-void HeroController::SetAniAddRocket() {
-    RemoveProgress(TypeItems::hoverbike);
+// A flight (or the balloon) takes over from the other flights: their panels close, a worn board is put
+// away until the hero runs on it again, and the jetpack or hoverbike in use ends without its fall.
+void HeroController::TakeOverFromFlights(bool endRocket, bool endCable) {
+    if (endCable) RemoveProgress(TypeItems::hoverbike);
+    if (endRocket) RemoveProgress(TypeItems::jetpack);
     skisHide = Modules::HideModelUseItem(transform(), worn::kSkis);
-    if (Modules::useCable) {
+    if (endCable && Modules::useCable) {
         Modules::useCable = false;
         Modules::RemoveModelUseItem(transform(), worn::kCable);
     }
-    if (Modules::useJumper) Modules::useJumper = false;
+    if (endRocket && Modules::useRocket) {
+        Modules::useRocket = false;
+        Modules::RemoveModelUseItem(transform(), worn::kRocket);
+    }
+    Modules::useJumper = false;
+}
+
+void HeroController::SetAniAddRocket() {
+    TakeOverFromFlights(false, true);
     typeAniRun = Modules::useMagnet ? T::runRocketMagnet : T::runRocket;
     PlayRunClip();
 }
 
 void HeroController::SetAniAddCable() {
-    RemoveProgress(TypeItems::jetpack);
-    skisHide = Modules::HideModelUseItem(transform(), worn::kSkis);
-    if (Modules::useRocket) {
-        Modules::useRocket = false;
-        Modules::RemoveModelUseItem(transform(), worn::kRocket);
-    }
-    if (Modules::useJumper) Modules::useJumper = false;
+    TakeOverFromFlights(true, false);
     typeAniRun = Modules::useMagnet ? T::runCableMagnet : T::runCable;
     PlayRunClip();
 }
@@ -130,18 +135,7 @@ void HeroController::SetAniRemoveJumperRocketCable() {
 // --- the balloon ------------------------------------------------------------------------------------------
 
 void HeroController::SetAniAddBalloon() {
-    RemoveProgress(TypeItems::jetpack);
-    RemoveProgress(TypeItems::hoverbike);
-    skisHide = Modules::HideModelUseItem(transform(), worn::kSkis);
-    if (Modules::useCable) {
-        Modules::useCable = false;
-        Modules::RemoveModelUseItem(transform(), worn::kCable);
-    }
-    if (Modules::useRocket) {
-        Modules::useRocket = false;
-        Modules::RemoveModelUseItem(transform(), worn::kRocket);
-    }
-    Modules::useJumper = false;
+    TakeOverFromFlights(true, true);
     SetAniAfterFall();
     CallAniNew(aniMoveUp, T::balloonUp, false, 1.0f, 0.0f, -1.0f);
 }
