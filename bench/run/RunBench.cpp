@@ -149,7 +149,6 @@ void TrackFramePowerUps(benchmark::State& state) {
     HeadlessGame game;
     if (!StartEndlessRun(game, state)) return;
     auto* hero = Modules::mainCharacter->GetComponent<HeroController>();
-    const long coinsBefore = Modules::coinPlayer;
     auto frame = [&] {
         Modules::speedGame = Modules::maxSpeedGame;
         if (Modules::statusGame == StatusGame::play) {
@@ -160,6 +159,7 @@ void TrackFramePowerUps(benchmark::State& state) {
     };
     const long framesBefore = (state.range(0) - 1) * 60L * 60L;
     for (long i = 0; i < framesBefore; ++i) frame();
+    const long coinsBefore = Modules::coinPlayer;
     long flying = 0;
     for (auto _ : state) {
         frame();
@@ -168,7 +168,7 @@ void TrackFramePowerUps(benchmark::State& state) {
     state.counters["still_playing"] = Modules::statusGame == StatusGame::play ? 1.0 : 0.0;
     state.counters["with_both_on"] = static_cast<double>(flying) / static_cast<double>(state.iterations());
     state.counters["objects"] = static_cast<double>(game.world().objectCount());
-    state.counters["coins"] = static_cast<double>(Modules::coinPlayer - coinsBefore);
+    state.counters["coins_in_minute"] = static_cast<double>(Modules::coinPlayer - coinsBefore);
 }
 BENCHMARK(TrackFramePowerUps)->Arg(1)->Arg(30)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
