@@ -7,7 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "run/pickups/HighItemsController.h"
 #include "run/pickups/ItemInformation.h"
-#include "scenes/shapes/ShapePart.h"
+#include "platform/render/MeshRenderer.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ protected:
         EXPECT_TRUE(box->isTrigger());
         ASSERT_NE(item->meshShow.get(), nullptr);
         EXPECT_EQ(item->meshShow->parentObject(), &object);
-        EXPECT_FALSE(item->meshShow->GetComponentsInChildren<ShapePart>(true).empty());
+        EXPECT_FALSE(item->meshShow->GetComponentsInChildren<engine::MeshRenderer>(true).empty());
     }
 
     TestWorld tw;

@@ -3,7 +3,9 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
-#include "scenes/shapes/ShapePart.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +19,10 @@ namespace {
 using Look = std::vector<std::tuple<int, float, float, float, float, float, float, float, float, float>>;
 Look LookOf(const engine::GameObject& object) {
     Look look;
-    for (const ShapePart* p : object.GetComponentsInChildren<ShapePart>(true))
-        look.emplace_back(static_cast<int>(p->shape), p->center.x, p->center.y, p->center.z, p->size.x,
-                          p->size.y, p->size.z, p->color.r, p->color.g, p->color.b);
+    for (const engine::MeshRenderer* p : object.GetComponentsInChildren<engine::MeshRenderer>(true))
+        look.emplace_back(p->mesh == engine::Mesh::UnitBall() ? 1 : 0, p->offset.x, p->offset.y, p->offset.z,
+                          p->size.x, p->size.y, p->size.z, p->material->color.r, p->material->color.g,
+                          p->material->color.b);
     return look;
 }
 

@@ -9,7 +9,7 @@
 #include "run/contacts/BarrierController.h"
 #include "run/contacts/BarrierInformation.h"
 #include "run/pickups/ItemInformation.h"
-#include "scenes/shapes/ShapePart.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/track/TrackLayout.h"
 #include "scenes/track/TrackPool.h"
 #include "scenes/track/TrackTuning.h"
@@ -264,12 +264,12 @@ TEST_F(TrackData, EverySolidIsSeenWithItsTopWhereTheHeroStands) {
     for (const std::string& code : bench.codes())
         for (const engine::BoxCollider* box : Solids(*bench.Template(code))) {
             const engine::GameObject& object = box->gameObject();
-            const std::vector<ShapePart*> parts = object.GetComponents<ShapePart>();
+            const std::vector<engine::MeshRenderer*> parts = object.GetComponents<engine::MeshRenderer>();
             EXPECT_FALSE(parts.empty()) << object.path();
             if (IsWall(object)) continue;
             const float top = box->center().y + 0.5f * box->size().y;
-            const bool level = std::any_of(parts.begin(), parts.end(), [&](const ShapePart* part) {
-                return std::abs(part->center.y + 0.5f * part->size.y - top) <= 0.05f;
+            const bool level = std::any_of(parts.begin(), parts.end(), [&](const engine::MeshRenderer* part) {
+                return std::abs(part->offset.y + 0.5f * part->size.y - top) <= 0.05f;
             });
             EXPECT_TRUE(level) << object.path() << ": no part is level with its top";
         }
@@ -321,7 +321,7 @@ TEST_F(TrackData, PickUpsAreTriggersWithTheirModels) {
             default:
                 ASSERT_TRUE(item->meshShow);
                 EXPECT_EQ(item->meshShow->parentObject(), &object);
-                EXPECT_FALSE(item->meshShow->GetComponents<ShapePart>().empty());
+                EXPECT_FALSE(item->meshShow->GetComponents<engine::MeshRenderer>().empty());
                 break;
             }
         }

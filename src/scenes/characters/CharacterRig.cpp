@@ -16,9 +16,11 @@ engine::GameObject& Bone(engine::World& world, engine::GameObject& parent, std::
     return bone;
 }
 
+enum class Primitive { box, ball };
+
 void Part(engine::GameObject& bone, const glm::vec3& center, const glm::vec3& size, const glm::vec4& color,
-          ShapePart::Shape shape = ShapePart::Shape::Box) {
-    if (shape == ShapePart::Shape::Ball)
+          Primitive shape = Primitive::box) {
+    if (shape == Primitive::ball)
         AddBall(bone, center, size, color);
     else
         AddBox(bone, center, size, color);
@@ -68,7 +70,7 @@ void BuildCharacterRig(engine::World& world, engine::GameObject& root, const Cha
         Part(arm, {0.0f, -look.armLength * 0.5f, 0.0f}, armSize, look.shirt);
         engine::GameObject& hand =
             Bone(world, arm, left ? kHandLeft : kHandRight, {0.0f, -look.armLength, 0.0f});
-        Part(hand, {0.0f, -look.hand * 0.5f, 0.0f}, glm::vec3(look.hand), look.skin, ShapePart::Shape::Ball);
+        Part(hand, {0.0f, -look.hand * 0.5f, 0.0f}, glm::vec3(look.hand), look.skin, Primitive::ball);
 
         engine::GameObject& leg = Bone(world, body, left ? kLegLeft : kLegRight,
                                        {static_cast<float>(side) * look.torso.x * 0.25f, 0.0f, 0.0f});

@@ -14,7 +14,7 @@
 #include "run/powerups/WornNames.h"
 #include "scenes/characters/CharacterRig.h"
 #include "scenes/powerups/WornItems.h"
-#include "scenes/shapes/ShapePart.h"
+#include "platform/render/MeshRenderer.h"
 #include "TestWorld.h"
 
 #include <cmath>
@@ -143,7 +143,7 @@ TEST_F(WornModelsTest, EachTemplateIsWornOnItsBoneWithItsSetup) {
             EXPECT_TRUE(SameTurn(worn->transform().localRotation(), FromEuler(setup->localAngle)));
             ExpectNear(worn->transform().localScale(), autoScale ? ownScale * setup->localScale : ownScale,
                        "scale");
-            EXPECT_FALSE(worn->GetComponentsInChildren<ShapePart>().empty()) << "it has a look";
+            EXPECT_FALSE(worn->GetComponentsInChildren<engine::MeshRenderer>().empty()) << "it has a look";
 
             const auto* catcher = worn->GetComponent<MagnetController>();
             ASSERT_EQ(catcher != nullptr, c.catcher.has_value());
