@@ -55,6 +55,10 @@ void ShadowFixed::Update() {
     copy->transform().setPosition(hit.point + glm::vec3(0.0f, kLift, 0.0f));
 }
 
+void ShadowFixed::OnDestroy() {
+    RemoveShadow();
+}
+
 void ShadowFixed::Hide() {
     if (engine::GameObject* copy = shadowShow.get()) copy->SetActive(false);
 }

@@ -15,8 +15,8 @@ class GameObject;
 // against the layers of colliderAllow, and one copy of fakeShadow lies just above whatever it meets.
 // Over a gap the shadow hides, and it comes back as soon as there is ground again; during the bonus
 // sequence it stays hidden. The copy is made on the first hit and lives under the page that shows the
-// character (the new-best-score page when it is open, else the main game) until RemoveShadow or that page
-// goes.
+// character (the new-best-score page when it is open, else the main game) until RemoveShadow, that page
+// goes, or the character itself goes (a shadow without its caster would lie on the street for good).
 class ShadowFixed final : public engine::Behaviour {
 public:
     ENGINE_CLONEABLE(ShadowFixed)
@@ -31,6 +31,7 @@ public:
     std::uint32_t colliderAllow = 0;                 // layer mask of what may receive the shadow
 
     void Update() override;
+    void OnDestroy() override;
     void DeclareMethods(engine::MethodTable& table) override;
 
     // Destroys the shadow copy if there is one.

@@ -105,6 +105,12 @@ TEST_F(ShadowFixedTest, RemoveAndShowByName) {
     world.world().Destroy(*shadow->shadow());
     world.Frames(2);
     EXPECT_TRUE(Shown());
+
+    // A character that goes takes its shadow with it.
+    const engine::Handle<engine::GameObject> last = shadow->shadow();
+    world.world().Destroy(*character);
+    world.Frames(2);
+    EXPECT_FALSE(last);
 }
 
 } // namespace
