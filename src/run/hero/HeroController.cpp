@@ -11,6 +11,7 @@
 #include "run/camera/CameraController.h"
 #include "run/hero/HeroExtension.h"
 #include "run/hero/MoveTowards.h"
+#include "track/look/ShadowFixed.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -312,7 +313,9 @@ void HeroController::SetupShowMenu(int indexValue) {
     if (engine::Rigidbody* rb = body()) world().Destroy(*rb);
     body_.reset();
     if (myCollider) world().Destroy(*myCollider);
-    // From 2 up the copy would also drop its ground shadow; the character rig gives it none to drop.
+    // From 2 up the copy also drops its ground shadow.
+    if (indexValue >= 2)
+        if (auto* shadow = gameObject().GetComponent<ShadowFixed>()) world().Destroy(*shadow);
 }
 
 void HeroController::ResetStatus() {

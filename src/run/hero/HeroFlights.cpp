@@ -3,7 +3,6 @@
 #include "run/hero/HeroController.h"
 
 #include "core/Modules.h"
-#include "platform/log/Log.h"
 #include "platform/math/RoundHalfEven.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -12,6 +11,7 @@
 #include "run/camera/CameraController.h"
 #include "run/hero/MoveTowards.h"
 #include "run/powerups/WornNames.h"
+#include "track/look/ChangeHeightFog.h"
 #include "track/streaming/TerrainController.h"
 
 namespace {
@@ -19,13 +19,6 @@ namespace {
 using T = TypeAniRun;
 
 constexpr float kFlightBoxWidth = 2.0f; // the box is this many times as wide in flight
-
-// The camera's height fog over the balloon ride belongs to the world's look; until it is built the ride
-// goes without it.
-void SwitchHeightFog(bool on) {
-    engine::Log::Info(on ? "balloon ride: the height fog comes with the world's look; the ride goes without it"
-                         : "balloon landing: no height fog to reset");
-}
 
 } // namespace
 
@@ -146,7 +139,7 @@ void HeroController::FlyBalloon() {
     speedFlying = numSpeedAct * speedBalloonFly;
     SetBodyMode(true, false, false);
     mesFlyBalloon = true;
-    SwitchHeightFog(true);
+    ChangeHeightFog::Switch(world(), true); // the fog closes in as the balloon climbs
     runTimeFlying = 0.0f;
 }
 
@@ -191,7 +184,7 @@ void HeroController::LandBalloon(engine::GameObject& ground) {
         CancelInvoke(kDestroyBalloonMethod);
         Invoke(kDestroyBalloonMethod, kDestroyBalloonSeconds);
     }
-    SwitchHeightFog(false);
+    ChangeHeightFog::Switch(world(), false);
 }
 
 void HeroController::DestroyBalloon() {

@@ -14,6 +14,7 @@
 #include "run/pursuer/EnemyController.h"
 #include "scenes/characters/CharacterSetup.h"
 #include "scenes/main/PageStandIn.h"
+#include "scenes/look/WorldLook.h"
 #include "scenes/main/RunStarter.h"
 #include "scenes/powerups/TimerPanels.h"
 #include "scenes/powerups/WornItems.h"
@@ -144,6 +145,13 @@ void BuildMainGameScene(World& world) {
     GameObject& templates = Panel(world, "Templates", &main, false);
     HeroController& hero = BuildHero(world, HeroLookDefault(), &templates);
     EnemyController& pursuer = BuildPursuer(world, PursuerLook(), &templates);
+
+    // The world's look: the lit, fogged, slowly bending world under a turning sky, the painted city that
+    // fades as the balloon climbs, and the characters' blob shadows.
+    const tolvane::WorldLook look =
+        tolvane::BuildWorldLook(world, cameraObject, main, templates, *Modules::panelFakeCity.get());
+    tolvane::AddBlobShadow(hero.gameObject(), *look.shadowTemplate);
+    tolvane::AddBlobShadow(pursuer.gameObject(), *look.shadowTemplate);
     tolvane::BuildWornItems(world, templates);
     hero.mySkis = &tolvane::BuildWornHoverboard(world, templates);
 

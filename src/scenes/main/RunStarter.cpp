@@ -1,5 +1,7 @@
 #include "scenes/main/RunStarter.h"
 
+#include "track/look/ChangeHeightFog.h"
+
 #include "core/Modules.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
@@ -59,6 +61,7 @@ void RunStarter::ResetGame() {
     Modules::ResetGame();
     if (terrain) terrain->ResetTerrain();
     if (camera) camera->CallStart();
+    ChangeHeightFog::Switch(world(), false);
     CreateCharacters();
     Invoke(kClickPlayGameMethod, timeMenu);
 }
