@@ -141,6 +141,26 @@ TEST_F(CastTest, TheCataloguesListEveryCharacterAndBoardInCodeOrderWithRisingPri
     EXPECT_EQ(ListCharacterUse::FindSkis("011"), nullptr);
 }
 
+TEST_F(CastTest, TheHeroInUseRidesTheBoardInUseAndUnknownCodesFallBackToTheFirst) {
+    struct Choice {
+        const char* hero;
+        const char* board;
+        const char* heroExpected;
+        const char* boardExpected;
+    };
+    const Choice choices[] = {{"005", "009", "005", "009"}, {"007", "010", "007", "010"}, {"042", "011", "001", "001"}};
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.hero);
+        Modules::codeHeroUse = choice.hero;
+        Modules::codeSkisUse = choice.board;
+        HeroController* hero = tolvane::HeroInUse(*catalogue);
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->idHero, choice.heroExpected);
+        ASSERT_TRUE(hero->mySkis);
+        EXPECT_EQ(hero->mySkis->GetComponent<SkisController>()->idSkis, choice.boardExpected);
+    }
+}
+
 TEST_F(CastTest, EveryCharacterWearsEveryModelWhereItBelongs) {
     using namespace rig_bones;
     GameObject& stage = tw.world().CreateObject("Stage");
@@ -262,10 +282,10 @@ TEST_P(CastInGameTest, TheCharacterRunsAndRidesItsBoard) {
     Modules::codeHeroUse = id;
     Modules::codeSkisUse = boardId;
     tolvane::BuildListCharacterUse(game.world());
-    game.Frame();
-    HeroController* chosen = ListCharacterUse::FindHero(id);
+    game.Frame(); // the hub's lists are filled
+    HeroController* chosen = tolvane::HeroInUse(tolvane::BuildListCharacterUse(game.world()));
     ASSERT_NE(chosen, nullptr);
-    ASSERT_EQ(chosen->mySkis.get(), ListCharacterUse::FindSkis(boardId));
+    ASSERT_EQ(chosen, ListCharacterUse::FindHero(id));
 
     GameObject* camera = Modules::containMainGame->FindDescendant("MainCamera");
     ASSERT_NE(camera, nullptr);

@@ -24,6 +24,14 @@ engine::GameObject& Holder(engine::World& world, engine::GameObject& parent, con
     return holder;
 }
 
+engine::GameObject* SkisInUse(const ListCharacterUse& catalogue) {
+    for (const auto& board : catalogue.listSkisUse)
+        if (const auto* skis = board ? board->GetComponent<SkisController>() : nullptr;
+            skis && skis->idSkis == Modules::codeSkisUse)
+            return board.get();
+    return catalogue.listSkisUse.empty() ? nullptr : catalogue.listSkisUse.front().get();
+}
+
 } // namespace
 
 ListCharacterUse& BuildListCharacterUse(engine::World& world) {
@@ -36,18 +44,29 @@ ListCharacterUse& BuildListCharacterUse(engine::World& world) {
 
     engine::GameObject& boards = Holder(world, root, "Boards");
     const engine::GameObject& generic = BuildWornHoverboard(world, boards);
-    engine::GameObject* inUse = nullptr;
-    for (std::size_t i = 0; i < kHoverboardCount; ++i) {
-        engine::GameObject& board = BuildHoverboard(world, i, boards, generic);
-        catalogue.listSkisUse.emplace_back(&board);
-        if (board.GetComponent<SkisController>()->idSkis == Modules::codeSkisUse) inUse = &board;
-    }
-    if (inUse == nullptr) inUse = catalogue.listSkisUse.front().get();
+    for (std::size_t i = 0; i < kHoverboardCount; ++i)
+        catalogue.listSkisUse.emplace_back(&BuildHoverboard(world, i, boards, generic));
+    engine::GameObject* inUse = SkisInUse(catalogue);
 
     engine::GameObject& heroes = Holder(world, root, "Heroes");
     for (const CharacterEntry& entry : CharacterCast())
         catalogue.listHeroUse.emplace_back(&BuildHeroOf(world, entry.idHero, inUse, &heroes).gameObject());
     return catalogue;
+}
+
+HeroController* HeroInUse(ListCharacterUse& catalogue) {
+    HeroController* chosen = nullptr;
+    for (const auto& object : catalogue.listHeroUse) {
+        auto* hero = object ? object->GetComponent<HeroController>() : nullptr;
+        if (hero == nullptr) continue;
+        if (chosen == nullptr) chosen = hero; // the first, unless the code names another
+        if (hero->idHero == Modules::codeHeroUse) {
+            chosen = hero;
+            break;
+        }
+    }
+    if (chosen != nullptr) chosen->mySkis = SkisInUse(catalogue);
+    return chosen;
 }
 
 } // namespace tolvane
