@@ -1,9 +1,7 @@
 // The cast and its catalogue: seven characters and ten hoverboards in code order, each worn model fitted
 // to every body, and every character playable in the whole game on the board chosen for it.
-#include "HeadlessGame.h"
-#include "TestWorld.h"
-
 #include "core/Modules.h"
+#include "HeadlessGame.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
@@ -20,12 +18,12 @@
 #include "scenes/characters/CharacterRig.h"
 #include "scenes/main/RunStarter.h"
 #include "scenes/powerups/WornItems.h"
+#include "TestWorld.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -50,20 +48,23 @@ Bounds OwnBounds(const GameObject& object, const engine::Transform& frame, bool 
         todo.pop_back();
         for (const engine::MeshRenderer* part : at->GetComponents<engine::MeshRenderer>())
             for (int corner = 0; corner < 8; ++corner) {
-                const glm::vec3 sign{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
+                const glm::vec3 sign{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
+                                     corner & 4 ? 0.5f : -0.5f};
                 const glm::vec3 world = at->transform().TransformPoint(part->offset + sign * part->size);
                 const glm::vec3 local = frame.InverseTransformPoint(world);
                 box.low = glm::min(box.low, local);
                 box.high = glm::max(box.high, local);
             }
         if (withChildren)
-            for (const GameObject* child : at->children()) todo.push_back(child);
+            for (const GameObject* child : at->children())
+                todo.push_back(child);
     }
     return box;
 }
 
 // One look signature per board: every primitive's shape, place, size and colour.
-using Signature = std::vector<std::tuple<const void*, float, float, float, float, float, float, float, float, float>>;
+using Signature =
+    std::vector<std::tuple<const void*, float, float, float, float, float, float, float, float, float>>;
 Signature LookOf(const GameObject& board) {
     Signature look;
     for (const engine::MeshRenderer* part : board.GetComponents<engine::MeshRenderer>())
@@ -98,7 +99,8 @@ TEST_F(CastTest, TheCataloguesListEveryCharacterAndBoardInCodeOrderWithRisingPri
     ASSERT_EQ(Modules::listHeroUse.size(), kCharacterCount);
     ASSERT_EQ(Modules::listSkisUse.size(), tolvane::kHoverboardCount);
     EXPECT_TRUE(catalogue->gameObject().survivesSceneChange());
-    EXPECT_EQ(&tolvane::BuildListCharacterUse(tw.world()), catalogue) << "a second build makes a second catalogue";
+    EXPECT_EQ(&tolvane::BuildListCharacterUse(tw.world()), catalogue)
+        << "a second build makes a second catalogue";
 
     std::set<std::string> bodies;
     int lastCost = -1;
@@ -113,7 +115,8 @@ TEST_F(CastTest, TheCataloguesListEveryCharacterAndBoardInCodeOrderWithRisingPri
         lastCost = hero->costHero;
         bodies.insert(hero->codeBody);
         EXPECT_EQ(ListCharacterUse::FindHero(hero->idHero), hero);
-        EXPECT_EQ(hero->mySkis.get(), Modules::listSkisUse.front().get()) << "every hero rides the board in use";
+        EXPECT_EQ(hero->mySkis.get(), Modules::listSkisUse.front().get())
+            << "every hero rides the board in use";
         ASSERT_EQ(hero->listObjectHide.size(), 1u);
         EXPECT_EQ(hero->listObjectHide[0]->name(), "SpareBoard");
     }
@@ -148,7 +151,8 @@ TEST_F(CastTest, TheHeroInUseRidesTheBoardInUseAndUnknownCodesFallBackToTheFirst
         const char* heroExpected;
         const char* boardExpected;
     };
-    const Choice choices[] = {{"005", "009", "005", "009"}, {"007", "010", "007", "010"}, {"042", "011", "001", "001"}};
+    const Choice choices[] = {
+        {"005", "009", "005", "009"}, {"007", "010", "007", "010"}, {"042", "011", "001", "001"}};
     for (const Choice& choice : choices) {
         SCOPED_TRACE(choice.hero);
         Modules::codeHeroUse = choice.hero;
@@ -257,12 +261,14 @@ TEST(RotateZModelsTest, TurnsAboutItsOwnZWhileOnAndGoesBackToItsRestTurnWhenStop
     const glm::quat rest = thumb.transform().localRotation();
 
     tw.Seconds(0.5);
-    EXPECT_GT(std::abs(glm::dot(thumb.transform().localRotation(), rest)), 1.0f - 1e-6f) << "turned while off";
+    EXPECT_GT(std::abs(glm::dot(thumb.transform().localRotation(), rest)), 1.0f - 1e-6f)
+        << "turned while off";
 
     turn.StartRotate();
     tw.Seconds(0.9); // 100 degrees a second: 90 degrees about its own z
     const glm::vec3 axis = thumb.transform().localRotation() * glm::vec3(0.0f, 0.0f, 1.0f);
-    EXPECT_NEAR(glm::length(axis - rest * glm::vec3(0.0f, 0.0f, 1.0f)), 0.0f, 1e-4f) << "the z axis itself moved";
+    EXPECT_NEAR(glm::length(axis - rest * glm::vec3(0.0f, 0.0f, 1.0f)), 0.0f, 1e-4f)
+        << "the z axis itself moved";
     const glm::vec3 x = thumb.transform().localRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
     EXPECT_NEAR(glm::dot(x, rest * glm::vec3(1.0f, 0.0f, 0.0f)), 0.0f, 0.05f);
 
@@ -300,12 +306,14 @@ TEST_P(CastInGameTest, TheCharacterRunsAndRidesItsBoard) {
     EXPECT_EQ(hero->idHero, id);
     game.input().PressKey(engine::Key::Left);
     game.world().Step(engine::HeadlessRunner::kFrameTime); // a frame that keeps the key
-    for (int frame = 0; frame < 60; ++frame) game.Frame();
+    for (int frame = 0; frame < 60; ++frame)
+        game.Frame();
     EXPECT_NEAR(hero->transform().position().x, -5.0f, 0.01f);
 
     game.input().PressKey(engine::Key::Space);
     game.world().Step(engine::HeadlessRunner::kFrameTime);
-    for (int frame = 0; frame < 60; ++frame) game.Frame();
+    for (int frame = 0; frame < 60; ++frame)
+        game.Frame();
     ASSERT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_GT(Modules::scorePlayer, 10.0f);
     ASSERT_TRUE(hero->skisNow);
@@ -316,4 +324,6 @@ TEST_P(CastInGameTest, TheCharacterRunsAndRidesItsBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cast, CastInGameTest, ::testing::Range(0, static_cast<int>(kCharacterCount)),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Hero" + Code(info.param + 1); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Hero" + Code(info.param + 1);
+                         });

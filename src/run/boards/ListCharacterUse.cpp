@@ -18,7 +18,8 @@ void ListCharacterUse::Start() {
 HeroController* ListCharacterUse::FindHero(std::string_view idHero) {
     for (const auto& object : Modules::listHeroUse)
         if (object)
-            if (auto* hero = object->GetComponent<HeroController>(); hero && hero->idHero == idHero) return hero;
+            if (auto* hero = object->GetComponent<HeroController>(); hero && hero->idHero == idHero)
+                return hero;
     return nullptr;
 }
 

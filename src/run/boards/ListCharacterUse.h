@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "platform/object/Behaviour.h"
 #include "platform/object/Handle.h"
+
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;

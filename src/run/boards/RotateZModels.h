@@ -1,8 +1,8 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-
 #include "platform/object/Behaviour.h"
+
+#include <glm/vec3.hpp>
 
 // Turns a hoverboard thumbnail about its own z axis while its row is highlighted, and puts it back to its
 // rest orientation when the row goes plain.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "platform/object/Behaviour.h"
 #include "platform/object/Handle.h"
+
+#include <string>
 
 namespace engine {
 class GameObject;

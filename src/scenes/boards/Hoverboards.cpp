@@ -122,7 +122,8 @@ void Candy(GameObject& m) {
 // 008: jungle green with yellow spots and three fins.
 void Jungle(GameObject& m) {
     SquareDeck(m, 0.38f, 1.14f, palette::treeLeaves);
-    const vec3 spots[] = {{-0.08f, 0.0f, 0.3f}, {0.09f, 0.0f, 0.12f}, {-0.06f, 0.0f, -0.1f}, {0.07f, 0.0f, -0.3f}};
+    const vec3 spots[] = {
+        {-0.08f, 0.0f, 0.3f}, {0.09f, 0.0f, 0.12f}, {-0.06f, 0.0f, -0.1f}, {0.07f, 0.0f, -0.3f}};
     for (const vec3& spot : spots)
         AddBall(m, spot, {0.09f, 0.03f, 0.09f}, palette::stripeYellow);
     Fin(m, -0.12f, palette::treeTrunk);
@@ -146,8 +147,8 @@ void Rocket(GameObject& m) {
 // 010: rainbow bands from nose to tail on a white deck.
 void Rainbow(GameObject& m) {
     RoundDeck(m, 0.38f, 1.16f, palette::stripeWhite);
-    const vec4 bands[] = {palette::trainRed, palette::tokenOrange, palette::stripeYellow, palette::trainGreen,
-                          palette::trainBlue, palette::boxPurple};
+    const vec4 bands[] = {palette::trainRed,   palette::tokenOrange, palette::stripeYellow,
+                          palette::trainGreen, palette::trainBlue,   palette::boxPurple};
     for (int i = 0; i < 6; ++i)
         Band(m, 0.4f - 0.16f * static_cast<float>(i), 0.3f, 0.14f, bands[i]);
     Pads(m, palette::stripeWhite);
@@ -186,7 +187,8 @@ const std::array<HoverboardEntry, kHoverboardCount>& HoverboardCast() {
     return kEntries;
 }
 
-GameObject& BuildHoverboard(engine::World& world, std::size_t index, GameObject& parent, const GameObject& generic) {
+GameObject& BuildHoverboard(engine::World& world, std::size_t index, GameObject& parent,
+                            const GameObject& generic) {
     engine::World::BuildScope scope(world);
     const Board& kind = kBoards[index < kHoverboardCount ? index : 0];
     GameObject& board = world.CreateObject("Skis" + std::string(kind.entry.idSkis), &parent);
@@ -207,7 +209,8 @@ GameObject& BuildHoverboard(engine::World& world, std::size_t index, GameObject&
         own.typeMagnet = catcher->typeMagnet;
         own.radiusMagnet = catcher->radiusMagnet;
     }
-    if (const auto* sparks = generic.GetComponent<PlaySparksSkis>(); sparks && sparks->parLeft && sparks->parRight) {
+    if (const auto* sparks = generic.GetComponent<PlaySparksSkis>();
+        sparks && sparks->parLeft && sparks->parRight) {
         auto& own = board.AddComponent<PlaySparksSkis>();
         own.parLeft = &world.Instantiate(*sparks->parLeft, &board);
         own.parRight = &world.Instantiate(*sparks->parRight, &board);

@@ -28,7 +28,8 @@ void Pair(CharacterLook& look, std::string_view left, std::string_view right, co
 
 // A band around the torso at height y (a stripe, a belt, the hem of a jacket).
 void Band(CharacterLook& look, float y, float height, const vec4& color) {
-    look.parts.push_back({kBody, {0.0f, y, 0.0f}, {look.torso.x + 0.02f, height, look.torso.z + 0.02f}, color});
+    look.parts.push_back(
+        {kBody, {0.0f, y, 0.0f}, {look.torso.x + 0.02f, height, look.torso.z + 0.02f}, color});
 }
 
 // Soles under both shoes, a touch wider than the shoe.
@@ -40,7 +41,8 @@ void Soles(CharacterLook& look, const vec4& color) {
 // Short sleeves in the shirt's colour over arms that show skin.
 void ShortSleeves(CharacterLook& look, const vec4& color) {
     look.sleeves = look.skin;
-    Pair(look, kArmLeft, kArmRight, {0.0f, -0.13f, 0.0f}, {look.limb + 0.05f, 0.26f, look.limb + 0.05f}, color);
+    Pair(look, kArmLeft, kArmRight, {0.0f, -0.13f, 0.0f}, {look.limb + 0.05f, 0.26f, look.limb + 0.05f},
+         color);
 }
 
 // 001: the starting runner in a blue tee with a white band, a red cap turned backwards.
@@ -48,8 +50,10 @@ CharacterLook Runner() {
     CharacterLook look = HeroLookDefault();
     const float h = look.head;
     Band(look, 0.62f, 0.12f, palette::stripeWhite);
-    look.parts.push_back({kHead, {0.0f, h * 1.0f, -0.02f}, {h * 1.08f, h * 0.14f, h * 1.08f}, palette::stripeRed});
-    look.parts.push_back({kHead, {0.0f, h * 0.92f, -h * 0.66f}, {h * 0.62f, 0.05f, h * 0.34f}, palette::stripeRed});
+    look.parts.push_back(
+        {kHead, {0.0f, h * 1.0f, -0.02f}, {h * 1.08f, h * 0.14f, h * 1.08f}, palette::stripeRed});
+    look.parts.push_back(
+        {kHead, {0.0f, h * 0.92f, -h * 0.66f}, {h * 0.62f, 0.05f, h * 0.34f}, palette::stripeRed});
     Soles(look, palette::stripeWhite);
     return look;
 }
@@ -76,7 +80,8 @@ CharacterLook Ponytail() {
          palette::stripeWhite);
     look.parts.push_back({kHead, {0.0f, h * 0.62f, -h * 0.48f}, {h * 1.04f, h * 0.56f, h * 0.1f}, look.hair});
     look.parts.push_back({kHead, {0.0f, h * 0.84f, h * 0.46f}, {h * 1.04f, h * 0.14f, h * 0.12f}, look.hair});
-    look.parts.push_back({kHead, {0.0f, h * 0.86f, -h * 0.6f}, {0.16f, 0.16f, 0.16f}, palette::stripeYellow, true});
+    look.parts.push_back(
+        {kHead, {0.0f, h * 0.86f, -h * 0.6f}, {0.16f, 0.16f, 0.16f}, palette::stripeYellow, true});
     look.parts.push_back({kHead, {0.0f, h * 0.5f, -h * 0.72f}, {0.17f, 0.5f, 0.17f}, look.hair, true});
     return look;
 }
@@ -98,11 +103,14 @@ CharacterLook Hoodie() {
     const vec4 darkGreen = Rgb(0.2f, 0.56f, 0.32f);
     look.backDepth = 0.16f; // the hood
     const float front = look.torso.z * 0.5f;
-    look.parts.push_back({kBody, {0.0f, look.torso.y - 0.06f, -front - 0.07f}, {0.62f, 0.3f, 0.16f}, darkGreen});
+    look.parts.push_back(
+        {kBody, {0.0f, look.torso.y - 0.06f, -front - 0.07f}, {0.62f, 0.3f, 0.16f}, darkGreen});
     look.parts.push_back({kBody, {0.0f, 0.3f, front + 0.01f}, {0.52f, 0.22f, 0.03f}, darkGreen});
     for (float side : {-1.0f, 1.0f})
-        look.parts.push_back(
-            {kBody, {side * 0.1f, look.torso.y - 0.24f, front + 0.02f}, {0.04f, 0.3f, 0.03f}, palette::stripeWhite});
+        look.parts.push_back({kBody,
+                              {side * 0.1f, look.torso.y - 0.24f, front + 0.02f},
+                              {0.04f, 0.3f, 0.03f},
+                              palette::stripeWhite});
     Band(look, 0.06f, 0.12f, darkGreen);
     Soles(look, palette::stripeWhite);
     return look;
@@ -130,8 +138,10 @@ CharacterLook Backpack() {
     look.parts.push_back({kBody, {0.0f, 0.46f, -back - 0.15f}, {0.64f, 0.62f, 0.3f}, palette::tokenOrange});
     look.parts.push_back({kBody, {0.0f, 0.32f, -back - 0.31f}, {0.42f, 0.24f, 0.04f}, palette::awning});
     for (float side : {-1.0f, 1.0f})
-        look.parts.push_back(
-            {kBody, {side * 0.22f, 0.5f, back + 0.01f}, {0.08f, 0.66f, 0.03f}, palette::tokenOrange}); // straps
+        look.parts.push_back({kBody,
+                              {side * 0.22f, 0.5f, back + 0.01f},
+                              {0.08f, 0.66f, 0.03f},
+                              palette::tokenOrange}); // straps
     Band(look, 0.04f, 0.1f, palette::stripeYellow);
     Pair(look, kLegLeft, kLegRight, {0.0f, -look.legLength + 0.12f, 0.0f}, {0.34f, 0.24f, 0.34f},
          palette::trainRed);
@@ -158,7 +168,8 @@ CharacterLook Builder() {
     ShortSleeves(look, look.shirt);
     look.parts.push_back({kBody, {0.0f, 0.46f, 0.0f}, {1.12f, 0.88f, 0.62f}, palette::tokenOrange});
     Band(look, 0.34f, 0.09f, palette::laneLine);
-    look.parts.push_back({kHead, {0.0f, h * 0.98f, 0.0f}, {h * 1.12f, h * 0.44f, h * 1.12f}, palette::stripeYellow, true});
+    look.parts.push_back(
+        {kHead, {0.0f, h * 0.98f, 0.0f}, {h * 1.12f, h * 0.44f, h * 1.12f}, palette::stripeYellow, true});
     look.parts.push_back({kHead, {0.0f, h * 0.9f, 0.0f}, {h * 1.3f, 0.05f, h * 1.3f}, palette::stripeYellow});
     look.parts.push_back({kHead, {0.0f, h * 0.16f, h * 0.48f}, {h * 0.86f, h * 0.34f, 0.08f}, look.hair});
     Soles(look, palette::stripeBlack);
@@ -182,8 +193,10 @@ CharacterLook Crest() {
     look.hairTop = false;
     const float h = look.head;
     look.parts.push_back({kHead, {0.0f, h * 1.12f, -0.02f}, {0.12f, h * 0.42f, h * 0.96f}, look.hair});
-    look.parts.push_back({kBody, {0.0f, 0.5f, look.torso.z * 0.5f + 0.01f}, {0.04f, 0.92f, 0.03f}, palette::rail});
-    look.parts.push_back({kBody, {0.0f, look.torso.y - 0.04f, 0.0f}, {0.7f, 0.1f, 0.56f}, palette::stripeBlack});
+    look.parts.push_back(
+        {kBody, {0.0f, 0.5f, look.torso.z * 0.5f + 0.01f}, {0.04f, 0.92f, 0.03f}, palette::rail});
+    look.parts.push_back(
+        {kBody, {0.0f, look.torso.y - 0.04f, 0.0f}, {0.7f, 0.1f, 0.56f}, palette::stripeBlack});
     for (float y : {-0.25f, -0.6f})
         Pair(look, kLegLeft, kLegRight, {0.0f, y, 0.0f}, {0.3f, 0.06f, 0.3f}, palette::stripeBlack);
     Pair(look, kArmLeft, kArmRight, {0.0f, -0.36f, 0.0f}, {0.27f, 0.05f, 0.27f}, palette::rail);
@@ -209,9 +222,10 @@ CharacterLook Headphones() {
     look.parts.push_back({kHead, {0.0f, h * 0.46f, -h * 0.5f}, {h * 1.06f, h * 0.96f, h * 0.14f}, look.hair});
     look.parts.push_back({kHead, {0.0f, h * 1.04f, 0.0f}, {h * 1.12f, 0.05f, 0.09f}, palette::stripeWhite});
     for (float side : {-1.0f, 1.0f})
-        look.parts.push_back({kHead, {side * h * 0.54f, h * 0.55f, 0.0f}, {0.12f, 0.24f, 0.24f}, palette::stripeRed, true});
-    Pair(look, kArmLeft, kArmRight, {look.limb * 0.5f, -look.armLength * 0.5f, 0.0f}, {0.02f, look.armLength, 0.08f},
-         palette::stripeWhite);
+        look.parts.push_back(
+            {kHead, {side * h * 0.54f, h * 0.55f, 0.0f}, {0.12f, 0.24f, 0.24f}, palette::stripeRed, true});
+    Pair(look, kArmLeft, kArmRight, {look.limb * 0.5f, -look.armLength * 0.5f, 0.0f},
+         {0.02f, look.armLength, 0.08f}, palette::stripeWhite);
     Pair(look, kLegLeft, kLegRight, {0.0f, -0.16f, 0.0f}, {0.29f, 0.32f, 0.29f}, palette::houseMint);
     Soles(look, palette::stripeWhite);
     return look;

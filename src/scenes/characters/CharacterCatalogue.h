@@ -18,7 +18,8 @@ ListCharacterUse& BuildListCharacterUse(engine::World& world);
 
 // The hero template of the character in use (Modules::codeHeroUse; the first character for a code no
 // character has), its mySkis set to the board in use (Modules::codeSkisUse; else the first board): what a
-// run copies its runner from (null for an empty catalogue). Looks in the catalogue's own lists, so it serves before their first frame.
+// run copies its runner from (null for an empty catalogue). Looks in the catalogue's own lists, so it serves
+// before their first frame.
 HeroController* HeroInUse(ListCharacterUse& catalogue);
 
 } // namespace tolvane

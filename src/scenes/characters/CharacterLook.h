@@ -1,11 +1,10 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 
 // One extra primitive of a character's look (hair, a cap, a skirt, a backpack, a stripe), on one of the
 // rig's bones, in that bone's own space: its origin is the bone's joint.

@@ -60,8 +60,8 @@ void BuildCharacterRig(engine::World& world, engine::GameObject& root, const Cha
     engine::GameObject& head = Bone(world, body, kHead, {0.0f, look.torso.y, 0.0f});
     Part(head, {0.0f, look.head * 0.5f, 0.0f}, glm::vec3(look.head), look.skin);
     if (look.hairTop)
-        Part(head, {0.0f, look.head * 0.92f, -0.04f}, {look.head * 1.04f, look.head * 0.2f, look.head * 1.04f},
-             look.hair);
+        Part(head, {0.0f, look.head * 0.92f, -0.04f},
+             {look.head * 1.04f, look.head * 0.2f, look.head * 1.04f}, look.hair);
     // The eyes, on the face (+z), a little above the middle.
     for (float side : {-1.0f, 1.0f})
         Part(head, {side * look.head * 0.2f, look.head * 0.56f, look.head * 0.5f},

@@ -269,14 +269,15 @@ engine::GameObject& BuildWornHoverboard(engine::World& world, engine::GameObject
     engine::GameObject& board = Template(world, parent, "ItemSkis");
     BoardLook(board);
     // Flat under the soles, a touch longer and thinner on the body than the token.
-    AddSetups(board,
-              {{kBody01, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.5f, 1.2f, 1.5f}},
-               {kBody02, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.417f, 1.2f, 1.455f}},
-               {kBody03, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.467f, 1.2f, 1.619f}},
-               {kBody04, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.417f, 1.2f, 1.398f}},
-               {kBody05, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.667f, 1.2f, 1.494f}},
-               {kBody06, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.483f, 1.2f, 1.54f}},
-               {kBody07, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.433f, 1.2f, 1.489f}}});
+    AddSetups(
+        board,
+        {{kBody01, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.5f, 1.2f, 1.5f}},
+         {kBody02, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.417f, 1.2f, 1.455f}},
+         {kBody03, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.467f, 1.2f, 1.619f}},
+         {kBody04, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.417f, 1.2f, 1.398f}},
+         {kBody05, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.667f, 1.2f, 1.494f}},
+         {kBody06, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.483f, 1.2f, 1.54f}},
+         {kBody07, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.433f, 1.2f, 1.489f}}});
     AddCatcher(board, TypeMagnet::hoverboard, kSweepRadius);
     auto& sparks = board.AddComponent<PlaySparksSkis>();
     sparks.parLeft = &EdgeSparks(world, board, "SparksLeft", -1.0f);
