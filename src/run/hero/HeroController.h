@@ -142,7 +142,7 @@ public:
     std::string idHero = "001";
     std::string codeBody = "N01";
     int costHero = 10000;
-    std::string noteHero;
+    int noteHero = 0; // the place of its description among the characters' texts
     engine::Handle<engine::GameObject> iconSale;
     std::vector<engine::Handle<engine::GameObject>> listObjectHide;
     engine::Handle<engine::GameObject> modelIdelStun, modelIdelWin, modelIdelLose;

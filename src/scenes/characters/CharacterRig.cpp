@@ -18,6 +18,8 @@ engine::GameObject& Bone(engine::World& world, engine::GameObject& parent, std::
 
 enum class Primitive { box, ball };
 
+constexpr glm::vec4 kEyes{0.12f, 0.1f, 0.14f, 1.0f};
+
 void Part(engine::GameObject& bone, const glm::vec3& center, const glm::vec3& size, const glm::vec4& color,
           Primitive shape = Primitive::box) {
     if (shape == Primitive::ball)
@@ -57,8 +59,13 @@ void BuildCharacterRig(engine::World& world, engine::GameObject& root, const Cha
 
     engine::GameObject& head = Bone(world, body, kHead, {0.0f, look.torso.y, 0.0f});
     Part(head, {0.0f, look.head * 0.5f, 0.0f}, glm::vec3(look.head), look.skin);
-    Part(head, {0.0f, look.head * 0.92f, -0.04f}, {look.head * 1.04f, look.head * 0.2f, look.head * 1.04f},
-         look.hair);
+    if (look.hairTop)
+        Part(head, {0.0f, look.head * 0.92f, -0.04f},
+             {look.head * 1.04f, look.head * 0.2f, look.head * 1.04f}, look.hair);
+    // The eyes, on the face (+z), a little above the middle.
+    for (float side : {-1.0f, 1.0f})
+        Part(head, {side * look.head * 0.2f, look.head * 0.56f, look.head * 0.5f},
+             {look.head * 0.12f, look.head * 0.16f, 0.03f}, kEyes);
 
     const float shoulder = look.torso.y * 0.92f;
     const glm::vec3 armSize{look.limb, look.armLength, look.limb};
@@ -67,7 +74,7 @@ void BuildCharacterRig(engine::World& world, engine::GameObject& root, const Cha
         engine::GameObject& arm =
             Bone(world, body, left ? kArmLeft : kArmRight,
                  {static_cast<float>(side) * (halfWidth + look.limb * 0.5f), shoulder, 0.0f});
-        Part(arm, {0.0f, -look.armLength * 0.5f, 0.0f}, armSize, look.shirt);
+        Part(arm, {0.0f, -look.armLength * 0.5f, 0.0f}, armSize, look.sleeves.value_or(look.shirt));
         engine::GameObject& hand =
             Bone(world, arm, left ? kHandLeft : kHandRight, {0.0f, -look.armLength, 0.0f});
         Part(hand, {0.0f, -look.hand * 0.5f, 0.0f}, glm::vec3(look.hand), look.skin, Primitive::ball);
@@ -80,6 +87,10 @@ void BuildCharacterRig(engine::World& world, engine::GameObject& root, const Cha
             Bone(world, leg, left ? kFootLeft : kFootRight, {0.0f, -look.legLength, 0.0f});
         Part(foot, {0.0f, -look.foot.y * 0.5f, look.foot.z * 0.25f}, look.foot, look.shoes);
     }
+
+    for (const LookPart& part : look.parts)
+        if (engine::GameObject* bone = root.FindDescendant(part.bone))
+            Part(*bone, part.center, part.size, part.color, part.ball ? Primitive::ball : Primitive::box);
 
     // Where the worn board and the hoverbike go: level with the feet, outside the animated limbs.
     Bone(world, root, kSkisBone, glm::vec3(0.0f));

@@ -44,6 +44,11 @@ void ApplyCameraTuning(CameraController& camera) {
     camera.originTimeFollow = CameraTuning::timeFollow;
 }
 
+namespace {
+// Between the back (or a backpack) and the spare board slung across it.
+constexpr float kSpareBoardGap = 0.11f;
+} // namespace
+
 HeroController& BuildHero(engine::World& world, const CharacterLook& look, engine::GameObject* parent) {
     engine::World::BuildScope scope(world);
     engine::GameObject& root = world.CreateObject("Hero", parent);
@@ -82,7 +87,11 @@ HeroController& BuildHero(engine::World& world, const CharacterLook& look, engin
     // The spare board on the back, shown while the player has boards and none is under the feet.
     auto& skis = root.AddComponent<CheckUseSkis>();
     skis.boneControllSkis = root.FindDescendant(rig_bones::kSkisBone);
-    skis.meshShowSkis = &tolvane::BuildSpareBoard(world, *root.FindDescendant(rig_bones::kBody));
+    engine::GameObject& spare = tolvane::BuildSpareBoard(world, *root.FindDescendant(rig_bones::kBody));
+    // Halfway up the back, clear of the torso and of whatever the character carries there.
+    spare.transform().setLocalPosition(
+        {0.0f, look.torso.y * 0.5f, -(look.torso.z * 0.5f + kSpareBoardGap + look.backDepth)});
+    skis.meshShowSkis = &spare;
     return hero;
 }
 

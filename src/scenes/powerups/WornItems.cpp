@@ -26,8 +26,14 @@ namespace {
 using glm::vec3;
 using glm::vec4;
 
-// The bodies: the default runner's is the only one so far. A new body adds a row to every table below.
-constexpr const char* kBodyRunner = "N01";
+// The bodies, one per character of the cast. A new body adds a row to every table below.
+constexpr const char* kBody01 = "N01"; // the starting runner
+constexpr const char* kBody02 = "N02"; // slim, small feet and hands
+constexpr const char* kBody03 = "N03"; // tall and lanky, a hood on its back
+constexpr const char* kBody04 = "N04"; // small, with a backpack on its back
+constexpr const char* kBody05 = "N05"; // broad and strong, a vest over the torso
+constexpr const char* kBody06 = "N06"; // high boots
+constexpr const char* kBody07 = "N07"; // slim, long-legged
 
 // How far the coin catchers reach. The magnet pulls from all around it; the shoes and the board only
 // sweep up what the hero passes over, so a search around the feet needs to reach no further than a jump.
@@ -193,33 +199,68 @@ void BuildWornItems(engine::World& world, engine::GameObject& parent) {
     const vec3 shoeFit{1.15f, 1.0f, 0.95f};
     engine::GameObject& shoeLeft = Template(world, parent, "ItemShoeLeft");
     ShoeLook(shoeLeft, -1.0f);
-    AddSetups(shoeLeft, {{kBodyRunner, kFootLeft, {0.0f, 0.02f, 0.0f}, {0.0f, -4.0f, 0.0f}, shoeFit}});
+    AddSetups(shoeLeft,
+              {{kBody01, kFootLeft, {0.0f, 0.02f, 0.0f}, {0.0f, -4.0f, 0.0f}, shoeFit},
+               {kBody02, kFootLeft, {0.0f, 0.018f, 0.0f}, {0.0f, -4.0f, 0.0f}, {0.997f, 0.889f, 0.86f}},
+               {kBody03, kFootLeft, {0.0f, 0.02f, 0.0f}, {0.0f, -4.0f, 0.0f}, {1.227f, 1.0f, 1.04f}},
+               {kBody04, kFootLeft, {0.0f, 0.022f, 0.0f}, {0.0f, -4.0f, 0.0f}, {1.15f, 1.111f, 0.905f}},
+               {kBody05, kFootLeft, {0.0f, 0.022f, 0.0f}, {0.0f, -4.0f, 0.0f}, {1.303f, 1.111f, 1.04f}},
+               {kBody06, kFootLeft, {0.0f, 0.024f, 0.0f}, {0.0f, -4.0f, 0.0f}, {1.15f, 1.222f, 0.995f}},
+               {kBody07, kFootLeft, {0.0f, 0.019f, 0.0f}, {0.0f, -4.0f, 0.0f}, {1.073f, 0.944f, 0.905f}}});
     AddCatcher(shoeLeft, TypeMagnet::sneaker, kSweepRadius);
     Modules::itemShoeLeft = &shoeLeft;
 
     engine::GameObject& shoeRight = Template(world, parent, "ItemShoeRight");
     ShoeLook(shoeRight, 1.0f);
-    AddSetups(shoeRight, {{kBodyRunner, kFootRight, {0.0f, 0.02f, 0.0f}, {0.0f, 4.0f, 0.0f}, shoeFit}});
+    AddSetups(shoeRight,
+              {{kBody01, kFootRight, {0.0f, 0.02f, 0.0f}, {0.0f, 4.0f, 0.0f}, shoeFit},
+               {kBody02, kFootRight, {0.0f, 0.018f, 0.0f}, {0.0f, 4.0f, 0.0f}, {0.997f, 0.889f, 0.86f}},
+               {kBody03, kFootRight, {0.0f, 0.02f, 0.0f}, {0.0f, 4.0f, 0.0f}, {1.227f, 1.0f, 1.04f}},
+               {kBody04, kFootRight, {0.0f, 0.022f, 0.0f}, {0.0f, 4.0f, 0.0f}, {1.15f, 1.111f, 0.905f}},
+               {kBody05, kFootRight, {0.0f, 0.022f, 0.0f}, {0.0f, 4.0f, 0.0f}, {1.303f, 1.111f, 1.04f}},
+               {kBody06, kFootRight, {0.0f, 0.024f, 0.0f}, {0.0f, 4.0f, 0.0f}, {1.15f, 1.222f, 0.995f}},
+               {kBody07, kFootRight, {0.0f, 0.019f, 0.0f}, {0.0f, 4.0f, 0.0f}, {1.073f, 0.944f, 0.905f}}});
     AddCatcher(shoeRight, TypeMagnet::sneaker, kSweepRadius);
     Modules::itemShoeRight = &shoeRight;
 
     // In the right hand, by its bow, tips down the arm and tilted a little ahead.
     engine::GameObject& magnet = Template(world, parent, "ItemMagnet");
     MagnetLook(magnet);
-    AddSetups(magnet, {{kBodyRunner, kHandRight, {0.0f, -0.12f, 0.04f}, {-15.0f, 0.0f, 0.0f}, vec3(0.55f)}});
+    AddSetups(magnet,
+              {{kBody01, kHandRight, {0.0f, -0.12f, 0.04f}, {-15.0f, 0.0f, 0.0f}, vec3(0.55f)},
+               {kBody02, kHandRight, {0.0f, -0.108f, 0.04f}, {-15.0f, 0.0f, 0.0f}, vec3(0.495f)},
+               {kBody03, kHandRight, {0.0f, -0.12f, 0.04f}, {-15.0f, 0.0f, 0.0f}, vec3(0.55f)},
+               {kBody04, kHandRight, {0.0f, -0.114f, 0.04f}, {-15.0f, 0.0f, 0.0f}, vec3(0.522f)},
+               {kBody05, kHandRight, {0.0f, -0.144f, 0.04f}, {-15.0f, 0.0f, 0.0f}, vec3(0.66f)},
+               {kBody06, kHandRight, {0.0f, -0.12f, 0.04f}, {-15.0f, 0.0f, 0.0f}, vec3(0.55f)},
+               {kBody07, kHandRight, {0.0f, -0.114f, 0.04f}, {-15.0f, 0.0f, 0.0f}, vec3(0.522f)}});
     AddCatcher(magnet, TypeMagnet::magnet, kMagnetRadius);
     Modules::itemMagnet = &magnet;
 
     // On the back, over the spare board, between the shoulder blades.
     engine::GameObject& jetpack = Template(world, parent, "ItemRocket");
     JetpackLook(jetpack);
-    AddSetups(jetpack, {{kBodyRunner, kBody, {0.0f, 0.52f, -0.5f}, {8.0f, 0.0f, 0.0f}, vec3(0.9f)}});
+    AddSetups(jetpack,
+              {{kBody01, kBody, {0.0f, 0.52f, -0.5f}, {8.0f, 0.0f, 0.0f}, vec3(0.9f)},
+               {kBody02, kBody, {0.0f, 0.494f, -0.475f}, {8.0f, 0.0f, 0.0f}, vec3(0.8f)},
+               {kBody03, kBody, {0.0f, 0.572f, -0.66f}, {8.0f, 0.0f, 0.0f}, vec3(0.86f)},
+               {kBody04, kBody, {0.0f, 0.442f, -0.8f}, {8.0f, 0.0f, 0.0f}, vec3(0.8f)},
+               {kBody05, kBody, {0.0f, 0.52f, -0.56f}, {8.0f, 0.0f, 0.0f}, vec3(1.1f)},
+               {kBody06, kBody, {0.0f, 0.52f, -0.49f}, {8.0f, 0.0f, 0.0f}, vec3(0.88f)},
+               {kBody07, kBody, {0.0f, 0.499f, -0.48f}, {8.0f, 0.0f, 0.0f}, vec3(0.82f)}});
     Modules::itemRocket = &jetpack;
 
     // Under the feet, its seat just below the soles.
     engine::GameObject& hoverbike = Template(world, parent, "ItemCable");
     HoverbikeLook(hoverbike);
-    AddSetups(hoverbike, {{kBodyRunner, kCableBone, {0.0f, -0.05f, 0.1f}, {0.0f, 0.0f, 0.0f}, vec3(1.8f)}});
+    AddSetups(hoverbike,
+              {{kBody01, kCableBone, {0.0f, -0.05f, 0.1f}, {0.0f, 0.0f, 0.0f}, vec3(1.8f)},
+               {kBody02, kCableBone, {0.0f, -0.05f, 0.1f}, {0.0f, 0.0f, 0.0f}, vec3(1.746f)},
+               {kBody03, kCableBone, {0.0f, -0.05f, 0.1f}, {0.0f, 0.0f, 0.0f}, vec3(1.943f)},
+               {kBody04, kCableBone, {0.0f, -0.05f, 0.1f}, {0.0f, 0.0f, 0.0f}, vec3(1.678f)},
+               {kBody05, kCableBone, {0.0f, -0.05f, 0.1f}, {0.0f, 0.0f, 0.0f}, vec3(1.793f)},
+               {kBody06, kCableBone, {0.0f, -0.05f, 0.1f}, {0.0f, 0.0f, 0.0f}, vec3(1.848f)},
+               {kBody07, kCableBone, {0.0f, -0.05f, 0.1f}, {0.0f, 0.0f, 0.0f}, vec3(1.786f)}});
     Modules::itemCable = &hoverbike;
 }
 
@@ -230,7 +271,13 @@ engine::GameObject& BuildWornHoverboard(engine::World& world, engine::GameObject
     // Flat under the soles, a touch longer and thinner on the body than the token.
     AddSetups(
         board,
-        {{kBodyRunner, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.5f, 1.2f, 1.5f}}});
+        {{kBody01, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.5f, 1.2f, 1.5f}},
+         {kBody02, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.417f, 1.2f, 1.455f}},
+         {kBody03, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.467f, 1.2f, 1.619f}},
+         {kBody04, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.417f, 1.2f, 1.398f}},
+         {kBody05, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.667f, 1.2f, 1.494f}},
+         {kBody06, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.483f, 1.2f, 1.54f}},
+         {kBody07, rig_bones::kSkisBone, {0.0f, 0.04f, 0.05f}, {0.0f, 0.0f, 0.0f}, {1.433f, 1.2f, 1.489f}}});
     AddCatcher(board, TypeMagnet::hoverboard, kSweepRadius);
     auto& sparks = board.AddComponent<PlaySparksSkis>();
     sparks.parLeft = &EdgeSparks(world, board, "SparksLeft", -1.0f);
