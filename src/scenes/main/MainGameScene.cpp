@@ -14,7 +14,10 @@
 #include "run/pursuer/EnemyController.h"
 #include "scenes/characters/CharacterSetup.h"
 #include "scenes/main/PageStandIn.h"
+#include "scenes/characters/CharacterCatalogue.h"
 #include "scenes/look/WorldLook.h"
+#include "track/look/ShadowFixed.h"
+#include "run/boards/ListCharacterUse.h"
 #include "scenes/main/RunStarter.h"
 #include "scenes/powerups/TimerPanels.h"
 #include "scenes/powerups/WornItems.h"
@@ -143,17 +146,23 @@ void BuildMainGameScene(World& world) {
     // The hero and the pursuer: templates, copied afresh for every run; the models the hero wears while a
     // power-up runs, and its own hoverboard.
     GameObject& templates = Panel(world, "Templates", &main, false);
-    HeroController& hero = BuildHero(world, HeroLookDefault(), &templates);
+    // The runner is the character the player chose, on the board the player chose.
+    ListCharacterUse& cast = tolvane::BuildListCharacterUse(world);
+    HeroController& hero = *tolvane::HeroInUse(cast);
     EnemyController& pursuer = BuildPursuer(world, PursuerLook(), &templates);
 
     // The world's look: the lit, fogged, slowly bending world under a turning sky, the painted city that
     // fades as the balloon climbs, and the characters' blob shadows.
     const tolvane::WorldLook look =
         tolvane::BuildWorldLook(world, cameraObject, main, templates, *Modules::panelFakeCity.get());
-    tolvane::AddBlobShadow(hero.gameObject(), *look.shadowTemplate);
+    // The characters outlive this scene: each gets its shadow once, then takes this scene's template.
+    for (const engine::Handle<GameObject>& character : cast.listHeroUse) {
+        if (!character) continue;
+        if (auto* shadow = character->GetComponent<ShadowFixed>()) shadow->fakeShadow = look.shadowTemplate;
+        else tolvane::AddBlobShadow(*character, *look.shadowTemplate);
+    }
     tolvane::AddBlobShadow(pursuer.gameObject(), *look.shadowTemplate);
     tolvane::BuildWornItems(world, templates);
-    hero.mySkis = &tolvane::BuildWornHoverboard(world, templates);
 
     GameObject& canvas = world.CreateObject("Canvas");
     BuildRunDisplay(world, canvas);
