@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
@@ -130,6 +131,15 @@ TEST(AudioOutputTest, VoicesOnTheNullDeviceStartEndLoopAndStop) {
             const auto a = output->Start(blip, 1.0f, 1.0f, true);
             const auto b = output->Start(longer, 1.0f, 1.0f, true);
             if (!output->IsSounding(a) || !output->IsSounding(b) || output->sourceCount() != 2) std::exit(10);
+            output->Stop(a);
+            output->Stop(b);
+
+            // A new clip where an old one lived is buffered afresh, and the old buffer is not left playing.
+            std::optional<AudioClip> slot(Tone(0.05f));
+            const auto old = output->Start(*slot, 1.0f, 1.0f, true);
+            slot.emplace(Tone(0.2f));
+            const auto fresh = output->Start(*slot, 1.0f, 1.0f, false);
+            if (output->IsSounding(old) || !output->IsSounding(fresh) || output->bufferCount() != 3) std::exit(11);
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");

@@ -46,7 +46,7 @@ std::unique_ptr<OpenALOutput> OpenALOutput::Open() {
     if (device->device == nullptr) return nullptr;
     device->context = alcCreateContext(device->device, nullptr);
     if (device->context == nullptr || alcMakeContextCurrent(device->context) != ALC_TRUE) return nullptr;
-    return std::unique_ptr<OpenALOutput>(new OpenALOutput(std::move(device)));
+    return std::make_unique<OpenALOutput>(std::move(device));
 }
 
 OpenALOutput::OpenALOutput(std::unique_ptr<Device> device) : device_(std::move(device)) {

@@ -18,6 +18,9 @@ class OpenALOutput final : public AudioOutput {
 public:
     // Opens the default device and makes a context current; nullptr when no device opens.
     static std::unique_ptr<OpenALOutput> Open();
+    // The device and its context, opened by Open (their type is known only to OpenALOutput.cpp).
+    struct Device;
+    explicit OpenALOutput(std::unique_ptr<Device> device);
     ~OpenALOutput() override;
     OpenALOutput(const OpenALOutput&) = delete;
     OpenALOutput& operator=(const OpenALOutput&) = delete;
@@ -35,7 +38,6 @@ public:
     static constexpr std::size_t kMaxSources = 64;
 
 private:
-    struct Device;
     struct Buffered {
         const std::int16_t* data = nullptr; // tells a clip apart from a later one at the same address
         std::size_t count = 0;
@@ -43,7 +45,6 @@ private:
         std::uint32_t buffer = 0;
     };
 
-    explicit OpenALOutput(std::unique_ptr<Device> device);
     std::uint32_t BufferOf(const AudioClip& clip);
     std::uint32_t FreeSource();
     void Release(std::uint32_t source);

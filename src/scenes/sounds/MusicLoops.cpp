@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kBars = 4;
 constexpr int kBeatsPerBar = 4;
-constexpr float kMusicPeak = 0.7f; // the music sits under the effects
+constexpr float kMusicPeak = 0.55f; // the music sits under the effects
 
 float Hz(int midiNote) {
     return 440.0f * std::exp2(static_cast<float>(midiNote - 69) / 12.0f);
