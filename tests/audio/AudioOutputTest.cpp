@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -139,7 +139,8 @@ TEST(AudioOutputTest, VoicesOnTheNullDeviceStartEndLoopAndStop) {
             const auto old = output->Start(*slot, 1.0f, 1.0f, true);
             slot.emplace(Tone(0.2f));
             const auto fresh = output->Start(*slot, 1.0f, 1.0f, false);
-            if (output->IsSounding(old) || !output->IsSounding(fresh) || output->bufferCount() != 3) std::exit(11);
+            if (output->IsSounding(old) || !output->IsSounding(fresh) || output->bufferCount() != 3)
+                std::exit(11);
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");
