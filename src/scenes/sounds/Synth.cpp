@@ -172,8 +172,11 @@ Wave& Wave::HighPass(float cutoffHz, float from, float to) {
 }
 
 Wave& Wave::Saturate(float drive) {
-    for (float& s : samples_)
-        s = std::tanh(drive * s);
+    // A rational curve close to tanh, flat beyond ±3: a fraction of tanh's cost per sample.
+    for (float& s : samples_) {
+        const float x = std::clamp(drive * s, -3.0f, 3.0f);
+        s = x * (27.0f + x * x) / (27.0f + 9.0f * x * x);
+    }
     return *this;
 }
 
