@@ -11,9 +11,9 @@
 
 namespace engine {
 
-// Sound on an OpenAL device: one source per voice. Each clip is buffered once and the buffer kept for
-// the output's lifetime; sources of voices that have finished are reused by later voices. Everything
-// runs on the game thread.
+// Sound on an OpenAL device: one source per voice. Each clip is buffered once, on its first voice, and the
+// buffer kept for the output's lifetime (another clip found later at the same address is buffered
+// afresh); sources of voices that have finished are reused by later voices. All on the game thread.
 class OpenALOutput final : public AudioOutput {
 public:
     // Opens the default device and makes a context current; nullptr when no device opens.
