@@ -91,7 +91,7 @@ bool Application::Prepare() {
     const std::uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
     s.random.Seed(seed);
     Log::Info("random seed " + std::to_string(seed));
-    s.audio = std::make_unique<engine::NullAudioOutput>();
+    s.audio = engine::OpenAudioOutput(options_.headless);
     s.http = std::make_unique<engine::HttpClient>();
     s.world = std::make_unique<engine::World>();
     s.world->AddSystem(*s.http);

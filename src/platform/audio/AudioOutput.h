@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -27,5 +28,10 @@ public:
 private:
     Voice next_ = 0;
 };
+
+// The game's sound output: the null output when headless (OpenAL is not touched at all), otherwise the
+// default OpenAL device, or the null output with one log line when no device opens (OpenAL Soft cannot
+// try again in the same process, so the game then runs silently). Defined in OpenALOutput.cpp.
+std::unique_ptr<AudioOutput> OpenAudioOutput(bool headless);
 
 } // namespace engine
