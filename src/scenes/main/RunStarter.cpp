@@ -1,5 +1,6 @@
 #include "scenes/main/RunStarter.h"
 
+#include "platform/particles/PlayEffect.h"
 #include "track/look/ChangeHeightFog.h"
 
 #include "core/Modules.h"
@@ -57,6 +58,9 @@ void RunStarter::ResetGame() {
         Show(*page, false);
     // Set by count: GCC 12 at -O3 misreads the copy of a one-letter literal here as overlapping (-Wrestrict).
     if (Modules::textCoinPlay) Modules::textCoinPlay->text.assign(1, '0');
+    // The flight's speed lines stop, and the music loops on the page.
+    if (Modules::parSpeedFly) engine::StopEffect(*Modules::parSpeedFly);
+    Modules::PlayAudioClipLoop(Modules::audioBackgrond, &gameObject());
 
     Modules::ResetGame();
     if (terrain) terrain->ResetTerrain();
