@@ -327,6 +327,27 @@ std::string FormatEvent(const ReplayEvent& event) {
     return line;
 }
 
+namespace {
+std::string FormatHeader(std::uint64_t seed, bool autopilot, const engine::LocalDateTime& start) {
+    ReplayEvent clock;
+    clock.type = ReplayEvent::Type::Clock;
+    clock.clock = start;
+    return std::string(kHeader) + std::to_string(Replay::kVersion) + "\nseed " + std::to_string(seed) +
+           "\nplayer " + (autopilot ? "autopilot" : "person") + "\n" + FormatEvent(clock) + "\n";
+}
+} // namespace
+
+std::string FormatReplay(const Replay& replay) {
+    std::string text = FormatHeader(replay.seed, replay.autopilot, replay.start);
+    for (const ReplayFrame& frame : replay.frames) {
+        text += FormatFrameLine(frame.deltaTime) + '\n';
+        for (const ReplayEvent& event : frame.events)
+            text += FormatEvent(event) + '\n';
+    }
+    if (replay.complete) text += "end " + std::to_string(replay.frames.size()) + '\n';
+    return text;
+}
+
 std::unique_ptr<ReplayWriter> ReplayWriter::Create(const std::filesystem::path& file, std::uint64_t seed,
                                                    bool autopilot, const engine::LocalDateTime& start,
                                                    std::string& error) {

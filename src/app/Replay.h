@@ -112,6 +112,8 @@ private:
     std::optional<engine::LocalDateTime> clock_;
 };
 
+// A whole recording as the file holds it (with its end line when it is complete).
+std::string FormatReplay(const Replay& replay);
 // One line of a frame or event, as the file holds it (without the line end).
 std::string FormatFrameLine(float deltaTime);
 std::string FormatEvent(const ReplayEvent& event);
