@@ -22,7 +22,8 @@ struct Replay;
 namespace tolvane {
 
 // The tolvane-dash program: prepares the data folder, the log, the settings and the engine's services,
-// loads the first scene and runs frames, headless with fixed frame times or in a window in real time.
+// loads the first scene and runs frames, headless with fixed frame times or in a window in real time (or
+// at a fixed step); a session can be recorded as it runs, or a recorded one played back.
 class Application {
 public:
     explicit Application(CommandLine options);

@@ -1,10 +1,13 @@
 #include "app/Replay.h"
 
+#include "platform/log/Log.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <system_error>
 #include <utility>
@@ -34,6 +37,14 @@ std::string_view KeyName(engine::Key key) {
     for (const auto& [k, name] : kKeyNames)
         if (k == key) return name;
     return "?";
+}
+
+// Joins the parts of a message (plain appends: GCC 12 warns falsely on some string sums at -O3).
+std::string Say(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
 }
 
 std::vector<std::string_view> Fields(std::string_view line) {
@@ -74,15 +85,15 @@ std::optional<std::string> ParseEvent(const std::vector<std::string_view>& f, Re
     const std::string_view kind = f[0];
     auto count = [&](std::size_t wanted) -> std::optional<std::string> {
         if (f.size() == wanted) return std::nullopt;
-        return "\"" + std::string(kind) + "\" needs " + std::to_string(wanted - 1) + " values, not " +
-               std::to_string(f.size() - 1);
+        return Say({"\"", kind, "\" needs ", std::to_string(wanted - 1), " values, not ",
+                    std::to_string(f.size() - 1)});
     };
     if (kind == "down" || kind == "move" || kind == "up") {
         if (auto wrong = count(4)) return wrong;
         event.type = kind == "down"   ? ReplayEvent::Type::Down
                      : kind == "move" ? ReplayEvent::Type::Move
                                       : ReplayEvent::Type::Up;
-        if (!Number(f[1], event.fingerId)) return "bad finger id \"" + std::string(f[1]) + "\"";
+        if (!Number(f[1], event.fingerId)) return Say({"bad finger id \"", f[1], "\""});
         if (!Float(f[2], -kFarthestPosition, kFarthestPosition, event.position.x) ||
             !Float(f[3], -kFarthestPosition, kFarthestPosition, event.position.y))
             return "bad finger position";
@@ -93,7 +104,7 @@ std::optional<std::string> ParseEvent(const std::vector<std::string_view>& f, Re
         event.type = ReplayEvent::Type::Key;
         const auto* found = std::find_if(kKeyNames.begin(), kKeyNames.end(),
                                          [&](const auto& entry) { return entry.second == f[1]; });
-        if (found == kKeyNames.end()) return "unknown key \"" + std::string(f[1]) + "\"";
+        if (found == kKeyNames.end()) return Say({"unknown key \"", f[1], "\""});
         event.key = found->first;
         return std::nullopt;
     }
@@ -113,7 +124,7 @@ std::optional<std::string> ParseEvent(const std::vector<std::string_view>& f, Re
             return "bad date and time";
         return std::nullopt;
     }
-    return "unknown line \"" + std::string(kind) + "\"";
+    return Say({"unknown line \"", kind, "\""});
 }
 
 } // namespace
@@ -176,8 +187,8 @@ std::optional<Replay> ParseReplay(std::string_view text, std::string& error) {
             std::size_t frames = 0;
             if (f.size() != 2 || !Number(f[1], frames)) return fail("bad end line");
             if (frames != replay.frames.size())
-                return fail("the end line counts " + std::string(f[1]) + " frames, the file holds " +
-                            std::to_string(replay.frames.size()));
+                return fail(Say({"the end line counts ", f[1], " frames, the file holds ",
+                                 std::to_string(replay.frames.size())}));
             replay.complete = true;
             expect = Expect::Nothing;
             continue;
@@ -332,8 +343,8 @@ std::string FormatHeader(std::uint64_t seed, bool autopilot, const engine::Local
     ReplayEvent clock;
     clock.type = ReplayEvent::Type::Clock;
     clock.clock = start;
-    return std::string(kHeader) + std::to_string(Replay::kVersion) + "\nseed " + std::to_string(seed) +
-           "\nplayer " + (autopilot ? "autopilot" : "person") + "\n" + FormatEvent(clock) + "\n";
+    return Say({kHeader, std::to_string(Replay::kVersion), "\nseed ", std::to_string(seed), "\nplayer ",
+                autopilot ? "autopilot" : "person", "\n", FormatEvent(clock), "\n"});
 }
 } // namespace
 
@@ -356,13 +367,8 @@ std::unique_ptr<ReplayWriter> ReplayWriter::Create(const std::filesystem::path& 
         error = "cannot write the recording to " + file.string();
         return nullptr;
     }
-    auto writer = std::make_unique<ReplayWriter>(Key{}, out, start);
-    ReplayEvent clock;
-    clock.type = ReplayEvent::Type::Clock;
-    clock.clock = start;
-    const std::string header = std::string(kHeader) + std::to_string(Replay::kVersion) + "\nseed " +
-                               std::to_string(seed) + "\nplayer " + (autopilot ? "autopilot" : "person") +
-                               "\n" + FormatEvent(clock) + "\n";
+    auto writer = std::make_unique<ReplayWriter>(Key{}, out, file, start);
+    const std::string header = FormatHeader(seed, autopilot, start);
     std::fwrite(header.data(), 1, header.size(), out);
     std::fflush(out);
     return writer;
@@ -393,9 +399,14 @@ void ReplayWriter::WriteFrame(float deltaTime, const InputBefore& before, const 
     }
     for (const ReplayEvent& event : InputEvents(before, after))
         write(event);
-    std::fwrite(text.data(), 1, text.size(), file_);
     // Each frame reaches the file at once: a session that crashes still leaves every frame before it.
-    std::fflush(file_);
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {
+        engine::Log::Error("the recording " + path_.string() +
+                           " cannot be written any more; it stops at frame " + std::to_string(frames_));
+        std::fclose(file_);
+        file_ = nullptr;
+        return;
+    }
     ++frames_;
 }
 

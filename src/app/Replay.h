@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tolvane {
@@ -103,10 +104,12 @@ public:
         friend class ReplayWriter;
         Key() = default;
     };
-    ReplayWriter(Key, std::FILE* file, const engine::LocalDateTime& start) : file_(file), clock_(start) {}
+    ReplayWriter(Key, std::FILE* file, std::filesystem::path path, const engine::LocalDateTime& start)
+        : file_(file), path_(std::move(path)), clock_(start) {}
 
 private:
     std::FILE* file_ = nullptr;
+    std::filesystem::path path_;
     long frames_ = 0;
     std::optional<glm::ivec2> size_;
     std::optional<engine::LocalDateTime> clock_;

@@ -231,7 +231,7 @@ TEST(ReplayTest, RandomDamageIsRefusedOrReadsConsistently) {
                 text.resize(at);
                 break;
             }
-            if (text.empty()) text = "\n";
+            if (text.empty()) text.push_back('\n');
         }
         accepted += check(text) ? 1 : 0;
         std::string noise(random() % 64, '\0');
