@@ -6,9 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -22,6 +20,8 @@ constexpr std::string_view kHeader = "tolvane-dash replay ";
 constexpr float kLongestFrame = 60.0f; // a frame time, in seconds
 constexpr float kFarthestPosition = 1.0e6f;
 constexpr int kLargestScreen = 65536;
+// Tens of hours of play; a stream that never ends (a device file) is not read for ever.
+constexpr std::size_t kLargestFile = std::size_t{256} << 20;
 
 constexpr std::array<std::pair<engine::Key, std::string_view>, 7> kKeyNames{{
     {engine::Key::Left, "left"},
@@ -204,13 +204,28 @@ std::optional<Replay> ParseReplay(std::string_view text, std::string& error) {
 }
 
 std::optional<Replay> LoadReplay(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + file.string();
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) {
+        error = file.string() + " is a folder, not a recording";
         return std::nullopt;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // Plain reads: a file that fails half way is an error to report, not an exception.
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    std::string text;
+    bool failed = in == nullptr;
+    if (in != nullptr) {
+        std::array<char, 65536> buffer{};
+        std::size_t got = 0;
+        while (text.size() <= kLargestFile && (got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0)
+            text.append(buffer.data(), got);
+        failed = std::ferror(in) != 0;
+        std::fclose(in);
+        if (text.size() > kLargestFile) {
+            error = file.string() + " is too large to be a recording";
+            return std::nullopt;
+        }
+    }
+    if (failed) {
         error = "cannot read " + file.string();
         return std::nullopt;
     }

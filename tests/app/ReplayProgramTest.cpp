@@ -115,6 +115,7 @@ TEST(ReplayProgramTest, ARecordingThatCannotBePlayedStopsWithTheReason) {
         std::string says;
     } cases[] = {
         {"missing.rec", std::nullopt, "cannot read"},
+        {"folder.rec", std::nullopt, "is a folder, not a recording"},
         {"newer.rec", "tolvane-dash replay 7\nseed 7\n", "line 1: unknown version 7"},
         {"damaged.rec", header + "frame 0.0166\ndown 0 1e40 5\n", "line 6: bad finger position"},
         {"cut.rec", header + "frame 0.0166\nkey le", "line 6: cut short"},
@@ -123,6 +124,7 @@ TEST(ReplayProgramTest, ARecordingThatCannotBePlayedStopsWithTheReason) {
         SCOPED_TRACE(c.name);
         const auto file = data / c.name;
         if (c.text) std::ofstream(file) << *c.text;
+        if (c.name == "folder.rec") std::filesystem::create_directory(file);
         const auto folder = data / ("data-" + c.name);
         EXPECT_EQ(RunGame({"--headless", "--replay", file.string(), "--data-dir", folder.string()}, kLang, {},
                           data / "stderr.txt"),
