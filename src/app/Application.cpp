@@ -1,11 +1,14 @@
 #include "app/Application.h"
 
 #include "app/DataFolder.h"
+#include "app/FrameInput.h"
+#include "app/FramePacer.h"
+#include "app/Replay.h"
 #include "app/StopSignals.h"
-#include "bot/Autopilot.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/config/AppConfig.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/device/LocalClocks.h"
 #include "platform/Engine.h"
 #include "platform/http/HttpClient.h"
 #include "platform/image/WritePng.h"
@@ -19,9 +22,11 @@
 #include "scenes/SceneCatalog.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <system_error>
 #include <thread>
 
 namespace tolvane {
@@ -43,7 +48,8 @@ struct Application::Services {
 };
 
 namespace {
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// The frame time headless, and in the window with --fixed-step.
+constexpr float kFixedFrame = 1.0f / 60.0f;
 // The clear colour behind everything the scene draws: the sky's.
 constexpr float kSkyColor[3] = {0.55f, 0.78f, 0.95f};
 } // namespace
@@ -58,7 +64,33 @@ Application::~Application() {
         services_->world.reset();
         if (services_->store) services_->store->Flush();
     }
+    if (writer_) writer_->Close();
     Log::CloseFile();
+}
+
+bool Application::PrepareSession() {
+    std::string error;
+    if (options_.replayFile) {
+        auto replay = LoadReplay(*options_.replayFile, error);
+        if (!replay) {
+            std::fprintf(stderr, "tolvane-dash: --replay: %s\n", error.c_str());
+            return false;
+        }
+        replay_ = std::make_unique<Replay>(std::move(*replay));
+    }
+    seed_ = replay_ ? replay_->seed : options_.seed ? *options_.seed : std::random_device{}();
+    if (replay_ || options_.recordFile)
+        frameClock_ = std::make_shared<engine::ManualLocalClock>(replay_ ? replay_->start
+                                                                         : engine::SystemLocalClock().Now());
+    if (options_.recordFile) {
+        const bool autopilot = replay_ ? replay_->autopilot : options_.bot;
+        writer_ = ReplayWriter::Create(*options_.recordFile, seed_, autopilot, frameClock_->Now(), error);
+        if (!writer_) {
+            std::fprintf(stderr, "tolvane-dash: --record: %s\n", error.c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Application::Prepare() {
@@ -87,10 +119,18 @@ bool Application::Prepare() {
     engine::DesktopDeviceOptions deviceOptions;
     deviceOptions.dataDir = dataDir_;
     deviceOptions.language = options_.language;
+    deviceOptions.clock = frameClock_;
     s.device = std::make_unique<engine::DesktopDevice>(std::move(deviceOptions));
-    const std::uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
-    s.random.Seed(seed);
-    Log::Info("random seed " + std::to_string(seed));
+    s.random.Seed(seed_);
+    Log::Info("random seed " + std::to_string(seed_));
+    if (replay_)
+        Log::Info("replaying " + options_.replayFile->string() + ": " +
+                  std::to_string(replay_->frames.size()) + " frames played by " +
+                  (replay_->autopilot ? "the autopilot" : "a person"));
+    if (replay_ && !replay_->complete)
+        Log::Warning("the recording " + options_.replayFile->string() +
+                     " has no end line: its session stopped without closing it");
+    if (writer_) Log::Info("recording the session to " + options_.recordFile->string());
     s.audio = engine::OpenAudioOutput(options_.headless);
     s.http = std::make_unique<engine::HttpClient>();
     s.world = std::make_unique<engine::World>();
@@ -113,29 +153,69 @@ bool Application::Prepare() {
     return true;
 }
 
-bool Application::ShouldStop(long frames, double seconds) const {
+bool Application::ShouldStop(long frames, double seconds, const FrameInput& input) const {
     if (options_.frames && frames >= *options_.frames) return true;
     if (options_.seconds && seconds >= *options_.seconds) return true;
+    if (input.replayOver()) return true;
     return services_->device->quitRequested();
+}
+
+FrameInput Application::MakeFrameInput() {
+    FrameInput::Setup setup;
+    setup.world = services_->world.get();
+    setup.input = &services_->input;
+    setup.clock = frameClock_.get();
+    setup.autopilot = options_.bot;
+    setup.replay = replay_.get();
+    setup.writer = writer_.get();
+    return FrameInput(setup);
 }
 
 void Application::RunHeadless(const StopSignals& stopSignals) {
     engine::World& world = *services_->world;
-    std::optional<Autopilot> autopilot;
-    if (options_.bot) autopilot.emplace(world, services_->input);
+    FrameInput input = MakeFrameInput();
     long frames = 0;
-    while (!stopSignals.received() && !ShouldStop(frames, world.clock().unscaledTime())) {
-        services_->input.BeginFrame();
-        if (autopilot) autopilot->BeforeFrame();
-        world.Step(kHeadlessFrame);
-        if (autopilot) autopilot->AfterFrame();
+    while (!stopSignals.received() && !ShouldStop(frames, world.clock().unscaledTime(), input)) {
+        input.Begin();
+        world.Step(input.Feed(kFixedFrame));
+        input.After();
         ++frames;
     }
-    if (autopilot) autopilot->Finish();
+    input.Finish();
     const std::string by =
         stopSignals.received() ? std::string("by ") + StopSignals::Name(stopSignals.received()) + " " : "";
     Log::Info("stopped " + by + "after " + std::to_string(frames) + " frames");
 }
+
+namespace {
+// Pictures every so many seconds of game time, named by the frame they show.
+class ScreenshotSeries {
+public:
+    ScreenshotSeries(std::optional<double> every, std::optional<std::filesystem::path> folder)
+        : every_(every.value_or(0.0)), folder_(std::move(folder)) {
+        if (!folder_) return;
+        std::error_code error;
+        std::filesystem::create_directories(*folder_, error);
+        if (error) {
+            Log::Error("cannot make the screenshot folder " + folder_->string() + ": " + error.message());
+            folder_.reset();
+        }
+    }
+    bool Due(double time) const { return folder_ && time >= next_; }
+    std::filesystem::path Take(double time, long frame) {
+        // The next picture is on the grid of whole periods; after a long frame no burst to catch up.
+        next_ = (std::floor(time / every_) + 1.0) * every_;
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%06ld.png", frame);
+        return *folder_ / name;
+    }
+
+private:
+    double every_;
+    std::optional<std::filesystem::path> folder_;
+    double next_ = 0.0;
+};
+} // namespace
 
 void Application::RunWindowed() {
     auto window = engine::Window::Open("Tolvane Dash", options_.windowWidth, options_.windowHeight);
@@ -144,42 +224,51 @@ void Application::RunWindowed() {
         return;
     }
     engine::World& world = *services_->world;
-    std::optional<Autopilot> autopilot;
-    if (options_.bot) autopilot.emplace(world, services_->input);
-    using Clock = std::chrono::steady_clock;
+    FrameInput input = MakeFrameInput();
+    ScreenshotSeries series(options_.screenshotEvery, options_.screenshotDir);
+    // A recording or a fixed step sets the pace of game time; else it follows the real clock.
+    const bool gameTimeLimits = options_.fixedStep || replay_;
+    using Clock = FramePacer::Clock;
     const auto start = Clock::now();
+    FramePacer pacer(start);
     auto last = start;
     long frames = 0;
-    while (true) {
-        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        if (ShouldStop(frames, elapsed)) break;
-        services_->input.BeginFrame();
-        if (!window->PumpEvents(services_->input)) break;
-        if (autopilot) autopilot->BeforeFrame();
+    // The last frame drawn, kept for --screenshot whatever stops the game (closing the window included).
+    std::optional<engine::Image> lastFrame;
+    auto seconds = [&] {
+        return gameTimeLimits ? world.clock().unscaledTime()
+                              : std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    while (!ShouldStop(frames, seconds(), input)) {
+        input.Begin();
+        if (!window->PumpEvents(input.windowInput())) break;
         const auto now = Clock::now();
-        window->Clear(kSkyColor[0], kSkyColor[1], kSkyColor[2]);
-        world.Step(std::chrono::duration<float>(now - last).count());
-        if (autopilot) autopilot->AfterFrame();
+        const float step =
+            input.Feed(options_.fixedStep ? kFixedFrame : std::chrono::duration<float>(now - last).count());
         last = now;
+        window->Clear(kSkyColor[0], kSkyColor[1], kSkyColor[2]);
+        world.Step(step);
+        input.After();
         ++frames;
-        if (options_.screenshot && ShouldStop(frames, elapsed)) SaveScreenshot(window->ReadPixels());
-        window->Present();
-        // Pace to the target frame rate ourselves: vertical sync is not available everywhere.
-        if (const int fps = world.clock().targetFrameRate(); fps > 0) {
-            const auto frameEnd =
-                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            std::this_thread::sleep_until(frameEnd);
+        if (options_.screenshot) lastFrame = window->ReadPixels();
+        if (const double time = world.clock().unscaledTime(); series.Due(time)) {
+            const auto file = series.Take(time, frames);
+            SaveScreenshot(lastFrame ? *lastFrame : window->ReadPixels(), file);
         }
+        window->Present();
+        // Vertical sync is not available everywhere: the loop keeps its own pace.
+        std::this_thread::sleep_until(pacer.NextDeadline(Clock::now(), world.clock().targetFrameRate()));
     }
-    if (autopilot) autopilot->Finish();
+    input.Finish();
+    if (lastFrame) SaveScreenshot(*lastFrame, *options_.screenshot);
     Log::Info("window closed after " + std::to_string(frames) + " frames");
 }
 
-void Application::SaveScreenshot(const engine::Image& image) const {
-    if (engine::WritePng(image, *options_.screenshot)) {
-        Log::Info("screenshot saved to " + options_.screenshot->string());
+void Application::SaveScreenshot(const engine::Image& image, const std::filesystem::path& file) const {
+    if (engine::WritePng(image, file)) {
+        Log::Info("screenshot saved to " + file.string());
     } else {
-        Log::Error("cannot save the screenshot to " + options_.screenshot->string());
+        Log::Error("cannot save the screenshot to " + file.string());
     }
 }
 
@@ -192,6 +281,7 @@ int Application::Run() {
     // saved progress is flushed as the Application goes.
     std::optional<StopSignals> stopSignals;
     if (options_.headless) stopSignals.emplace();
+    if (!PrepareSession()) return 2;
     if (!Prepare()) return 1;
     if (options_.headless) {
         RunHeadless(*stopSignals);

@@ -40,12 +40,21 @@ std::string CommandLine::Usage() {
            "...)\n"
            "  --frames N           stop after N frames\n"
            "  --seconds S          stop after S seconds (headless: game time, 60 frames to the second\n"
-           "                       however fast they run; window: real time)\n"
+           "                       however fast they run; window: real time, game time with --fixed-step\n"
+           "                       or --replay)\n"
            "  --seed N             seed of the game's one random source\n"
            "  --score-server URL   base URL of the score server (also TOLVANE_SCORE_SERVER)\n"
            "  --asset-host URL     base URL of the asset host (also TOLVANE_ASSET_HOST)\n"
-           "  --size WxH           window size in pixels (default 480x800)\n"
-           "  --screenshot FILE    save the last frame drawn as a PNG picture when the game stops\n";
+           "  --size WxH           window size in pixels, each 64 to 16384 (default 480x800)\n"
+           "  --fixed-step         the window steps game time by exactly 1/60 s a frame, as headless does,\n"
+           "                       so a seeded windowed run plays the same every time\n"
+           "  --screenshot FILE    save the last frame drawn as a PNG picture when the game stops (window)\n"
+           "  --screenshot-every S DIR\n"
+           "                       save a PNG picture every S seconds of game time into DIR, named by\n"
+           "                       frame number (window)\n"
+           "  --record FILE        write the seed, every frame's time step and all the input to FILE\n"
+           "  --replay FILE        play a recorded session back, headless or in a window: the same seed,\n"
+           "                       frame times and input (not with --bot or --seed: they are in FILE)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -114,14 +123,34 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (arg == "--screenshot") {
             if (!value(text)) return std::nullopt;
             result.screenshot = text;
+        } else if (arg == "--screenshot-every") {
+            double every = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseSeconds(text, every) || every <= 0) {
+                error = "--screenshot-every needs a number of seconds above zero, not \"" + text + "\"";
+                return std::nullopt;
+            }
+            if (!value(text)) return std::nullopt;
+            result.screenshotEvery = every;
+            result.screenshotDir = text;
+        } else if (arg == "--fixed-step") {
+            result.fixedStep = true;
+        } else if (arg == "--record") {
+            if (!value(text)) return std::nullopt;
+            result.recordFile = text;
+        } else if (arg == "--replay") {
+            if (!value(text)) return std::nullopt;
+            result.replayFile = text;
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             const auto x = text.find('x');
             int w = 0;
             int h = 0;
             if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) ||
-                !ParseNumber(text.substr(x + 1), h) || w < 64 || h < 64) {
-                error = "--size needs WIDTHxHEIGHT, not \"" + text + "\"";
+                !ParseNumber(text.substr(x + 1), h) || w < kSmallestWindow || h < kSmallestWindow ||
+                w > kLargestWindow || h > kLargestWindow) {
+                error = "--size needs WIDTHxHEIGHT in pixels, each from " + std::to_string(kSmallestWindow) +
+                        " to " + std::to_string(kLargestWindow) + ", not \"" + text + "\"";
                 return std::nullopt;
             }
             result.windowWidth = w;
@@ -130,6 +159,24 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "unknown option \"" + arg + "\"";
             return std::nullopt;
         }
+    }
+    // Combinations that cannot do what they say.
+    if (result.replayFile && result.bot) {
+        error = "--replay plays the recorded presses; it cannot be combined with --bot";
+        return std::nullopt;
+    }
+    if (result.replayFile && result.seed) {
+        error = "--replay uses the seed in the recording; it cannot be combined with --seed";
+        return std::nullopt;
+    }
+    if (result.replayFile && result.recordFile && *result.replayFile == *result.recordFile) {
+        error = "--record would overwrite the recording --replay plays";
+        return std::nullopt;
+    }
+    if (result.headless && (result.screenshot || result.screenshotEvery)) {
+        error = std::string(result.screenshot ? "--screenshot" : "--screenshot-every") +
+                " needs a window: headless nothing is drawn";
+        return std::nullopt;
     }
     return result;
 }

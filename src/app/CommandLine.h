@@ -22,8 +22,17 @@ struct CommandLine {
     std::optional<std::string> scoreServer;
     std::optional<std::string> assetHost;
     std::optional<std::filesystem::path> screenshot;
+    // A picture every screenshotEvery seconds of game time into screenshotDir, named by frame number.
+    std::optional<double> screenshotEvery;
+    std::optional<std::filesystem::path> screenshotDir;
+    bool fixedStep = false; // the window steps game time by exactly one 60th of a second a frame
+    std::optional<std::filesystem::path> recordFile;
+    std::optional<std::filesystem::path> replayFile;
     int windowWidth = 480;
     int windowHeight = 800;
+
+    static constexpr int kSmallestWindow = 64;
+    static constexpr int kLargestWindow = 16384;
 
     // Parses argv; on a bad option returns nothing and puts the reason in error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

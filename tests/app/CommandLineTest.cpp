@@ -11,9 +11,26 @@ using tolvane::CommandLine;
 
 TEST(CommandLineTest, ParsesEveryOption) {
     std::string error;
-    auto options = CommandLine::Parse({"--headless", "--data-dir", "d", "--config", "c.conf", "--lang",
-                                       "ko_KR", "--frames", "60", "--seconds", "2.5", "--seed", "42",
-                                       "--score-server", "http://127.0.0.1:1", "--size", "540x960"},
+    auto options = CommandLine::Parse({"--headless",
+                                       "--data-dir",
+                                       "d",
+                                       "--config",
+                                       "c.conf",
+                                       "--lang",
+                                       "ko_KR",
+                                       "--frames",
+                                       "60",
+                                       "--seconds",
+                                       "2.5",
+                                       "--seed",
+                                       "42",
+                                       "--score-server",
+                                       "http://127.0.0.1:1",
+                                       "--size",
+                                       "540x960",
+                                       "--fixed-step",
+                                       "--record",
+                                       "session.rec"},
                                       error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -26,6 +43,18 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(*options->scoreServer, "http://127.0.0.1:1");
     EXPECT_EQ(options->windowWidth, 540);
     EXPECT_EQ(options->windowHeight, 960);
+    EXPECT_TRUE(options->fixedStep);
+    EXPECT_EQ(options->recordFile->string(), "session.rec");
+
+    options = CommandLine::Parse({"--replay", "session.rec", "--screenshot-every", "0.5", "shots",
+                                  "--screenshot", "last.png", "--seconds", "20"},
+                                 error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->replayFile->string(), "session.rec");
+    EXPECT_DOUBLE_EQ(*options->screenshotEvery, 0.5);
+    EXPECT_EQ(options->screenshotDir->string(), "shots");
+    EXPECT_EQ(options->screenshot->string(), "last.png");
+    EXPECT_FALSE(options->headless);
 }
 
 TEST(CommandLineTest, RejectsBadInput) {
@@ -45,11 +74,37 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--seconds", "1e999"},
         {"--seconds", " 5"},
         {"--frames", "99999999999999999999"},
+        {"--size", "0x0"},
+        {"--size", "480"},
+        {"--size", "x800"},
+        {"--size", "480X800"},
+        {"--size", "480x800x2"},
+        {"--size", "-480x800"},
+        {"--size", "63x800"},
+        {"--size", "480x16385"},
+        {"--size", "4294967776x800"},
+        {"--size", " 480x800"},
+        {"--screenshot-every", "0", "shots"},
+        {"--screenshot-every", "-1", "shots"},
+        {"--screenshot-every", "nan", "shots"},
+        {"--screenshot-every", "1"},
+        {"--record"},
+        {"--replay"},
+        // Combinations that cannot do what they say.
+        {"--replay", "a.rec", "--bot"},
+        {"--bot", "--replay", "a.rec"},
+        {"--replay", "a.rec", "--seed", "7"},
+        {"--replay", "a.rec", "--record", "a.rec"},
+        {"--headless", "--screenshot", "x.png"},
+        {"--screenshot-every", "1", "shots", "--headless"},
     };
     for (const auto& args : bad) {
         std::string error;
-        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
-        EXPECT_FALSE(error.empty());
+        std::string shown;
+        for (const auto& arg : args)
+            shown += arg + " ";
+        EXPECT_FALSE(CommandLine::Parse(args, error)) << shown;
+        EXPECT_NE(error.find("--"), std::string::npos) << shown << ": the message names the flag: " << error;
     }
 }
 

@@ -1,86 +1,19 @@
 // Starts the real program headless, as a player's machine or a bot would, and reads what it saved.
 #include "core/SaveLoadData.h"
+#include "GameProcess.h"
 #include "platform/image/DecodeImage.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "TempDir.h"
 
 #include <chrono>
-#include <fcntl.h>
 #include <fstream>
-#include <regex>
 #include <gtest/gtest.h>
+#include <regex>
 #include <signal.h>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
-extern char** environ;
-
-namespace {
-
-// Starts tolvane-dash with the given arguments, LANG and extra environment, its stderr into stderrFile when
-// one is given; returns its process id (-1 if it could not start).
-pid_t StartGame(const std::vector<std::string>& args, const std::string& lang,
-                const std::vector<std::string>& extraEnv = {}, const std::filesystem::path& stderrFile = {},
-                const std::filesystem::path& stdoutFile = {}) {
-    std::vector<std::string> argv = {TOLVANE_DASH_BINARY};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> argp;
-    for (auto& a : argv)
-        argp.push_back(a.data());
-    argp.push_back(nullptr);
-
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        if (entry.rfind("LANG=", 0) == 0 || entry.rfind("LC_", 0) == 0 || entry.rfind("TOLVANE_", 0) == 0)
-            continue;
-        env.push_back(entry);
-    }
-    env.push_back("LANG=" + lang);
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!stderrFile.empty())
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (!stdoutFile.empty())
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutFile.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return started == 0 ? pid : -1;
-}
-
-// The exit code of a started game, or -1 when it did not exit by itself (killed by a signal).
-int WaitGame(pid_t pid) {
-    int status = 0;
-    if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-int RunGame(const std::vector<std::string>& args, const std::string& lang,
-            const std::vector<std::string>& extraEnv = {}, const std::filesystem::path& stderrFile = {},
-            const std::filesystem::path& stdoutFile = {}) {
-    return WaitGame(StartGame(args, lang, extraEnv, stderrFile, stdoutFile));
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-} // namespace
+using namespace testing_support::game;
 
 TEST(ProgramTest, HelpListsTheOptions) {
     // --help prints and exits 0 without touching any data folder.
