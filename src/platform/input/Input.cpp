@@ -8,6 +8,7 @@ bool Input::KeyPressed(Key key) const { return std::find(keys_.begin(), keys_.en
 
 void Input::BeginFrame() {
     keys_.clear();
+    pointerEvents_.clear();
     // Fingers lifted last frame are gone; the others rest until they move.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
@@ -21,6 +22,7 @@ Touch* Input::Find(int fingerId) {
 }
 
 void Input::PointerDown(int fingerId, glm::vec2 position) {
+    pointerEvents_.push_back({PointerEventKind::Down, fingerId, position});
     if (Touch* touch = Find(fingerId)) {
         touch->position = position;
         touch->phase = TouchPhase::Began;
@@ -30,17 +32,20 @@ void Input::PointerDown(int fingerId, glm::vec2 position) {
 }
 
 void Input::PointerMove(int fingerId, glm::vec2 position) {
-    if (Touch* touch = Find(fingerId)) {
-        touch->position = position;
-        if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
-    }
+    Touch* touch = Find(fingerId);
+    // A finger that is not down (the mouse moving with no button held) is not a pointer.
+    if (touch == nullptr || touch->phase == TouchPhase::Ended) return;
+    pointerEvents_.push_back({PointerEventKind::Move, fingerId, position});
+    touch->position = position;
+    if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
 }
 
 void Input::PointerUp(int fingerId, glm::vec2 position) {
-    if (Touch* touch = Find(fingerId)) {
-        touch->position = position;
-        touch->phase = TouchPhase::Ended;
-    }
+    Touch* touch = Find(fingerId);
+    if (touch == nullptr || touch->phase == TouchPhase::Ended) return;
+    pointerEvents_.push_back({PointerEventKind::Up, fingerId, position});
+    touch->position = position;
+    touch->phase = TouchPhase::Ended;
 }
 
 } // namespace engine
