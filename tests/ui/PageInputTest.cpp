@@ -9,9 +9,8 @@
 #include "TestWorld.h"
 #include "ui/main/PageMainGame.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -104,17 +103,23 @@ TEST(PageInputTest, ASwipeIsRecognisedPastTheScreensThresholdAndATieIsVertical) 
         const char* swipe;
     };
     const Case cases[] = {
-        {{480, 800}, {48.0f, 0.0f}, ""},      {{480, 800}, {49.0f, 0.0f}, "right"},
-        {{480, 800}, {0.0f, -49.0f}, "down"}, {{480, 800}, {0.0f, 48.0f}, ""},
-        {{1080, 1920}, {108.0f, 0.0f}, ""},   {{1080, 1920}, {109.0f, 10.0f}, "right"},
-        {{1080, 1920}, {-109.0f, 0.0f}, "left"}, {{1080, 1920}, {0.0f, 115.0f}, ""},
+        {{480, 800}, {48.0f, 0.0f}, ""},
+        {{480, 800}, {49.0f, 0.0f}, "right"},
+        {{480, 800}, {0.0f, -49.0f}, "down"},
+        {{480, 800}, {0.0f, 48.0f}, ""},
+        {{1080, 1920}, {108.0f, 0.0f}, ""},
+        {{1080, 1920}, {109.0f, 10.0f}, "right"},
+        {{1080, 1920}, {-109.0f, 0.0f}, "left"},
+        {{1080, 1920}, {0.0f, 115.0f}, ""},
         {{1080, 1920}, {0.0f, 116.0f}, "up"},
         // A perfect diagonal is vertical: past the horizontal threshold it still waits for the vertical one.
-        {{1080, 1920}, {110.0f, 110.0f}, ""}, {{1080, 1920}, {200.0f, 200.0f}, "up"},
+        {{1080, 1920}, {110.0f, 110.0f}, ""},
+        {{1080, 1920}, {200.0f, 200.0f}, "up"},
         {{1080, 1920}, {-200.0f, -200.0f}, "down"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " move " << c.move.x << "," << c.move.y);
+        SCOPED_TRACE(testing::Message()
+                     << c.screen.x << "x" << c.screen.y << " move " << c.move.x << "," << c.move.y);
         PageWorld w(c.screen);
         w.Press(kMiddle);
         w.Drag(kMiddle + c.move);
@@ -298,7 +303,8 @@ TEST(PageInputTest, TheBackKeyPausesARunOpensTheSettingsInTheMenuAndLeavesAnOpen
                           {StatusGame::menu, true, nullptr},
                           {StatusGame::play, true, nullptr}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.status) << (c.settingsShown ? " settings shown" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.status) << (c.settingsShown ? " settings shown" : ""));
         testing_support::TempDir folder;
         const auto logPath = folder / "log.txt";
         std::string log;
@@ -319,7 +325,8 @@ TEST(PageInputTest, TheBackKeyPausesARunOpensTheSettingsInTheMenuAndLeavesAnOpen
         std::ifstream in(logPath);
         log.assign(std::istreambuf_iterator<char>(in), {});
         for (const char* dialog : {"pause dialog", "settings dialog"})
-            EXPECT_EQ(log.find(dialog) != std::string::npos, c.asked != nullptr && std::string(c.asked) == dialog)
+            EXPECT_EQ(log.find(dialog) != std::string::npos,
+                      c.asked != nullptr && std::string(c.asked) == dialog)
                 << dialog << " in: " << log;
         EXPECT_EQ(pressStarted, !c.settingsShown) << "an open dialog covers the touch surface";
     }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool Input::KeyPressed(Key key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+bool Input::KeyPressed(Key key) const {
+    return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+}
 
 void Input::BeginFrame() {
     keys_.clear();
@@ -13,11 +15,13 @@ void Input::BeginFrame() {
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
                    touches_.end());
-    for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
+    for (Touch& touch : touches_)
+        touch.phase = TouchPhase::Stationary;
 }
 
 Touch* Input::Find(int fingerId) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
 }
 

@@ -108,16 +108,37 @@ bool Window::PumpEvents(Input& input) {
         const glm::vec2 size(drawableSize());
         return glm::vec2(finger.x * size.x, (1.0f - finger.y) * size.y);
     };
-    auto swipeKey = [](SDL_Keycode key, Key& out) {
+    auto keyOf = [](SDL_Keycode key, Key& out) {
         switch (key) {
-        case SDLK_LEFT: case SDLK_a: out = Key::Left; return true;
-        case SDLK_RIGHT: case SDLK_d: out = Key::Right; return true;
-        case SDLK_UP: case SDLK_w: out = Key::Up; return true;
-        case SDLK_DOWN: case SDLK_s: out = Key::Down; return true;
-        case SDLK_ESCAPE: case SDLK_BACKSPACE: case SDLK_AC_BACK: out = Key::Back; return true;
-        case SDLK_SPACE: out = Key::Space; return true;
-        case SDLK_RETURN: out = Key::Enter; return true;
-        default: return false;
+        case SDLK_LEFT:
+        case SDLK_a:
+            out = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            out = Key::Right;
+            return true;
+        case SDLK_UP:
+        case SDLK_w:
+            out = Key::Up;
+            return true;
+        case SDLK_DOWN:
+        case SDLK_s:
+            out = Key::Down;
+            return true;
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            out = Key::Back;
+            return true;
+        case SDLK_SPACE:
+            out = Key::Space;
+            return true;
+        case SDLK_RETURN:
+            out = Key::Enter;
+            return true;
+        default:
+            return false;
         }
     };
     bool open = true;
@@ -143,18 +164,21 @@ bool Window::PumpEvents(Input& input) {
                 input.PointerMove(Input::kMouseFinger, ToScreen(window, event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+                mouseDown_) {
                 mouseDown_ = false;
                 input.PointerUp(Input::kMouseFinger, ToScreen(window, event.button.x, event.button.y));
             }
             break;
         case SDL_FINGERDOWN:
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            if (const int slot = slotOf(event.tfinger, true); slot >= 0) input.PointerDown(slot + 1, fingerAt(event.tfinger));
+            if (const int slot = slotOf(event.tfinger, true); slot >= 0)
+                input.PointerDown(slot + 1, fingerAt(event.tfinger));
             break;
         case SDL_FINGERMOTION:
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            if (const int slot = slotOf(event.tfinger, false); slot >= 0) input.PointerMove(slot + 1, fingerAt(event.tfinger));
+            if (const int slot = slotOf(event.tfinger, false); slot >= 0)
+                input.PointerMove(slot + 1, fingerAt(event.tfinger));
             break;
         case SDL_FINGERUP:
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
@@ -166,14 +190,16 @@ bool Window::PumpEvents(Input& input) {
         case SDL_KEYDOWN: {
             if (event.key.repeat != 0) break;
             if (event.key.keysym.sym == SDLK_F11) {
-                const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-                if (SDL_SetWindowFullscreen(window, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0)
+                const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                                  SDL_WINDOW_FULLSCREEN_DESKTOP;
+                if (SDL_SetWindowFullscreen(
+                        window, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0)
                     Log::Warning(std::string("cannot change to or from full screen: ") + SDL_GetError());
                 input.SetScreenSize(drawableSize());
                 break;
             }
             Key key = Key::Enter;
-            if (swipeKey(event.key.keysym.sym, key)) input.PressKey(key);
+            if (keyOf(event.key.keysym.sym, key)) input.PressKey(key);
             break;
         }
         default:

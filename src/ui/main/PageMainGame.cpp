@@ -19,10 +19,14 @@ HeroController* Hero() {
 
 std::string_view NameOf(SwipeDirection direction) {
     switch (direction) {
-    case SwipeDirection::left: return "left";
-    case SwipeDirection::right: return "right";
-    case SwipeDirection::up: return "up";
-    case SwipeDirection::down: return "down";
+    case SwipeDirection::left:
+        return "left";
+    case SwipeDirection::right:
+        return "right";
+    case SwipeDirection::up:
+        return "up";
+    case SwipeDirection::down:
+        return "down";
     }
     return {};
 }
@@ -39,7 +43,9 @@ void PageMainGame::Awake() {
     originSwipeDistY = minSwipeDistY;
 }
 
-void PageMainGame::Start() { UpdateValueSensitivity(); }
+void PageMainGame::Start() {
+    UpdateValueSensitivity();
+}
 
 void PageMainGame::UpdateValueSensitivity() {
     // The slider's range; a stored value out of it must not make the thresholds vanish or explode.
@@ -96,13 +102,15 @@ void PageMainGame::InputButtonUp() {
     firstSwipe = false;
 }
 
-void PageMainGame::ResetDoubleTap() { oldTap = kNoTap; }
+void PageMainGame::ResetDoubleTap() {
+    oldTap = kNoTap;
+}
 
 bool PageMainGame::CheckNoMessageShow() const {
     for (const auto* dialog :
          {&mesSetting, &mesPauseGame, &mesSaveMeBox, &mesNotEnoughKey, &getSkisBox, &getKeysBox, &missionsBox,
-          &challengeBox, &listLanguageBox, &mesCountTime, &rateBox, &shareFBBox, &inviteFBBox, &networkBox, &roomBox,
-          &findOpponentsBox, &bonusFirstBox, &resultOnlineBox})
+          &challengeBox, &listLanguageBox, &mesCountTime, &rateBox, &shareFBBox, &inviteFBBox, &networkBox,
+          &roomBox, &findOpponentsBox, &bonusFirstBox, &resultOnlineBox})
         if (Shown(*dialog)) return false;
     return true;
 }
@@ -141,12 +149,23 @@ void PageMainGame::ReadKeys(const engine::Input& input) {
     for (const engine::Key key : input.keys()) {
         // A key is a press that swipes and lifts at once: it leaves no swipe recorded behind it.
         switch (key) {
-        case engine::Key::Left: Swipe(SwipeDirection::left, oldSwipe.empty()); break;
-        case engine::Key::Right: Swipe(SwipeDirection::right, oldSwipe.empty()); break;
-        case engine::Key::Up: Swipe(SwipeDirection::up, oldSwipe.empty()); break;
-        case engine::Key::Down: Swipe(SwipeDirection::down, oldSwipe.empty()); break;
-        case engine::Key::Space: DoubleTap(); break;
-        default: break;
+        case engine::Key::Left:
+            Swipe(SwipeDirection::left, oldSwipe.empty());
+            break;
+        case engine::Key::Right:
+            Swipe(SwipeDirection::right, oldSwipe.empty());
+            break;
+        case engine::Key::Up:
+            Swipe(SwipeDirection::up, oldSwipe.empty());
+            break;
+        case engine::Key::Down:
+            Swipe(SwipeDirection::down, oldSwipe.empty());
+            break;
+        case engine::Key::Space:
+            DoubleTap();
+            break;
+        default:
+            break;
         }
     }
 }
@@ -181,10 +200,18 @@ void PageMainGame::Swipe(SwipeDirection direction, bool checkMoreMove) {
     if (hero == nullptr) return;
     // The hero decides whether the move is allowed in the game's state.
     switch (direction) {
-    case SwipeDirection::left: hero->MoveLeft(checkMoreMove); break;
-    case SwipeDirection::right: hero->MoveRight(checkMoreMove); break;
-    case SwipeDirection::up: hero->MoveUp(checkMoreMove); break;
-    case SwipeDirection::down: hero->MoveDown(checkMoreMove); break;
+    case SwipeDirection::left:
+        hero->MoveLeft(checkMoreMove);
+        break;
+    case SwipeDirection::right:
+        hero->MoveRight(checkMoreMove);
+        break;
+    case SwipeDirection::up:
+        hero->MoveUp(checkMoreMove);
+        break;
+    case SwipeDirection::down:
+        hero->MoveDown(checkMoreMove);
+        break;
     }
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include <glm/vec2.hpp>
-
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Handle.h"
+
+#include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Input;
@@ -34,20 +33,20 @@ public:
     static constexpr float kRadiusDoubleTap = 10.0f;
     static constexpr glm::vec2 kNoTap{-1000.0f, -1000.0f};
 
-    glm::vec2 startPos{0.0f}; // where the current press went down (pixels, origin bottom left)
+    glm::vec2 startPos{0.0f};  // where the current press went down (pixels, origin bottom left)
     glm::vec2 oldTap = kNoTap; // where the previous press went down, kNoTap when none
     // Swipe thresholds in reference pixels (480 x 800): the configured ones, and after sensitivity.
     float minSwipeDistX = 50.0f;
     float minSwipeDistY = 50.0f;
     float originSwipeDistX = 50.0f;
     float originSwipeDistY = 50.0f;
-    bool firstSwipe = false;  // the current press has not swiped yet
-    std::string oldSwipe;     // "right", "left", "up", "down" since the last release, or empty
+    bool firstSwipe = false; // the current press has not swiped yet
+    std::string oldSwipe;    // "right", "left", "up", "down" since the last release, or empty
 
     // The page's dialogs, in the order the back key looks at them.
     engine::Handle<engine::GameObject> mesSetting, mesPauseGame, mesSaveMeBox, mesNotEnoughKey, getSkisBox,
-        getKeysBox, missionsBox, challengeBox, listLanguageBox, mesCountTime, rateBox, shareFBBox, inviteFBBox,
-        networkBox, roomBox, findOpponentsBox, bonusFirstBox, resultOnlineBox;
+        getKeysBox, missionsBox, challengeBox, listLanguageBox, mesCountTime, rateBox, shareFBBox,
+        inviteFBBox, networkBox, roomBox, findOpponentsBox, bonusFirstBox, resultOnlineBox;
 
     // --- the touch surface: the pointer is at pointerPosition() when these are called ---
     void InputButtonDown();
@@ -81,6 +80,6 @@ private:
     glm::vec2 ScreenScale() const;
 
     glm::vec2 pointer_{0.0f};
-    int finger_ = 0;       // the finger the surface follows
+    int finger_ = 0;        // the finger the surface follows
     bool pressing_ = false; // that finger is down
 };
