@@ -35,7 +35,8 @@ public:
 
     glm::vec2 startPos{0.0f};  // where the current press went down (pixels, origin bottom left)
     glm::vec2 oldTap = kNoTap; // where the previous press went down, kNoTap when none
-    // Swipe thresholds in reference pixels (480 x 800): the configured ones, and after sensitivity.
+    // Swipe thresholds in reference pixels (480 x 800): minSwipeDist* after the sensitivity, originSwipeDist*
+    // as the scene configured them (copied from minSwipeDist* when the page is created).
     float minSwipeDistX = 50.0f;
     float minSwipeDistY = 50.0f;
     float originSwipeDistX = 50.0f;
