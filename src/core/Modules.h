@@ -444,6 +444,10 @@ public:
     // The opponent-race banner (typeMessage 0 a win, 1 a loss) and its coin bonus.
     static void ShowMessageWinLose(int typeMessage, std::string_view textTitle, int valueBonus);
 
+    // --- touch input (ui/main/ModulesInput.cpp) ---------------------------------------------------------
+    // The main page's swipe thresholds from valueSensitivity (at the page's start and from the slider).
+    static void UpdateValueSensitivity();
+
     // --- the bonus road (run/bonus/) ------------------------------------------------------------------
     // The bonus-road message of the given type; the track shows type 2 when the bonus scene turns round.
     static void ShowMessageBonusRoad(int typeMessage);

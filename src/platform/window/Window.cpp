@@ -89,6 +89,58 @@ Window::~Window() {
 bool Window::PumpEvents(Input& input) {
     SDL_Window* window = AsWindow(window_);
     input.SetScreenSize(drawableSize());
+    // A touch finger's slot, taken on the way down; -1 when the finger is unknown or no slot is free.
+    auto slotOf = [this](const SDL_TouchFingerEvent& finger, bool take) {
+        for (int slot = 0; slot < kFingerSlots; ++slot) {
+            const FingerSlot& s = fingerSlots_[slot];
+            if (s.down && s.touchId == finger.touchId && s.fingerId == finger.fingerId) return slot;
+        }
+        if (!take) return -1;
+        for (int slot = 0; slot < kFingerSlots; ++slot) {
+            if (fingerSlots_[slot].down) continue;
+            fingerSlots_[slot] = {true, finger.touchId, finger.fingerId};
+            return slot;
+        }
+        return -1;
+    };
+    // Finger positions come normalised to the window, y down.
+    auto fingerAt = [this](const SDL_TouchFingerEvent& finger) {
+        const glm::vec2 size(drawableSize());
+        return glm::vec2(finger.x * size.x, (1.0f - finger.y) * size.y);
+    };
+    auto keyOf = [](SDL_Keycode key, Key& out) {
+        switch (key) {
+        case SDLK_LEFT:
+        case SDLK_a:
+            out = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            out = Key::Right;
+            return true;
+        case SDLK_UP:
+        case SDLK_w:
+            out = Key::Up;
+            return true;
+        case SDLK_DOWN:
+        case SDLK_s:
+            out = Key::Down;
+            return true;
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            out = Key::Back;
+            return true;
+        case SDLK_SPACE:
+            out = Key::Space;
+            return true;
+        case SDLK_RETURN:
+            out = Key::Enter;
+            return true;
+        default:
+            return false;
+        }
+    };
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -96,34 +148,60 @@ bool Window::PumpEvents(Input& input) {
         case SDL_QUIT:
             open = false;
             break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) input.SetScreenSize(drawableSize());
+            break;
+        // The mouse is finger 0. Mouse events that SDL makes from touches, and touches it makes from the
+        // mouse, are dropped: each press arrives once, as what it really was.
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) {
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
                 mouseDown_ = true;
-                input.PointerDown(0, ToScreen(window, event.button.x, event.button.y));
+                input.PointerDown(Input::kMouseFinger, ToScreen(window, event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_) input.PointerMove(0, ToScreen(window, event.motion.x, event.motion.y));
+            if (event.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
+                input.PointerMove(Input::kMouseFinger, ToScreen(window, event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+                mouseDown_) {
                 mouseDown_ = false;
-                input.PointerUp(0, ToScreen(window, event.button.x, event.button.y));
+                input.PointerUp(Input::kMouseFinger, ToScreen(window, event.button.x, event.button.y));
             }
             break;
-        case SDL_KEYDOWN:
+        case SDL_FINGERDOWN:
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            if (const int slot = slotOf(event.tfinger, true); slot >= 0)
+                input.PointerDown(slot + 1, fingerAt(event.tfinger));
+            break;
+        case SDL_FINGERMOTION:
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            if (const int slot = slotOf(event.tfinger, false); slot >= 0)
+                input.PointerMove(slot + 1, fingerAt(event.tfinger));
+            break;
+        case SDL_FINGERUP:
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            if (const int slot = slotOf(event.tfinger, false); slot >= 0) {
+                fingerSlots_[slot].down = false;
+                input.PointerUp(slot + 1, fingerAt(event.tfinger));
+            }
+            break;
+        case SDL_KEYDOWN: {
             if (event.key.repeat != 0) break;
-            switch (event.key.keysym.sym) {
-            case SDLK_LEFT: input.PressKey(Key::Left); break;
-            case SDLK_RIGHT: input.PressKey(Key::Right); break;
-            case SDLK_UP: input.PressKey(Key::Up); break;
-            case SDLK_DOWN: input.PressKey(Key::Down); break;
-            case SDLK_ESCAPE: case SDLK_AC_BACK: input.PressKey(Key::Back); break;
-            case SDLK_SPACE: input.PressKey(Key::Space); break;
-            case SDLK_RETURN: input.PressKey(Key::Enter); break;
-            default: break;
+            if (event.key.keysym.sym == SDLK_F11) {
+                const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                                  SDL_WINDOW_FULLSCREEN_DESKTOP;
+                if (SDL_SetWindowFullscreen(
+                        window, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0)
+                    Log::Warning(std::string("cannot change to or from full screen: ") + SDL_GetError());
+                input.SetScreenSize(drawableSize());
+                break;
             }
+            Key key = Key::Enter;
+            if (keyOf(event.key.keysym.sym, key)) input.PressKey(key);
             break;
+        }
         default:
             break;
         }

@@ -46,6 +46,15 @@ private:
     void (*glClear_)(unsigned int) = nullptr;
     void (*glViewport_)(int, int, int, int) = nullptr;
     void (*glReadPixels_)(int, int, int, int, unsigned int, unsigned int, void*) = nullptr;
+    // --- input
+    // The touch fingers now down, each under the game's finger id of its slot + 1 (the mouse is finger 0).
+    struct FingerSlot {
+        bool down = false;
+        long long touchId = 0; // SDL's device and finger ids
+        long long fingerId = 0;
+    };
+    static constexpr int kFingerSlots = 10;
+    FingerSlot fingerSlots_[kFingerSlots]{};
 };
 
 } // namespace engine

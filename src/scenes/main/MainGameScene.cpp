@@ -24,6 +24,7 @@
 #include "scenes/effects/ParticleEffects.h"
 #include "scenes/track/TrackTuning.h"
 #include "track/streaming/TerrainController.h"
+#include "ui/main/PageMainGame.h"
 
 #include <string>
 
@@ -186,4 +187,10 @@ void BuildMainGameScene(World& world) {
     starter.parentCam = &rig;
     starter.camera = &camera;
     starter.terrain = &terrain;
+
+    // The main page's touch surface and keys, with the dialogs of the page that are in the scene so far.
+    auto& page = cameraObject.AddComponent<PageMainGame>();
+    page.mesSaveMeBox = Modules::mesSaveMeBox;
+    page.mesNotEnoughKey = Modules::mesNotEnoughKey;
+    page.bonusFirstBox = Modules::bonusFirstBox;
 }

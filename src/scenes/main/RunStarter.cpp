@@ -4,8 +4,6 @@
 #include "track/look/ChangeHeightFog.h"
 
 #include "core/Modules.h"
-#include "platform/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
@@ -140,7 +138,6 @@ void RunStarter::Update() {
             SetupCharacterPlay();
         }
     }
-    ReadKeys();
 }
 
 void RunStarter::SetupCharacterPlay() {
@@ -158,20 +155,6 @@ void RunStarter::SetupCharacterPlay() {
     }
     if (engine::GameObject* pursuer = pursuer_.get())
         if (auto* controller = pursuer->GetComponent<EnemyController>()) controller->ReStart(false);
-}
-
-void RunStarter::ReadKeys() {
-    const engine::Input* input = engine::Engine::services().input;
-    engine::GameObject* hero = hero_.get();
-    if (input == nullptr || hero == nullptr) return;
-    auto* controller = hero->GetComponent<HeroController>();
-    if (controller == nullptr) return;
-    // The hero itself checks whether the status lets it move.
-    if (input->KeyPressed(engine::Key::Left)) controller->MoveLeft(false);
-    if (input->KeyPressed(engine::Key::Right)) controller->MoveRight(false);
-    if (input->KeyPressed(engine::Key::Up)) controller->MoveUp(false);
-    if (input->KeyPressed(engine::Key::Down)) controller->MoveDown(false);
-    if (input->KeyPressed(engine::Key::Space)) controller->UseSkis();
 }
 
 void RunStarter::DeclareMethods(engine::MethodTable& table) {

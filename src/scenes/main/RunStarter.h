@@ -15,8 +15,7 @@ class TerrainController;
 // "MainGame" plays run after run. On its start and whenever a run has ended and a page sent the runner
 // back, it resets the run (the hub's run reset, the track rebuilt at the saved position, the camera, a
 // fresh hero and pursuer), waits a moment in the menu, plays the short start sequence and lets the run
-// begin. Until the touch input is built, the arrow keys swipe and space is the double tap: the window
-// feeds them, and so does the autopilot.
+// begin. The runner's moves come from the main page's touch input (PageMainGame).
 class RunStarter final : public engine::Behaviour {
 public:
     ENGINE_CLONEABLE(RunStarter)
@@ -46,7 +45,6 @@ private:
     void CreateCharacters();
     void StartMainGame();
     void SetupCharacterPlay();
-    void ReadKeys();
 
     engine::Handle<engine::GameObject> hero_;
     engine::Handle<engine::GameObject> pursuer_;
