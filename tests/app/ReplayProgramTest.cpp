@@ -70,16 +70,25 @@ TEST(ReplayProgramTest, AnAutopilotSessionReplaysToTheSameRunsAndSavedStore) {
     testing_support::TempDir replayed;
     testing_support::TempDir keyless;
     const auto session = recorded / "session.rec";
-    // Seed 14's first run ends early in the session.
-    ASSERT_EQ(RunGame({"--headless", "--bot", "--seconds", "120", "--seed", "14", "--data-dir",
-                       recorded.path().string(), "--record", session.string()},
-                      kLang, {}, recorded / "stderr.txt", recorded / "runs.txt"),
-              0)
-        << ReadFile(recorded / "stderr.txt");
-    const std::string runs = ReadFile(recorded / "runs.txt");
+    // A session in which a run ends: the autopilot's game changes with the game, so the first of a few
+    // seeds whose first run ends within the two minutes is taken.
+    std::string runs;
+    std::string seed;
+    for (const char* candidate : {"14", "10", "7", "3", "5", "9", "2", "11"}) {
+        seed = candidate;
+        std::filesystem::remove_all(recorded.path());
+        std::filesystem::create_directories(recorded.path());
+        ASSERT_EQ(RunGame({"--headless", "--bot", "--seconds", "120", "--seed", seed, "--data-dir",
+                           recorded.path().string(), "--record", session.string()},
+                          kLang, {}, recorded / "stderr.txt", recorded / "runs.txt"),
+                  0)
+            << ReadFile(recorded / "stderr.txt");
+        runs = ReadFile(recorded / "runs.txt");
+        if (runs.find("run 2:") != std::string::npos) break;
+    }
     ASSERT_NE(runs.find("run 2:"), std::string::npos) << "a run ended within the session:\n" << runs;
     const std::string text = ReadFile(session);
-    EXPECT_EQ(text.rfind("tolvane-dash replay 1\nseed 14\nplayer autopilot\nclock ", 0), 0u)
+    EXPECT_EQ(text.rfind("tolvane-dash replay 1\nseed " + seed + "\nplayer autopilot\nclock ", 0), 0u)
         << text.substr(0, 200);
     EXPECT_NE(text.find("\nend 7200\n"), std::string::npos);
     EXPECT_NE(text.find("\nkey "), std::string::npos);
