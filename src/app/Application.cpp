@@ -14,6 +14,7 @@
 #include "platform/object/World.h"
 #include "platform/app/WorldSystems.h"
 #include "platform/random/Random.h"
+#include "platform/render/gl/Renderer.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "platform/window/Window.h"
 #include "scenes/SceneCatalog.h"
@@ -44,8 +45,6 @@ struct Application::Services {
 
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-// The clear colour behind everything the scene draws: the sky's.
-constexpr float kSkyColor[3] = {0.55f, 0.78f, 0.95f};
 } // namespace
 
 Application::Application(CommandLine options) : options_(std::move(options)) {
@@ -144,6 +143,7 @@ void Application::RunWindowed() {
         return;
     }
     engine::World& world = *services_->world;
+    engine::gl::Renderer renderer(window->gl(), window->isGles());
     std::optional<Autopilot> autopilot;
     if (options_.bot) autopilot.emplace(world, services_->input);
     using Clock = std::chrono::steady_clock;
@@ -157,8 +157,8 @@ void Application::RunWindowed() {
         if (!window->PumpEvents(services_->input)) break;
         if (autopilot) autopilot->BeforeFrame();
         const auto now = Clock::now();
-        window->Clear(kSkyColor[0], kSkyColor[1], kSkyColor[2]);
         world.Step(std::chrono::duration<float>(now - last).count());
+        renderer.Draw(services_->systems->render, &services_->systems->particles, window->drawableSize());
         if (autopilot) autopilot->AfterFrame();
         last = now;
         ++frames;
