@@ -4,34 +4,34 @@
 //  BareLoop/H      a bare loop in the same window drawing as many triangles as the game's frames do, with
 //                  the same shaders (fog, light and bend), from one static buffer in one draw call: the
 //                  floor the game's frame is measured against.
-#include <benchmark/benchmark.h>
-
-#include <cstddef>
-#include <memory>
-#include <vector>
-
-#include <glm/ext/matrix_transform.hpp>
-
-#include "HeadlessGame.h"
 #include "core/GameLayers.h"
 #include "core/Modules.h"
+#include "HeadlessGame.h"
 #include "platform/object/GameObject.h"
 #include "platform/particles/ParticleWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/RenderWorld.h"
 #include "platform/render/gl/GlFunctions.h"
 #include "platform/render/gl/Program.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/render/gl/Shaders.h"
 #include "platform/render/gl/ViewMath.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/window/Window.h"
+
+#include <benchmark/benchmark.h>
+#include <cstddef>
+#include <glm/ext/matrix_transform.hpp>
+#include <memory>
+#include <vector>
 
 namespace {
 
-int HeightFor(int width) { return width == 480 ? 800 : 1920; }
+int HeightFor(int width) {
+    return width == 480 ? 800 : 1920;
+}
 
 // The run under way with a hero that passes through the obstacles, so it never ends.
 bool StartEndlessRun(HeadlessGame& game) {
@@ -125,7 +125,8 @@ void BareLoop(benchmark::State& state) {
         return;
     }
     const engine::gl::Functions& gl = window->gl();
-    engine::gl::Program program(gl, window->isGles(), engine::gl::kMeshVertexShader, engine::gl::kMeshFragmentShader);
+    engine::gl::Program program(gl, window->isGles(), engine::gl::kMeshVertexShader,
+                                engine::gl::kMeshFragmentShader);
     if (!program.valid()) {
         state.SkipWithError("the shaders did not build");
         return;
@@ -145,13 +146,15 @@ void BareLoop(benchmark::State& state) {
     indices.reserve(boxes * box.indices.size());
     for (std::size_t i = 0; i < boxes; ++i) {
         const glm::vec3 size(random.Range(1.0f, 6.0f), random.Range(0.5f, 8.0f), random.Range(1.0f, 10.0f));
-        const glm::vec3 at(eye.x + random.Range(-20.0f, 20.0f), size.y * 0.5f, eye.z + random.Range(0.0f, 200.0f));
+        const glm::vec3 at(eye.x + random.Range(-20.0f, 20.0f), size.y * 0.5f,
+                           eye.z + random.Range(0.0f, 200.0f));
         const auto first = static_cast<std::uint32_t>(vertices.size());
         for (engine::MeshVertex corner : box.vertices) {
             corner.position = at + corner.position * size;
             vertices.push_back(corner);
         }
-        for (std::uint32_t index : box.indices) indices.push_back(first + index);
+        for (std::uint32_t index : box.indices)
+            indices.push_back(first + index);
     }
     GLuint vao = 0, buffers[2] = {};
     gl.GenVertexArrays(1, &vao);

@@ -1,26 +1,25 @@
 // The renderer in a real window: a small scene of ground, boxes, fog and sky is drawn and its pixels read
 // back. With no DISPLAY the window opens through SDL's offscreen driver, which needs no X server.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <optional>
-#include <set>
-#include <vector>
-
-#include "TestWorld.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Layers.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CurvedWorld.h"
+#include "platform/render/gl/Renderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
-#include "platform/render/gl/Renderer.h"
 #include "platform/window/Window.h"
+#include "TestWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -31,7 +30,9 @@ struct Rgb {
     int r, g, b;
 };
 
-int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int Distance(Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 Rgb ToRgb(const glm::vec4& color) {
     return {static_cast<int>(std::lround(color.r * 255.0f)), static_cast<int>(std::lround(color.g * 255.0f)),
@@ -53,7 +54,8 @@ protected:
 
     void SetUp() override {
         window_ = engine::Window::Open("window test", kWidth, kHeight);
-        if (!window_) GTEST_SKIP() << "no window could be opened here (no display and no offscreen GL driver)";
+        if (!window_)
+            GTEST_SKIP() << "no window could be opened here (no display and no offscreen GL driver)";
         renderer_.emplace(window_->gl(), window_->isGles());
         ASSERT_TRUE(renderer_->valid()) << "the renderer's shaders did not build (see the log)";
         render_ = engine::RenderWorld::Find(world_.world());
@@ -65,7 +67,8 @@ protected:
         window_.reset();
     }
 
-    engine::GameObject& Box(const glm::vec3& centre, const glm::vec3& size, std::shared_ptr<engine::Material> material) {
+    engine::GameObject& Box(const glm::vec3& centre, const glm::vec3& size,
+                            std::shared_ptr<engine::Material> material) {
         engine::GameObject& object = world_.world().CreateObject("Box");
         object.transform().setPosition(centre);
         object.AddComponent<engine::MeshRenderer>([&](engine::MeshRenderer& part) {
@@ -97,8 +100,10 @@ protected:
     }
 
     static Rgb At(const engine::Image& image, int x, int y) {
-        const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                             static_cast<std::size_t>(x)) * 4];
+        const std::uint8_t* p =
+            &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                         static_cast<std::size_t>(x)) *
+                        4];
         return {p[0], p[1], p[2]};
     }
 
@@ -166,8 +171,10 @@ TrackShape ShapeOf(const engine::Image& image, Rgb background) {
     for (int y = image.height - 1; y >= 0; --y) {
         int first = -1, last = -1;
         for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                                 static_cast<std::size_t>(x)) * 4];
+            const std::uint8_t* p =
+                &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                             static_cast<std::size_t>(x)) *
+                            4];
             if (Distance({p[0], p[1], p[2]}, background) < 60) continue;
             if (first < 0) first = x;
             last = x;
@@ -183,7 +190,8 @@ TEST_F(WindowDrawTest, TheBendCurvesTheTrackOnlyWhileItIsOn) {
     render_->settings().fog = false;
     // In pieces, as the game lays its track: the bend moves corners, and a piece's sides stay straight.
     const auto asphalt = Plain({0.15f, 0.15f, 0.2f, 1.0f});
-    for (float z = 0.0f; z < 300.0f; z += 5.0f) Box({0.0f, -0.5f, z + 2.5f}, {4.0f, 1.0f, 5.0f}, asphalt);
+    for (float z = 0.0f; z < 300.0f; z += 5.0f)
+        Box({0.0f, -0.5f, z + 2.5f}, {4.0f, 1.0f, 5.0f}, asphalt);
     AddCamera(3.0f, 8.0f);
     engine::GameObject& kit = world_.world().CreateObject("Curved");
     auto& curved = kit.AddComponent<engine::CurvedWorld>();
@@ -192,7 +200,8 @@ TEST_F(WindowDrawTest, TheBendCurvesTheTrackOnlyWhileItIsOn) {
 
     const auto straightest = [](const TrackShape& shape) {
         float most = 0.0f;
-        for (float middle : shape.middles) most = std::max(most, std::abs(middle - shape.middles.front()));
+        for (float middle : shape.middles)
+            most = std::max(most, std::abs(middle - shape.middles.front()));
         return most;
     };
 

@@ -6,7 +6,6 @@
 #define GL_GLES_PROTOTYPES 0 // no prototypes: every call goes through the table below
 #endif
 #include <GLES3/gl3.h>
-
 #include <string>
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "platform/render/gl/Program.h"
 
+#include "platform/log/Log.h"
+#include "platform/render/gl/Shaders.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "platform/log/Log.h"
-#include "platform/render/gl/Shaders.h"
 
 namespace engine::gl {
 
@@ -23,15 +23,16 @@ GLuint Compile(const Functions& gl, GLenum kind, const std::string& source) {
     gl.GetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> words(static_cast<std::size_t>(std::max(length, 1)));
     gl.GetShaderInfoLog(shader, static_cast<GLsizei>(words.size()), nullptr, words.data());
-    Log::Error(std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader does not compile: " +
-               words.data());
+    Log::Error(std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+               " shader does not compile: " + words.data());
     gl.DeleteShader(shader);
     return 0;
 }
 
 } // namespace
 
-Program::Program(const Functions& gl, bool gles, std::string_view vertex, std::string_view fragment) : gl_(&gl) {
+Program::Program(const Functions& gl, bool gles, std::string_view vertex, std::string_view fragment)
+    : gl_(&gl) {
     const GLuint vs = Compile(gl, GL_VERTEX_SHADER, ForContext(vertex, gles));
     const GLuint fs = Compile(gl, GL_FRAGMENT_SHADER, ForContext(fragment, gles));
     if (vs != 0 && fs != 0) {
@@ -57,6 +58,8 @@ Program::~Program() {
     if (id_ != 0) gl_->DeleteProgram(id_);
 }
 
-GLint Program::Uniform(const char* name) const { return id_ != 0 ? gl_->GetUniformLocation(id_, name) : -1; }
+GLint Program::Uniform(const char* name) const {
+    return id_ != 0 ? gl_->GetUniformLocation(id_, name) : -1;
+}
 
 } // namespace engine::gl

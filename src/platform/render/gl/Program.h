@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/render/gl/GlFunctions.h"
+
+#include <string_view>
 
 namespace engine::gl {
 

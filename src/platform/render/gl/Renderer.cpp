@@ -1,13 +1,5 @@
 #include "platform/render/gl/Renderer.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstddef>
-
-#include <glm/geometric.hpp>
-#include <glm/matrix.hpp>
-#include <glm/trigonometric.hpp>
-
 #include "platform/image/Image.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -15,12 +7,20 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/ParticleWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/gl/Shaders.h"
+#include "platform/render/gl/ViewMath.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
-#include "platform/render/gl/Shaders.h"
-#include "platform/render/gl/ViewMath.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace engine::gl {
 
@@ -28,10 +28,16 @@ namespace {
 
 constexpr GLuint kModelAttribute = 4; // four columns, attributes 4 to 7
 constexpr std::uint64_t kSweepEveryFrames = 600;
+// Opaque renderers are drawn in these bands of distance, nearest first.
+constexpr std::array<float, 3> kDepthBands = {20.0f, 50.0f, 100.0f};
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
-GLsizeiptr Bytes(std::size_t count, std::size_t size) { return static_cast<GLsizeiptr>(count * size); }
+GLsizeiptr Bytes(std::size_t count, std::size_t size) {
+    return static_cast<GLsizeiptr>(count * size);
+}
 
 } // namespace
 
@@ -39,10 +45,10 @@ Renderer::Renderer(const Functions& gl, bool gles)
     : gl_(gl), mesh_(gl, gles, kMeshVertexShader, kMeshFragmentShader),
       sky_(gl, gles, kSkyVertexShader, kSkyFragmentShader),
       particle_(gl, gles, kParticleVertexShader, kParticleFragmentShader) {
-    meshU_ = {mesh_.Uniform("uView"),     mesh_.Uniform("uProjection"), mesh_.Uniform("uBend"),
-              mesh_.Uniform("uSunToward"), mesh_.Uniform("uSunColor"),  mesh_.Uniform("uAmbient"),
-              mesh_.Uniform("uColor"),    mesh_.Uniform("uOptions"),    mesh_.Uniform("uTexture"),
-              mesh_.Uniform("uFogged"),   mesh_.Uniform("uFogColor"),   mesh_.Uniform("uFog")};
+    meshU_ = {mesh_.Uniform("uView"),      mesh_.Uniform("uProjection"), mesh_.Uniform("uBend"),
+              mesh_.Uniform("uSunToward"), mesh_.Uniform("uSunColor"),   mesh_.Uniform("uAmbient"),
+              mesh_.Uniform("uColor"),     mesh_.Uniform("uOptions"),    mesh_.Uniform("uTexture"),
+              mesh_.Uniform("uFogged"),    mesh_.Uniform("uFogColor"),   mesh_.Uniform("uFog")};
     skyU_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uHorizon"), sky_.Uniform("uZenith"),
              sky_.Uniform("uRotation"), sky_.Uniform("uTexture")};
     particleU_ = {particle_.Uniform("uView"), particle_.Uniform("uProjection"), particle_.Uniform("uBend"),
@@ -51,7 +57,8 @@ Renderer::Renderer(const Functions& gl, bool gles)
     gl.GenBuffers(1, &instanceBuffer_);
     gl.GenBuffers(1, &particleBuffer_);
     gl.GenVertexArrays(1, &emptyVao_);
-    // The particles' quads come from the vertex number; each particle is one instance of centre, size, colour.
+    // The particles' quads come from the vertex number; each particle is one instance of centre, size,
+    // colour.
     gl.GenVertexArrays(1, &particleVao_);
     gl.BindVertexArray(particleVao_);
     gl.BindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
@@ -78,7 +85,8 @@ Renderer::~Renderer() {
         gl_.DeleteBuffers(1, &gpu.vertices);
         gl_.DeleteBuffers(1, &gpu.indices);
     }
-    for (auto& [key, texture] : textures_) gl_.DeleteTextures(1, &texture.id);
+    for (auto& [key, texture] : textures_)
+        gl_.DeleteTextures(1, &texture.id);
     gl_.DeleteTextures(1, &white_);
     gl_.DeleteVertexArrays(1, &particleVao_);
     gl_.DeleteVertexArrays(1, &emptyVao_);
@@ -86,7 +94,9 @@ Renderer::~Renderer() {
     gl_.DeleteBuffers(1, &instanceBuffer_);
 }
 
-bool Renderer::valid() const { return mesh_.valid() && sky_.valid() && particle_.valid(); }
+bool Renderer::valid() const {
+    return mesh_.valid() && sky_.valid() && particle_.valid();
+}
 
 void Renderer::Draw(const RenderWorld& render, const ParticleWorld* particles, glm::ivec2 viewport) {
     stats_ = {};
@@ -152,18 +162,26 @@ void Renderer::Draw(const RenderWorld& render, const ParticleWorld* particles, g
                 ++stats_.culled;
                 continue;
             }
-            items_.push_back({renderer->material.get(), lastGpu, -centre.z, static_cast<std::uint32_t>(matrices_.size())});
+            items_.push_back(
+                {renderer->material.get(), lastGpu, -centre.z, static_cast<std::uint32_t>(matrices_.size())});
             matrices_.push_back(model);
         }
         // Opaque ones grouped by material and mesh; blended ones far to near.
-        const auto blendedBegin =
-            std::partition(items_.begin(), items_.end(), [](const Item& item) { return !item.material->transparent; });
-        std::sort(items_.begin(), blendedBegin, [](const Item& a, const Item& b) {
+        const auto blendedBegin = std::partition(
+            items_.begin(), items_.end(), [](const Item& item) { return !item.material->transparent; });
+        // Near bands first, so the depth test spares the pixels behind them; by material and mesh within a
+        // band.
+        const auto band = [](const Item& item) {
+            return std::upper_bound(kDepthBands.begin(), kDepthBands.end(), item.depth);
+        };
+        std::sort(items_.begin(), blendedBegin, [&band](const Item& a, const Item& b) {
+            if (band(a) != band(b)) return band(a) < band(b);
             return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
         });
         std::sort(blendedBegin, items_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
         ordered_.clear();
-        for (const Item& item : items_) ordered_.push_back(matrices_[item.matrix]);
+        for (const Item& item : items_)
+            ordered_.push_back(matrices_[item.matrix]);
         gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         gl_.BufferData(GL_ARRAY_BUFFER, Bytes(ordered_.size(), sizeof(glm::mat4)), nullptr, GL_STREAM_DRAW);
         if (!ordered_.empty())
@@ -200,7 +218,8 @@ void Renderer::Draw(const RenderWorld& render, const ParticleWorld* particles, g
             gl_.UniformMatrix4fv(particleU_.view, 1, GL_FALSE, &view[0][0]);
             gl_.UniformMatrix4fv(particleU_.projection, 1, GL_FALSE, &projection[0][0]);
             gl_.Uniform4f(particleU_.bend, bend.x, bend.y, bend.z, bend.w);
-            gl_.Uniform4f(particleU_.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, 1.0f);
+            gl_.Uniform4f(particleU_.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b,
+                          1.0f);
             gl_.Uniform3f(particleU_.fog, fog.x, fog.y, fog.z);
             DrawParticles(*particles, mask);
         }
@@ -215,7 +234,8 @@ void Renderer::DrawItems(std::size_t first, std::size_t last) {
     while (begin < last) {
         const Item& head = items_[begin];
         std::size_t end = begin + 1;
-        while (end < last && items_[end].material == head.material && items_[end].mesh == head.mesh) ++end;
+        while (end < last && items_[end].material == head.material && items_[end].mesh == head.mesh)
+            ++end;
         UseMaterial(*head.material);
         gl_.BindVertexArray(head.mesh->vao);
         gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -226,7 +246,8 @@ void Renderer::DrawItems(std::size_t first, std::size_t last) {
         gl_.DrawElementsInstanced(GL_TRIANGLES, head.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
         ++stats_.drawCalls;
         stats_.instances += static_cast<std::size_t>(count);
-        stats_.triangles += static_cast<std::size_t>(head.mesh->indexCount / 3) * static_cast<std::size_t>(count);
+        stats_.triangles +=
+            static_cast<std::size_t>(head.mesh->indexCount / 3) * static_cast<std::size_t>(count);
         begin = end;
     }
 }
@@ -271,8 +292,8 @@ void Renderer::DrawParticles(const ParticleWorld& particles, std::uint32_t mask)
         if ((mask & (1u << system->gameObject().layer())) == 0) continue;
         const glm::mat4* toWorld = system->worldSpace ? nullptr : &system->transform().localToWorld();
         for (const Particle& particle : system->particles()) {
-            const glm::vec3 at =
-                toWorld != nullptr ? glm::vec3(*toWorld * glm::vec4(particle.position, 1.0f)) : particle.position;
+            const glm::vec3 at = toWorld != nullptr ? glm::vec3(*toWorld * glm::vec4(particle.position, 1.0f))
+                                                    : particle.position;
             particleData_.emplace_back(at, particle.size);
             particleData_.push_back(particle.color);
         }
@@ -347,7 +368,8 @@ void Renderer::Upload(GpuMesh& gpu, const Mesh& mesh) {
     }
     gpu.centre = 0.5f * (low + high);
     float radius = 0.0f;
-    for (const MeshVertex& vertex : mesh.vertices) radius = std::max(radius, glm::distance(vertex.position, gpu.centre));
+    for (const MeshVertex& vertex : mesh.vertices)
+        radius = std::max(radius, glm::distance(vertex.position, gpu.centre));
     gpu.radius = radius;
 }
 
@@ -360,7 +382,7 @@ GLuint Renderer::TextureFor(const std::shared_ptr<const Image>& image) {
     gl_.BindTexture(GL_TEXTURE_2D, texture.id);
     const bool complete = image->width > 0 && image->height > 0 &&
                           image->rgba.size() >= static_cast<std::size_t>(image->width) *
-                                                     static_cast<std::size_t>(image->height) * 4;
+                                                    static_cast<std::size_t>(image->height) * 4;
     const std::uint8_t white[4] = {255, 255, 255, 255};
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (complete)

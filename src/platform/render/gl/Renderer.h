@@ -1,17 +1,16 @@
 #pragma once
 
+#include "platform/render/gl/GlFunctions.h"
+#include "platform/render/gl/Program.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <unordered_map>
-#include <vector>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
-#include "platform/render/gl/GlFunctions.h"
-#include "platform/render/gl/Program.h"
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 struct Image;
@@ -96,7 +95,8 @@ private:
     RenderStats stats_;
 
     struct MeshUniforms {
-        GLint view, projection, bend, sunToward, sunColor, ambient, color, options, texture, fogged, fogColor, fog;
+        GLint view, projection, bend, sunToward, sunColor, ambient, color, options, texture, fogged, fogColor,
+            fog;
     } meshU_{};
     struct SkyUniforms {
         GLint inverseViewProjection, horizon, zenith, rotation, texture;

@@ -11,24 +11,24 @@ std::string ForContext(std::string_view source, bool gles) {
 
 // The bend, shared by the world and the particles: in view space, a point `ahead` units in front of the
 // camera and beyond the bias moves sideways by xBend and down by yBend per unit of distance squared.
-#define TOLVANE_BEND_GLSL                                                                                     \
-    "uniform vec4 uBend; // x bend, y bend, x bias, y bias\n"                                                 \
-    "vec4 Bend(vec4 view) {\n"                                                                                \
-    "    float ahead = -view.z;\n"                                                                            \
-    "    float dx = max(ahead - uBend.z, 0.0);\n"                                                             \
-    "    float dy = max(ahead - uBend.w, 0.0);\n"                                                             \
-    "    view.x += uBend.x * dx * dx;\n"                                                                      \
-    "    view.y -= uBend.y * dy * dy;\n"                                                                      \
-    "    return view;\n"                                                                                      \
+#define TOLVANE_BEND_GLSL                                                                                    \
+    "uniform vec4 uBend; // x bend, y bend, x bias, y bias\n"                                                \
+    "vec4 Bend(vec4 view) {\n"                                                                               \
+    "    float ahead = -view.z;\n"                                                                           \
+    "    float dx = max(ahead - uBend.z, 0.0);\n"                                                            \
+    "    float dy = max(ahead - uBend.w, 0.0);\n"                                                            \
+    "    view.x += uBend.x * dx * dx;\n"                                                                     \
+    "    view.y -= uBend.y * dy * dy;\n"                                                                     \
+    "    return view;\n"                                                                                     \
     "}\n"
 
-#define TOLVANE_FOG_GLSL                                                                                      \
-    "uniform vec4 uFogColor;\n"                                                                               \
-    "uniform vec3 uFog; // start, end, on (1) or off (0)\n"                                                   \
-    "vec3 Fog(vec3 color, float distance, float fogged) {\n"                                                  \
-    "    float span = max(uFog.y - uFog.x, 0.0001);\n"                                                        \
-    "    float f = clamp((distance - uFog.x) / span, 0.0, 1.0) * uFog.z * fogged;\n"                          \
-    "    return mix(color, uFogColor.rgb, f);\n"                                                              \
+#define TOLVANE_FOG_GLSL                                                                                     \
+    "uniform vec4 uFogColor;\n"                                                                              \
+    "uniform vec3 uFog; // start, end, on (1) or off (0)\n"                                                  \
+    "vec3 Fog(vec3 color, float distance, float fogged) {\n"                                                 \
+    "    float span = max(uFog.y - uFog.x, 0.0001);\n"                                                       \
+    "    float f = clamp((distance - uFog.x) / span, 0.0, 1.0) * uFog.z * fogged;\n"                         \
+    "    return mix(color, uFogColor.rgb, f);\n"                                                             \
     "}\n"
 
 const std::string_view kMeshVertexShader =
@@ -48,8 +48,7 @@ const std::string_view kMeshVertexShader =
     "uniform vec3 uSunColor;\n"
     "uniform vec3 uAmbient;\n"
     "uniform vec4 uColor;\n"
-    "uniform vec2 uOptions; // unlit, vertex colours\n" TOLVANE_BEND_GLSL
-    "out vec4 vColor;\n"
+    "uniform vec2 uOptions; // unlit, vertex colours\n" TOLVANE_BEND_GLSL "out vec4 vColor;\n"
     "out vec3 vLight;\n"
     "out vec2 vUv;\n"
     "out vec3 vView;\n"
@@ -72,8 +71,7 @@ const std::string_view kMeshFragmentShader =
     "#version 300 es\n"
     "precision mediump float;\n"
     "uniform sampler2D uTexture;\n"
-    "uniform float uFogged;\n" TOLVANE_FOG_GLSL
-    "in vec4 vColor;\n"
+    "uniform float uFogged;\n" TOLVANE_FOG_GLSL "in vec4 vColor;\n"
     "in vec3 vLight;\n"
     "in vec2 vUv;\n"
     "in highp vec3 vView;\n"
@@ -121,8 +119,7 @@ const std::string_view kParticleVertexShader =
     "layout(location = 0) in vec4 aCentreSize;\n"
     "layout(location = 1) in vec4 aColor;\n"
     "uniform mat4 uView;\n"
-    "uniform mat4 uProjection;\n" TOLVANE_BEND_GLSL
-    "out vec4 vColor;\n"
+    "uniform mat4 uProjection;\n" TOLVANE_BEND_GLSL "out vec4 vColor;\n"
     "out vec2 vCorner;\n"
     "out vec3 vView;\n"
     "void main() {\n"
@@ -138,8 +135,7 @@ const std::string_view kParticleVertexShader =
 
 const std::string_view kParticleFragmentShader =
     "#version 300 es\n"
-    "precision mediump float;\n" TOLVANE_FOG_GLSL
-    "in vec4 vColor;\n"
+    "precision mediump float;\n" TOLVANE_FOG_GLSL "in vec4 vColor;\n"
     "in vec2 vCorner;\n"
     "in highp vec3 vView;\n"
     "out vec4 fragColor;\n"

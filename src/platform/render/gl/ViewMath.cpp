@@ -1,24 +1,23 @@
 #include "platform/render/gl/ViewMath.h"
 
+#include "platform/object/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CurvedWorld.h"
+
 #include <algorithm>
 #include <cmath>
-
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
-
-#include "platform/object/Transform.h"
-#include "platform/render/Camera.h"
-#include "platform/render/CurvedWorld.h"
 
 namespace engine::gl {
 
 glm::mat4 ViewMatrix(const Camera& camera) {
     const Transform& transform = camera.transform();
     // Position and turn only: a scaled parent does not stretch the view.
-    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), transform.position()) *
-                                    glm::mat4_cast(transform.rotation());
+    const glm::mat4 cameraToWorld =
+        glm::translate(glm::mat4(1.0f), transform.position()) * glm::mat4_cast(transform.rotation());
     return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(cameraToWorld);
 }
 
@@ -29,7 +28,8 @@ glm::mat4 ProjectionMatrix(const Camera& camera, float aspect) {
         const float h = camera.orthographicSize;
         return glm::ortho(-h * aspect, h * aspect, -h, h, nearClip, farClip);
     }
-    return glm::perspective(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)), aspect, nearClip, farClip);
+    return glm::perspective(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)), aspect, nearClip,
+                            farClip);
 }
 
 glm::vec4 BendValues(const CurvedWorld* curved) {
@@ -71,7 +71,8 @@ bool ViewVolume::Sees(const glm::vec3& centre, float radius, const glm::vec4& be
     // The side planes through the eye, their normals (1, 0, -t) / sqrt(1 + t * t) in (x, ahead).
     const float sx = std::sqrt(1.0f + halfExtent.x * halfExtent.x);
     const float sy = std::sqrt(1.0f + halfExtent.y * halfExtent.y);
-    return std::abs(bent.x) - ahead * halfExtent.x <= r * sx && std::abs(bent.y) - ahead * halfExtent.y <= r * sy;
+    return std::abs(bent.x) - ahead * halfExtent.x <= r * sx &&
+           std::abs(bent.y) - ahead * halfExtent.y <= r * sy;
 }
 
 } // namespace engine::gl
