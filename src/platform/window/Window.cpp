@@ -62,6 +62,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // The GL driver stays loaded for the life of the process: unloaded with the window, the memory it keeps
+    // for itself would look leaked to the sanitizer build's leak check, and a later window loads it again.
+    SDL_GL_LoadLibrary(nullptr);
     auto result = std::make_unique<Window>(OpenKey{});
     result->window_ = window;
     result->context_ = MakeContext(window, result->gles_);
