@@ -22,6 +22,7 @@
 #include "platform/window/Window.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstddef>
 #include <glm/ext/matrix_transform.hpp>
 #include <memory>
@@ -62,11 +63,23 @@ void GameRunFrame(benchmark::State& state) {
         const engine::RenderWorld& render = *engine::RenderWorld::Find(game.world());
         const engine::ParticleWorld& particles = game.test().particles();
         double triangles = 0.0, draws = 0.0, drawn = 0.0, culled = 0.0;
+        // Where the frame's time goes: the game's logic, the renderer's calls, the GPU's work until glFinish.
+        double logic = 0.0, drawing = 0.0, gpu = 0.0;
+        using Clock = std::chrono::steady_clock;
+        const auto seconds = [](Clock::time_point from, Clock::time_point to) {
+            return std::chrono::duration<double>(to - from).count();
+        };
         for (auto _ : state) {
+            const auto start = Clock::now();
             TopSpeedFrame(game);
+            const auto stepped = Clock::now();
             renderer.Draw(render, &particles, window->drawableSize());
+            const auto afterDraw = Clock::now();
             window->Finish();
+            gpu += seconds(afterDraw, Clock::now());
             window->Present();
+            logic += seconds(start, stepped);
+            drawing += seconds(stepped, afterDraw);
             triangles += static_cast<double>(renderer.stats().triangles);
             draws += static_cast<double>(renderer.stats().drawCalls);
             drawn += static_cast<double>(renderer.stats().instances);
@@ -77,6 +90,9 @@ void GameRunFrame(benchmark::State& state) {
         state.counters["draw_calls"] = draws / frames;
         state.counters["drawn"] = drawn / frames;
         state.counters["culled"] = culled / frames;
+        state.counters["logic_ms"] = 1000.0 * logic / frames;
+        state.counters["draw_calls_ms"] = 1000.0 * drawing / frames;
+        state.counters["gpu_wait_ms"] = 1000.0 * gpu / frames;
         state.counters["still_playing"] = Modules::statusGame == StatusGame::play ? 1.0 : 0.0;
     }
 }
