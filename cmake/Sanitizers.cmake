@@ -24,7 +24,10 @@ set(TOLVANE_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
 set(TOLVANE_SANITIZER_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1:strict_string_checks=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    "LSAN_OPTIONS=suppressions=${TOLVANE_LSAN_SUPPRESSIONS}:print_suppressions=0:fast_unwind_on_malloc=0")
+    "LSAN_OPTIONS=suppressions=${TOLVANE_LSAN_SUPPRESSIONS}:print_suppressions=0:fast_unwind_on_malloc=0"
+    # llvmpipe's shader compiler registers unwind tables while the slow unwinder above walks a stack:
+    # the two wait on each other for ever. Mesa's other software rasteriser compiles nothing.
+    "GALLIUM_DRIVER=softpipe")
 if(TOLVANE_LLVM_SYMBOLIZER)
   list(APPEND TOLVANE_SANITIZER_ENVIRONMENT "ASAN_SYMBOLIZER_PATH=${TOLVANE_LLVM_SYMBOLIZER}")
 endif()

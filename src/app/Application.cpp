@@ -17,6 +17,7 @@
 #include "platform/object/World.h"
 #include "platform/app/WorldSystems.h"
 #include "platform/random/Random.h"
+#include "platform/render/gl/Renderer.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "platform/window/Window.h"
 #include "scenes/SceneCatalog.h"
@@ -50,8 +51,6 @@ struct Application::Services {
 namespace {
 // The frame time headless, and in the window with --fixed-step.
 constexpr float kFixedFrame = 1.0f / 60.0f;
-// The clear colour behind everything the scene draws: the sky's.
-constexpr float kSkyColor[3] = {0.55f, 0.78f, 0.95f};
 } // namespace
 
 Application::Application(CommandLine options) : options_(std::move(options)) {
@@ -224,6 +223,7 @@ void Application::RunWindowed() {
         return;
     }
     engine::World& world = *services_->world;
+    engine::gl::Renderer renderer(window->gl(), window->isGles());
     FrameInput input = MakeFrameInput();
     ScreenshotSeries series(options_.screenshotEvery, options_.screenshotDir);
     // A recording or a fixed step sets the pace of game time; else it follows the real clock.
@@ -246,8 +246,8 @@ void Application::RunWindowed() {
         const float step =
             input.Feed(options_.fixedStep ? kFixedFrame : std::chrono::duration<float>(now - last).count());
         last = now;
-        window->Clear(kSkyColor[0], kSkyColor[1], kSkyColor[2]);
         world.Step(step);
+        renderer.Draw(services_->systems->render, &services_->systems->particles, window->drawableSize());
         input.After();
         ++frames;
         if (options_.screenshot) lastFrame = window->ReadPixels();

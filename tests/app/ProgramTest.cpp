@@ -143,13 +143,13 @@ TEST(ProgramTest, WindowDrawsRealFrames) {
     ASSERT_TRUE(image) << "no screenshot was written";
     EXPECT_EQ(image->width, 480);
     EXPECT_EQ(image->height, 800);
-    // Nothing is drawn over the sky yet: every corner and the middle show the sky colour.
+    // The loading scene has no camera yet: every corner and the middle show the fog's colour.
     for (auto [x, y] : {std::pair{0, 0}, std::pair{479, 799}, std::pair{240, 400}}) {
         const std::uint8_t* pixel =
             &image->rgba[(static_cast<std::size_t>(y) * 480 + static_cast<std::size_t>(x)) * 4];
-        EXPECT_NEAR(pixel[0], 140, 2);
-        EXPECT_NEAR(pixel[1], 199, 2);
-        EXPECT_NEAR(pixel[2], 242, 2);
+        EXPECT_NEAR(pixel[0], 184, 2);
+        EXPECT_NEAR(pixel[1], 217, 2);
+        EXPECT_NEAR(pixel[2], 245, 2);
     }
 }
 

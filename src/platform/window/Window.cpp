@@ -6,6 +6,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/render/gl/GlFunctions.h"
 
 namespace engine {
 
@@ -61,6 +62,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // The GL driver stays loaded for the life of the process: unloaded with the window, the memory it keeps
+    // for itself would look leaked to the sanitizer build's leak check, and a later window loads it again.
+    SDL_GL_LoadLibrary(nullptr);
     auto result = std::make_unique<Window>(OpenKey{});
     result->window_ = window;
     result->context_ = MakeContext(window, result->gles_);
@@ -71,14 +75,22 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(result->context_));
     // The game paces its own frames: swap intervals are not honoured everywhere (Xvfb).
     SDL_GL_SetSwapInterval(0);
-    result->glClearColor_ = reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor"));
-    result->glClear_ = reinterpret_cast<void (*)(unsigned int)>(SDL_GL_GetProcAddress("glClear"));
-    result->glViewport_ = reinterpret_cast<void (*)(int, int, int, int)>(SDL_GL_GetProcAddress("glViewport"));
-    result->glReadPixels_ = reinterpret_cast<void (*)(int, int, int, int, unsigned int, unsigned int, void*)>(
-        SDL_GL_GetProcAddress("glReadPixels"));
+    result->gl_ = std::make_unique<gl::Functions>();
+    const std::vector<std::string> missing = result->gl_->Load(SDL_GL_GetProcAddress);
+    if (!missing.empty()) {
+        std::string names;
+        for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+        Log::Warning("GL functions that did not load: " + names);
+    }
+    if (!result->gl_->HasRendererFunctions()) {
+        Log::Error("cannot draw: the GL context lacks functions the renderer needs");
+        return nullptr;
+    }
     Log::Info(std::string("window open with ") + (result->gles_ ? "GL ES 3.0" : "GL 3.3 core"));
     return result;
 }
+
+Window::Window(OpenKey) {}
 
 Window::~Window() {
     if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -210,24 +222,20 @@ bool Window::PumpEvents(Input& input) {
 }
 
 void Window::Clear(float r, float g, float b) {
-    if (glClearColor_ == nullptr || glClear_ == nullptr || glViewport_ == nullptr) return;
     const glm::ivec2 size = drawableSize();
-    glViewport_(0, 0, size.x, size.y);
-    glClearColor_(r, g, b, 1.0f);
-    constexpr unsigned int kColorAndDepth = 0x00004000u | 0x00000100u; // colour and depth buffer bits
-    glClear_(kColorAndDepth);
+    gl_->Viewport(0, 0, size.x, size.y);
+    gl_->ClearColor(r, g, b, 1.0f);
+    gl_->Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 Image Window::ReadPixels() const {
     Image image;
-    if (glReadPixels_ == nullptr) return image;
     const glm::ivec2 size = drawableSize();
     image.width = size.x;
     image.height = size.y;
     image.rgba.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
-    constexpr unsigned int kRgba = 0x1908;         // GL_RGBA
-    constexpr unsigned int kUnsignedByte = 0x1401; // GL_UNSIGNED_BYTE
-    glReadPixels_(0, 0, size.x, size.y, kRgba, kUnsignedByte, image.rgba.data());
+    gl_->PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl_->ReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     // GL reads from the bottom row up.
     const std::size_t row = static_cast<std::size_t>(size.x) * 4;
     for (int y = 0; y < size.y / 2; ++y)
@@ -236,6 +244,8 @@ Image Window::ReadPixels() const {
                          image.rgba.begin() + static_cast<std::ptrdiff_t>((size.y - 1 - y) * row));
     return image;
 }
+
+void Window::Finish() const { gl_->Finish(); }
 
 void Window::Present() { SDL_GL_SwapWindow(AsWindow(window_)); }
 

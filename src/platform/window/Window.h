@@ -10,6 +10,9 @@
 namespace engine {
 
 class Input;
+namespace gl {
+struct Functions;
+}
 
 // The desktop window with its GL ES 3.0 context (GL 3.3 core when ES is not offered). The mouse is the
 // finger (a drag is a swipe), the arrow keys swipe and Escape is the device's back key.
@@ -22,7 +25,7 @@ public:
         friend class Window;
         OpenKey() = default;
     };
-    explicit Window(OpenKey) {}
+    explicit Window(OpenKey);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -32,20 +35,21 @@ public:
     // Fills the frame with one colour (the renderer draws over it).
     void Clear(float r, float g, float b);
     void Present();
+    // Waits until the GPU has done every command given so far (for timing a frame's whole cost).
+    void Finish() const;
     // What the frame drawn so far shows (call before Present), rows from the top.
     Image ReadPixels() const;
     glm::ivec2 drawableSize() const;
     bool isGles() const { return gles_; }
+    // The context's GL functions, loaded once when the window opened.
+    const gl::Functions& gl() const { return *gl_; }
 
 private:
     void* window_ = nullptr;
     void* context_ = nullptr;
     bool gles_ = true;
+    std::unique_ptr<gl::Functions> gl_;
     bool mouseDown_ = false;
-    void (*glClearColor_)(float, float, float, float) = nullptr;
-    void (*glClear_)(unsigned int) = nullptr;
-    void (*glViewport_)(int, int, int, int) = nullptr;
-    void (*glReadPixels_)(int, int, int, int, unsigned int, unsigned int, void*) = nullptr;
     // --- input
     // The touch fingers now down, each under the game's finger id of its slot + 1 (the mouse is finger 0).
     struct FingerSlot {

@@ -6,6 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "run/camera/CameraController.h"
@@ -131,6 +132,7 @@ void BuildMainGameScene(World& world) {
     auto& camera = cameraObject.AddComponent<CameraController>();
     ApplyCameraTuning(camera);
     cameraObject.transform().setLocalPosition(camera.originPoint);
+    cameraObject.AddComponent<engine::Camera>([](engine::Camera& view) { view.farClip = 300.0f; });
     auto& terrain = cameraObject.AddComponent<TerrainController>();
     ApplyTrackTuning(terrain);
 
