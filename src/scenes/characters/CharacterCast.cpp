@@ -19,16 +19,22 @@ using glm::vec4;
 using palette::Rgb;
 using namespace rig_bones;
 
+// Adds one part. Kept out of line: GCC 12 at -O3 misreads the inlined growth of the parts list as a write
+// past its end (-Wstringop-overflow).
+[[gnu::noinline]] void AddPart(CharacterLook& look, const LookPart& part) {
+    look.parts.push_back(part);
+}
+
 // A part on both arms, legs or feet: `center` is given for the right side and mirrored for the left.
 void Pair(CharacterLook& look, std::string_view left, std::string_view right, const vec3& center,
           const vec3& size, const vec4& color, bool ball = false) {
-    look.parts.push_back({left, {-center.x, center.y, center.z}, size, color, ball});
-    look.parts.push_back({right, center, size, color, ball});
+    AddPart(look, {left, {-center.x, center.y, center.z}, size, color, ball});
+    AddPart(look, {right, center, size, color, ball});
 }
 
 // A band around the torso at height y (a stripe, a belt, the hem of a jacket).
 void Band(CharacterLook& look, float y, float height, const vec4& color) {
-    look.parts.push_back(
+    AddPart(look, 
         {kBody, {0.0f, y, 0.0f}, {look.torso.x + 0.02f, height, look.torso.z + 0.02f}, color});
 }
 
@@ -50,9 +56,9 @@ CharacterLook Runner() {
     CharacterLook look = HeroLookDefault();
     const float h = look.head;
     Band(look, 0.62f, 0.12f, palette::stripeWhite);
-    look.parts.push_back(
+    AddPart(look, 
         {kHead, {0.0f, h * 1.0f, -0.02f}, {h * 1.08f, h * 0.14f, h * 1.08f}, palette::stripeRed});
-    look.parts.push_back(
+    AddPart(look, 
         {kHead, {0.0f, h * 0.92f, -h * 0.66f}, {h * 0.62f, 0.05f, h * 0.34f}, palette::stripeRed});
     Soles(look, palette::stripeWhite);
     return look;
@@ -75,14 +81,14 @@ CharacterLook Ponytail() {
     look.hair = Rgb(0.78f, 0.33f, 0.15f);
     const float h = look.head;
     ShortSleeves(look, look.shirt);
-    look.parts.push_back({kBody, {0.0f, -0.06f, 0.0f}, {0.94f, 0.38f, 0.58f}, Rgb(0.58f, 0.32f, 0.82f)});
+    AddPart(look, {kBody, {0.0f, -0.06f, 0.0f}, {0.94f, 0.38f, 0.58f}, Rgb(0.58f, 0.32f, 0.82f)});
     Pair(look, kLegLeft, kLegRight, {0.0f, -look.legLength + 0.14f, 0.0f}, {0.27f, 0.28f, 0.27f},
          palette::stripeWhite);
-    look.parts.push_back({kHead, {0.0f, h * 0.62f, -h * 0.48f}, {h * 1.04f, h * 0.56f, h * 0.1f}, look.hair});
-    look.parts.push_back({kHead, {0.0f, h * 0.84f, h * 0.46f}, {h * 1.04f, h * 0.14f, h * 0.12f}, look.hair});
-    look.parts.push_back(
+    AddPart(look, {kHead, {0.0f, h * 0.62f, -h * 0.48f}, {h * 1.04f, h * 0.56f, h * 0.1f}, look.hair});
+    AddPart(look, {kHead, {0.0f, h * 0.84f, h * 0.46f}, {h * 1.04f, h * 0.14f, h * 0.12f}, look.hair});
+    AddPart(look, 
         {kHead, {0.0f, h * 0.86f, -h * 0.6f}, {0.16f, 0.16f, 0.16f}, palette::stripeYellow, true});
-    look.parts.push_back({kHead, {0.0f, h * 0.5f, -h * 0.72f}, {0.17f, 0.5f, 0.17f}, look.hair, true});
+    AddPart(look, {kHead, {0.0f, h * 0.5f, -h * 0.72f}, {0.17f, 0.5f, 0.17f}, look.hair, true});
     return look;
 }
 
@@ -103,11 +109,11 @@ CharacterLook Hoodie() {
     const vec4 darkGreen = Rgb(0.2f, 0.56f, 0.32f);
     look.backDepth = 0.16f; // the hood
     const float front = look.torso.z * 0.5f;
-    look.parts.push_back(
+    AddPart(look, 
         {kBody, {0.0f, look.torso.y - 0.06f, -front - 0.07f}, {0.62f, 0.3f, 0.16f}, darkGreen});
-    look.parts.push_back({kBody, {0.0f, 0.3f, front + 0.01f}, {0.52f, 0.22f, 0.03f}, darkGreen});
+    AddPart(look, {kBody, {0.0f, 0.3f, front + 0.01f}, {0.52f, 0.22f, 0.03f}, darkGreen});
     for (float side : {-1.0f, 1.0f})
-        look.parts.push_back({kBody,
+        AddPart(look, {kBody,
                               {side * 0.1f, look.torso.y - 0.24f, front + 0.02f},
                               {0.04f, 0.3f, 0.03f},
                               palette::stripeWhite});
@@ -134,11 +140,11 @@ CharacterLook Backpack() {
     look.backDepth = 0.3f;
     const float h = look.head;
     const float back = look.torso.z * 0.5f;
-    look.parts.push_back({kHead, {0.0f, h * 0.7f, -h * 0.06f}, {h * 1.1f, h * 0.34f, h * 0.96f}, look.hair});
-    look.parts.push_back({kBody, {0.0f, 0.46f, -back - 0.15f}, {0.64f, 0.62f, 0.3f}, palette::tokenOrange});
-    look.parts.push_back({kBody, {0.0f, 0.32f, -back - 0.31f}, {0.42f, 0.24f, 0.04f}, palette::awning});
+    AddPart(look, {kHead, {0.0f, h * 0.7f, -h * 0.06f}, {h * 1.1f, h * 0.34f, h * 0.96f}, look.hair});
+    AddPart(look, {kBody, {0.0f, 0.46f, -back - 0.15f}, {0.64f, 0.62f, 0.3f}, palette::tokenOrange});
+    AddPart(look, {kBody, {0.0f, 0.32f, -back - 0.31f}, {0.42f, 0.24f, 0.04f}, palette::awning});
     for (float side : {-1.0f, 1.0f})
-        look.parts.push_back({kBody,
+        AddPart(look, {kBody,
                               {side * 0.22f, 0.5f, back + 0.01f},
                               {0.08f, 0.66f, 0.03f},
                               palette::tokenOrange}); // straps
@@ -166,12 +172,12 @@ CharacterLook Builder() {
     look.hairTop = false; // under the hat
     const float h = look.head;
     ShortSleeves(look, look.shirt);
-    look.parts.push_back({kBody, {0.0f, 0.46f, 0.0f}, {1.12f, 0.88f, 0.62f}, palette::tokenOrange});
+    AddPart(look, {kBody, {0.0f, 0.46f, 0.0f}, {1.12f, 0.88f, 0.62f}, palette::tokenOrange});
     Band(look, 0.34f, 0.09f, palette::laneLine);
-    look.parts.push_back(
+    AddPart(look, 
         {kHead, {0.0f, h * 0.98f, 0.0f}, {h * 1.12f, h * 0.44f, h * 1.12f}, palette::stripeYellow, true});
-    look.parts.push_back({kHead, {0.0f, h * 0.9f, 0.0f}, {h * 1.3f, 0.05f, h * 1.3f}, palette::stripeYellow});
-    look.parts.push_back({kHead, {0.0f, h * 0.16f, h * 0.48f}, {h * 0.86f, h * 0.34f, 0.08f}, look.hair});
+    AddPart(look, {kHead, {0.0f, h * 0.9f, 0.0f}, {h * 1.3f, 0.05f, h * 1.3f}, palette::stripeYellow});
+    AddPart(look, {kHead, {0.0f, h * 0.16f, h * 0.48f}, {h * 0.86f, h * 0.34f, 0.08f}, look.hair});
     Soles(look, palette::stripeBlack);
     return look;
 }
@@ -192,10 +198,10 @@ CharacterLook Crest() {
     look.hair = palette::graffitiTeal;
     look.hairTop = false;
     const float h = look.head;
-    look.parts.push_back({kHead, {0.0f, h * 1.12f, -0.02f}, {0.12f, h * 0.42f, h * 0.96f}, look.hair});
-    look.parts.push_back(
+    AddPart(look, {kHead, {0.0f, h * 1.12f, -0.02f}, {0.12f, h * 0.42f, h * 0.96f}, look.hair});
+    AddPart(look, 
         {kBody, {0.0f, 0.5f, look.torso.z * 0.5f + 0.01f}, {0.04f, 0.92f, 0.03f}, palette::rail});
-    look.parts.push_back(
+    AddPart(look, 
         {kBody, {0.0f, look.torso.y - 0.04f, 0.0f}, {0.7f, 0.1f, 0.56f}, palette::stripeBlack});
     for (float y : {-0.25f, -0.6f})
         Pair(look, kLegLeft, kLegRight, {0.0f, y, 0.0f}, {0.3f, 0.06f, 0.3f}, palette::stripeBlack);
@@ -219,10 +225,10 @@ CharacterLook Headphones() {
     look.shoes = palette::stripeYellow;
     look.hair = Rgb(0.1f, 0.08f, 0.09f);
     const float h = look.head;
-    look.parts.push_back({kHead, {0.0f, h * 0.46f, -h * 0.5f}, {h * 1.06f, h * 0.96f, h * 0.14f}, look.hair});
-    look.parts.push_back({kHead, {0.0f, h * 1.04f, 0.0f}, {h * 1.12f, 0.05f, 0.09f}, palette::stripeWhite});
+    AddPart(look, {kHead, {0.0f, h * 0.46f, -h * 0.5f}, {h * 1.06f, h * 0.96f, h * 0.14f}, look.hair});
+    AddPart(look, {kHead, {0.0f, h * 1.04f, 0.0f}, {h * 1.12f, 0.05f, 0.09f}, palette::stripeWhite});
     for (float side : {-1.0f, 1.0f})
-        look.parts.push_back(
+        AddPart(look, 
             {kHead, {side * h * 0.54f, h * 0.55f, 0.0f}, {0.12f, 0.24f, 0.24f}, palette::stripeRed, true});
     Pair(look, kArmLeft, kArmRight, {look.limb * 0.5f, -look.armLength * 0.5f, 0.0f},
          {0.02f, look.armLength, 0.08f}, palette::stripeWhite);

@@ -9,6 +9,7 @@
 #include "run/contacts/BarrierInformation.h"
 #include "run/pickups/ItemInformation.h"
 #include "scenes/shapes/Palette.h"
+#include "scenes/look/WorldLook.h"
 #include "scenes/shapes/Shapes.h"
 #include "scenes/tokens/PickupModels.h"
 #include "track/streaming/TerrainInformation.h"
@@ -192,6 +193,11 @@ void PieceBuilder::Sides(SideStyle style) {
     const float start = -kHalf * length_;
     for (int side = -1; side <= 1; side += 2) {
         const float s = static_cast<float>(side);
+        // A signal for the trains at the piece's middle, on the wall top of the right side (the yard's
+        // signals show yellow between red and green).
+        if (side > 0)
+            tolvane::BuildSignalLamp(world_, sides_, {s * (kWallX + 0.2f), kWallVisibleHeight, start + kHalf * length_ + 5.0f},
+                            style == SideStyle::yard);
         // Lamps on the wall tops, every 20.
         for (float z = start + 10.0f; z < kHalf * length_; z += 20.0f) {
             engine::GameObject& lamp =
