@@ -135,3 +135,17 @@ TEST(MainGameTest, AJetpackInTheGameWearsItsModelCountsDownOnTheDisplayAndFliesT
     EXPECT_EQ(Modules::mainCharacter->FindDescendant("Rocket"), nullptr);
     EXPECT_EQ(PanelShowUseItem::Find(TypeItems::jetpack), nullptr);
 }
+
+TEST(MainGameTest, ThePursuersCarIsParkedOnTheFirstPieceAndGoesFiveSecondsIntoTheRun) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.PlayUntilRunning());
+    engine::GameObject* car = nullptr;
+    for (const auto& piece : Track().listShowTerrain)
+        if (piece)
+            if (engine::GameObject* found = piece->FindDescendant("PoliceCar(Clone)")) car = found;
+    ASSERT_NE(car, nullptr) << "the car travels with a track piece";
+    EXPECT_TRUE(car->activeSelf());
+    EXPECT_LT(car->transform().position().z, 0.0f) << "parked behind the runner";
+    for (int frame = 0; frame < 60 * 6; ++frame) game.Frame();
+    EXPECT_FALSE(car->activeSelf());
+}

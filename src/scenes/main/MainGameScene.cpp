@@ -20,6 +20,7 @@
 #include "track/look/ShadowFixed.h"
 #include "run/boards/ListCharacterUse.h"
 #include "scenes/main/RunStarter.h"
+#include "scenes/vehicles/PoliceCar.h"
 #include "scenes/powerups/TimerPanels.h"
 #include "scenes/powerups/WornItems.h"
 #include "scenes/effects/ParticleEffects.h"
@@ -186,6 +187,7 @@ void BuildMainGameScene(World& world) {
     auto& starter = cameraObject.AddComponent<RunStarter>();
     starter.heroTemplate = &hero.gameObject();
     starter.pursuerTemplate = &pursuer.gameObject();
+    starter.policeCar = &tolvane::BuildPoliceCar(world, templates);
     starter.parentCam = &rig;
     starter.camera = &camera;
     starter.terrain = &terrain;

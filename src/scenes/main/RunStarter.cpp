@@ -87,6 +87,17 @@ void RunStarter::CreateCharacters() {
             controller->CallAniMenu(controller->aniActionMenu, 1.0f, true);
     }
 
+    CancelInvoke(kHideCarPoliceMethod);
+    if (policeCar) {
+        if (carPolice_) world().Destroy(*carPolice_);
+        engine::GameObject* firstPiece =
+            terrain && !terrain->listShowTerrain.empty() ? terrain->listShowTerrain.front().get() : nullptr;
+        engine::GameObject& car = world().Instantiate(*policeCar, firstPiece);
+        car.transform().setPosition(pointPoliceCar + glm::vec3(0.0f, h, 0.0f));
+        car.SetActive(true);
+        carPolice_ = car.handle();
+    }
+
     if (pursuer_) world().Destroy(*pursuer_);
     pursuer_.reset();
     if (pursuerTemplate) {
@@ -105,8 +116,13 @@ void RunStarter::ClickPlayGame() {
     StartMainGame();
 }
 
+void RunStarter::HideCarPolice() {
+    if (carPolice_) carPolice_->SetActive(false);
+}
+
 void RunStarter::StartMainGame() {
     Modules::statusGame = StatusGame::start;
+    Invoke(kHideCarPoliceMethod, kHideCarPoliceSeconds);
     Modules::PlayAudioClipFree(Modules::audioSurprise, false);
     float clipLength = 0.0f;
     if (engine::GameObject* hero = hero_.get()) {
@@ -161,4 +177,5 @@ void RunStarter::DeclareMethods(engine::MethodTable& table) {
     Behaviour::DeclareMethods(table);
     table.Add(kResetGameMethod, &RunStarter::ResetGame);
     table.Add(kClickPlayGameMethod, &RunStarter::ClickPlayGame);
+    table.Add(kHideCarPoliceMethod, &RunStarter::HideCarPolice);
 }

@@ -22,6 +22,9 @@ public:
     // Methods other code calls by name.
     static constexpr std::string_view kResetGameMethod = "ResetGame";
     static constexpr std::string_view kClickPlayGameMethod = "ClickPlayGame";
+    static constexpr std::string_view kHideCarPoliceMethod = "HideCarPolice";
+    // The parked police car goes this long after the run starts.
+    static constexpr float kHideCarPoliceSeconds = 5.0f;
 
     engine::Handle<engine::GameObject> heroTemplate;    // copied for every run (inactive)
     engine::Handle<engine::GameObject> pursuerTemplate; // copied for every run (inactive)
@@ -33,9 +36,14 @@ public:
     float speedAniStart = 7.5f; // units a second the hero and pursuer move to their run places
     // Where the pursuer waits in the menu, relative to the saved ground height.
     glm::vec3 pointStartEnemy{2.0f, 0.0f, -6.0f};
+    // The pursuer's car, parked behind the hero in the left lane at every run's start (on the first
+    // track piece, so it is left behind).
+    engine::Handle<engine::GameObject> policeCar;
+    glm::vec3 pointPoliceCar{-5.0f, 0.0f, -9.0f};
 
     void ResetGame();
     void ClickPlayGame();
+    void HideCarPolice();
 
     void Start() override;
     void Update() override;
@@ -48,6 +56,7 @@ private:
 
     engine::Handle<engine::GameObject> hero_;
     engine::Handle<engine::GameObject> pursuer_;
+    engine::Handle<engine::GameObject> carPolice_;
     glm::vec3 pointHeroTarget_{0.0f};
     glm::vec3 pointEnemyTarget_{0.0f};
     float runTimeAniStart_ = 0.0f;
