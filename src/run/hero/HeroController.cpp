@@ -247,6 +247,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
     JumpHero();
     PlayJumpClip();
     statusHero = StatusHero::jump;
+    SetActiveShadow(false);
 }
 
 void HeroController::MoveDown(bool checkMoreMove) {

@@ -233,6 +233,8 @@ public:
     void HandleOnTerrain();
     bool CheckNearGround(float heightCheck);
     void SetAniFalling();
+    // The blob shadow is told when a jump or fall begins (off) and when the hero lands (on).
+    void SetActiveShadow(bool value);
     // Gathers the barrier colliders within kBarrierGatherRadius into listCollCheck (before a push-back).
     void GetCollWhenBack();
     // The pursuer comes back one step (scheduled by name).

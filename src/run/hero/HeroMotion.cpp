@@ -14,6 +14,7 @@
 #include "run/hero/HeroController.h"
 #include "run/hero/HeroExtension.h"
 #include "run/hero/MoveTowards.h"
+#include "track/look/ShadowFixed.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -313,6 +314,11 @@ void HeroController::HandleOnTerrain() {
     checkFalling = false;
     ResetCameraFollow();
     statusHero = StatusHero::run;
+    SetActiveShadow(true);
+}
+
+void HeroController::SetActiveShadow(bool value) {
+    if (auto* shadow = gameObject().GetComponent<ShadowFixed>()) shadow->SetActiveShadow(value);
 }
 
 // --- push-back ---------------------------------------------------------------------------------------------
@@ -380,4 +386,5 @@ void HeroController::SetDoneBackHero() {
 void HeroController::SetAniFalling() {
     PlayFallClip();
     statusHero = StatusHero::fall;
+    SetActiveShadow(false);
 }
