@@ -14,6 +14,7 @@
 #include "run/hero/HeroController.h"
 #include "run/pickups/ItemInformation.h"
 #include "run/powerups/PanelShowUseItem.h"
+#include "scenes/track/TrackLayout.h"
 #include "track/streaming/TerrainController.h"
 #include "track/streaming/TerrainInformation.h"
 
@@ -47,9 +48,6 @@ constexpr float kLeadMargin = 1.5f;
 // Keys are pressed no faster than this.
 constexpr float kPressGap = 0.12f;
 constexpr float kFixedStep = 0.02f;
-
-// Pick-ups hang this high over the ground they stand on.
-constexpr float kPickupHeight = 1.0f;
 
 bool IsPowerUp(TypeItems kind) {
     switch (kind) {
@@ -151,7 +149,7 @@ Autopilot::LaneView Autopilot::Look(engine::PhysicsWorld& physics, int lane, flo
 }
 
 float Autopilot::PowerUpAhead(engine::PhysicsWorld& physics, int lane, float feetY, float reach) const {
-    const glm::vec3 origin(static_cast<float>(lane) * kLaneWidth, feetY + kPickupHeight, 0.0f);
+    const glm::vec3 origin(static_cast<float>(lane) * kLaneWidth, feetY + track_layout::kPickupHeight, 0.0f);
     for (const engine::RaycastHit& hit :
          physics.RaycastAll(origin, {0.0f, 0.0f, 1.0f}, reach, engine::kAllLayers, engine::QueryTriggers::Collide)) {
         if (hit.collider == nullptr) continue;

@@ -14,12 +14,9 @@ RenderWorld::RenderWorld(World& world) : world_(&world) {
     world.AddSystem(*this);
     // Take in what the scene already holds; what comes later joins when it is enabled.
     for (const GameObject* root : world.roots()) {
-        for (MeshRenderer* renderer : root->GetComponentsInChildren<MeshRenderer>())
-            if (renderer->isActiveAndEnabled() && renderer->render_ == nullptr) Register(*renderer);
-        for (Camera* camera : root->GetComponentsInChildren<Camera>())
-            if (camera->isActiveAndEnabled() && camera->render_ == nullptr) Register(*camera);
-        for (CurvedWorld* curved : root->GetComponentsInChildren<CurvedWorld>())
-            if (curved->isActiveAndEnabled() && curved->render_ == nullptr) Register(*curved);
+        TakeIn<MeshRenderer>(*root);
+        TakeIn<Camera>(*root);
+        TakeIn<CurvedWorld>(*root);
     }
 }
 
@@ -28,6 +25,11 @@ RenderWorld::~RenderWorld() {
     for (MeshRenderer* renderer : renderers_) renderer->render_ = nullptr;
     for (Camera* camera : cameras_) camera->render_ = nullptr;
     if (curved_ != nullptr) curved_->render_ = nullptr;
+}
+
+template <class T> void RenderWorld::TakeIn(const GameObject& root) {
+    for (T* component : root.GetComponentsInChildren<T>())
+        if (component->isActiveAndEnabled() && component->render_ == nullptr) Register(*component);
 }
 
 RenderWorld* RenderWorld::Find(const World& world) {
@@ -81,56 +83,35 @@ void RenderWorld::Unregister(CurvedWorld& curved) {
     curved.render_ = nullptr;
 }
 
-// --- the components' side -------------------------------------------------------------------------------
+// --- the components' side: each joins when enabled on an active object and leaves when switched off -----
+
+template <class T> void RenderWorld::Join(T& component) {
+    if (component.render_ == nullptr)
+        if (RenderWorld* render = Find(component.world())) render->Register(component);
+}
+
+template <class T> void RenderWorld::Leave(T& component) {
+    if (component.render_ != nullptr) component.render_->Unregister(component);
+}
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
     : Component(other), mesh(other.mesh), material(other.material), offset(other.offset), size(other.size) {}
-
-MeshRenderer::~MeshRenderer() {
-    if (render_ != nullptr) render_->Unregister(*this);
-}
-
-void MeshRenderer::OnEnable() {
-    if (render_ == nullptr)
-        if (RenderWorld* render = RenderWorld::Find(world())) render->Register(*this);
-}
-
-void MeshRenderer::OnDisable() {
-    if (render_ != nullptr) render_->Unregister(*this);
-}
+MeshRenderer::~MeshRenderer() { RenderWorld::Leave(*this); }
+void MeshRenderer::OnEnable() { RenderWorld::Join(*this); }
+void MeshRenderer::OnDisable() { RenderWorld::Leave(*this); }
 
 Camera::Camera(const Camera& other)
     : Component(other), fieldOfView(other.fieldOfView), nearClip(other.nearClip), farClip(other.farClip),
       orthographic(other.orthographic), orthographicSize(other.orthographicSize), cullingMask(other.cullingMask),
       depth(other.depth), clearColor(other.clearColor), background(other.background) {}
-
-Camera::~Camera() {
-    if (render_ != nullptr) render_->Unregister(*this);
-}
-
-void Camera::OnEnable() {
-    if (render_ == nullptr)
-        if (RenderWorld* render = RenderWorld::Find(world())) render->Register(*this);
-}
-
-void Camera::OnDisable() {
-    if (render_ != nullptr) render_->Unregister(*this);
-}
+Camera::~Camera() { RenderWorld::Leave(*this); }
+void Camera::OnEnable() { RenderWorld::Join(*this); }
+void Camera::OnDisable() { RenderWorld::Leave(*this); }
 
 CurvedWorld::CurvedWorld(const CurvedWorld& other)
     : Component(other), xBend(other.xBend), yBend(other.yBend), xBias(other.xBias), yBias(other.yBias) {}
-
-CurvedWorld::~CurvedWorld() {
-    if (render_ != nullptr) render_->Unregister(*this);
-}
-
-void CurvedWorld::OnEnable() {
-    if (render_ == nullptr)
-        if (RenderWorld* render = RenderWorld::Find(world())) render->Register(*this);
-}
-
-void CurvedWorld::OnDisable() {
-    if (render_ != nullptr) render_->Unregister(*this);
-}
+CurvedWorld::~CurvedWorld() { RenderWorld::Leave(*this); }
+void CurvedWorld::OnEnable() { RenderWorld::Join(*this); }
+void CurvedWorld::OnDisable() { RenderWorld::Leave(*this); }
 
 } // namespace engine

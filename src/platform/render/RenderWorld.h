@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class CurvedWorld;
 class Material;
 class MeshRenderer;
@@ -56,6 +57,11 @@ private:
     friend class MeshRenderer;
     friend class Camera;
     friend class CurvedWorld;
+    // The components' own enable, disable and destruction: join the world's render world, or leave it.
+    template <class T> static void Join(T& component);
+    template <class T> static void Leave(T& component);
+    // Registers what the scene under root already holds of one kind.
+    template <class T> void TakeIn(const GameObject& root);
     void Register(MeshRenderer& renderer);
     void Unregister(MeshRenderer& renderer);
     void Register(Camera& camera);
