@@ -4,6 +4,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics2d/PhysicsWorld2D.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/ui/UiWorld.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ namespace engine {
 // it before its world (it is declared after the world that owns it): the systems let their components go
 // first.
 struct WorldSystems {
-    explicit WorldSystems(World& world) : physics(world), physics2d(world), particles(world), render(world) {}
+    explicit WorldSystems(World& world) : physics(world), physics2d(world), particles(world), render(world), ui(world) {}
     WorldSystems(const WorldSystems&) = delete;
     WorldSystems& operator=(const WorldSystems&) = delete;
 
@@ -20,6 +21,7 @@ struct WorldSystems {
     PhysicsWorld2D physics2d;
     ParticleWorld particles;
     RenderWorld render;
+    UiWorld ui;
 };
 
 } // namespace engine

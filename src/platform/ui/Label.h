@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,10 +8,16 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/object/Component.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
+
+namespace text {
+struct TextMesh;
+struct LayoutKey;
+struct LabelCacheAccess;
+} // namespace text
 
 enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
@@ -22,16 +29,24 @@ public:
     virtual void ModifyMesh(const std::vector<glm::vec2>& positions, std::vector<glm::vec4>& colors) const = 0;
 };
 
-// A text on the interface canvas. The text may hold colour tags ("<color=green>…</color>").
-class Label final : public Component {
+// A text on the interface canvas, laid out inside its rectangle. The text may hold line breaks and the
+// colour tags of the language tables ("<color=green>…</color>", "<color=#ff8800>…</color>"), which
+// colour their run instead of the label's colour. Shaping (the text engine's LabelMesh) happens only when
+// the text, the font, the size, the box or the layout settings changed since the last time.
+class Label final : public Graphic {
 public:
     ENGINE_CLONEABLE(Label)
+    Label();
+    Label(const Label& other);
+    ~Label() override;
+
     std::string text;
-    std::shared_ptr<const Font> font;
-    int fontSize = 28;
-    glm::vec4 color{1.0f};
+    std::shared_ptr<const Font> font; // none: the default interface face
+    int fontSize = 28;                // in reference pixels
     TextAlignment alignment = TextAlignment::MiddleCenter;
-    bool wrap = false;
+    bool wrap = false;         // break lines at the rectangle's width (else a line runs on)
+    bool richText = true;      // read colour tags (else they show as typed)
+    float lineSpacing = 1.0f;  // times the face's line height
     // The effect that recolours the glyph vertices whenever the text is laid out again; a handle, so a
     // copied label is coloured by the copy's own effect.
     Handle<VertexColorEffect> colorEffect;
@@ -42,6 +57,20 @@ public:
         const VertexColorEffect* effect = colorEffect.get();
         if (effect != nullptr && effect->isActiveAndEnabled()) effect->ModifyMesh(positions, colors);
     }
+
+private:
+    friend struct text::LabelCacheAccess;
+    // The last layout and what it was made from, kept by the text engine; a copy starts without one.
+    mutable std::shared_ptr<const text::TextMesh> mesh_;
+    mutable std::unique_ptr<text::LayoutKey> key_;
 };
+
+namespace text {
+// The text engine's way into a label's cache.
+struct LabelCacheAccess {
+    static std::shared_ptr<const TextMesh>& Mesh(const Label& label) { return label.mesh_; }
+    static std::unique_ptr<LayoutKey>& Key(const Label& label) { return label.key_; }
+};
+} // namespace text
 
 } // namespace engine

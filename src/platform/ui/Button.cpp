@@ -1,0 +1,32 @@
+#include "platform/ui/Button.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+glm::vec4 Button::tint() const {
+    if (!interactable) return disabledColor;
+    return pressed_ ? pressedColor : normalColor;
+}
+
+void Button::Click() {
+    if (!interactable || !isActiveAndEnabled()) return;
+    // A binding may hide or destroy the button: the list is copied first.
+    const std::vector<PersistentCall> calls = onClick;
+    for (const PersistentCall& call : calls) call.Invoke();
+}
+
+void Button::OnPointerDown(const PointerEventData&) { pressed_ = true; }
+void Button::OnPointerUp(const PointerEventData&) { pressed_ = false; }
+void Button::OnPointerClick(const PointerEventData&) { Click(); }
+bool Button::Receptive() const { return interactable && isActiveAndEnabled(); }
+void Button::OnDisable() { pressed_ = false; }
+
+glm::vec4 TintOf(const Graphic& graphic) {
+    for (const Button* button : graphic.gameObject().GetComponents<Button>())
+        if (button->targetGraphic.get() == &graphic && button->enabled()) return button->tint();
+    return glm::vec4(1.0f);
+}
+
+} // namespace engine

@@ -1,0 +1,172 @@
+#include "platform/ui/UiWorld.h"
+
+#include <algorithm>
+
+#include <glm/matrix.hpp>
+
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/object/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ElementSpace.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerDispatch.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+UiWorld::UiWorld(World& world) : world_(&world), pointers_(std::make_unique<PointerDispatch>(*this)) {
+    world.AddSystem(*this);
+    // Take in what the scene already holds; what comes later joins when it is enabled.
+    for (const GameObject* root : world.roots()) {
+        for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
+            if (canvas->isActiveAndEnabled() && canvas->ui_ == nullptr) Register(*canvas);
+        for (Graphic* graphic : root->GetComponentsInChildren<Graphic>())
+            if (graphic->isActiveAndEnabled() && graphic->ui_ == nullptr) Register(*graphic);
+        for (RectTransform* rect : root->GetComponentsInChildren<RectTransform>())
+            if (rect->isActiveAndEnabled() && rect->ui_ == nullptr) Register(*rect);
+    }
+}
+
+UiWorld::~UiWorld() {
+    world_->RemoveSystem(*this);
+    for (Canvas* canvas : canvases_) canvas->ui_ = nullptr;
+    for (Graphic* graphic : graphics_) graphic->ui_ = nullptr;
+    for (RectTransform* rect : rects_) rect->ui_ = nullptr;
+}
+
+UiWorld* UiWorld::Find(const World& world) { return world.FindSystem<UiWorld>(); }
+
+void UiWorld::SetScreenSize(glm::ivec2 pixels) {
+    pixels = glm::max(pixels, glm::ivec2(1));
+    if (pixels == screen_) return;
+    screen_ = pixels;
+    Relayout();
+}
+
+std::vector<Canvas*> UiWorld::canvases() const {
+    std::vector<Canvas*> ordered = canvases_;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return ordered;
+}
+
+void UiWorld::Relayout() {
+    for (RectTransform* rect : rects_) rect->FollowParent();
+}
+
+void UiWorld::BeginFrame(World&) {
+    Input* input = Engine::services().input;
+    if (input == nullptr) return;
+    SetScreenSize(input->screenSize());
+    Relayout();
+    DispatchPointers(*input);
+}
+
+void UiWorld::DispatchPointers(const Input& input) { pointers_->Dispatch(input); }
+
+namespace {
+
+// The topmost raycast target under the object (itself included) at a point of its canvas: children
+// last drawn first, then the object's own graphics; a mask that does not hold the point hides its subtree.
+Graphic* HitIn(const GameObject& object, const Canvas& canvas, glm::vec2 canvasPoint) {
+    if (!object.activeInHierarchy()) return nullptr;
+    const glm::vec4 local = glm::inverse(ElementToCanvas(object, canvas)) * glm::vec4(canvasPoint, 0.0f, 1.0f);
+    const glm::vec2 point{local.x, local.y};
+    if (const auto* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->enabled())
+        if (!ObjectRect(object).Contains(point)) return nullptr;
+    const auto children = object.children();
+    for (std::size_t i = children.size(); i-- > 0;) {
+        const GameObject* child = children[i];
+        // Another canvas under this one hits on its own turn.
+        if (const auto* inner = child->GetComponent<Canvas>(); inner != nullptr && inner->enabled()) continue;
+        if (Graphic* hit = HitIn(*child, canvas, canvasPoint)) return hit;
+    }
+    const std::vector<Graphic*> own = object.GetComponents<Graphic>();
+    for (std::size_t i = own.size(); i-- > 0;) {
+        Graphic* graphic = own[i];
+        if (graphic->raycastTarget && graphic->enabled() && GraphicRect(*graphic).Contains(point)) return graphic;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Graphic* UiWorld::Raycast(glm::vec2 screenPoint) const {
+    const std::vector<Canvas*> ordered = canvases();
+    for (std::size_t i = ordered.size(); i-- > 0;) {
+        const Canvas& canvas = *ordered[i];
+        if (Graphic* hit = HitIn(canvas.gameObject(), canvas, canvas.ScreenToCanvas(screenPoint))) return hit;
+    }
+    return nullptr;
+}
+
+// --- registration: swap and pop, the lists' order means nothing --------------------------------------
+
+void UiWorld::Register(Canvas& canvas) {
+    canvas.ui_ = this;
+    canvases_.push_back(&canvas);
+}
+
+void UiWorld::Unregister(Canvas& canvas) {
+    if (canvas.ui_ != this) return;
+    canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
+    canvas.ui_ = nullptr;
+}
+
+void UiWorld::Register(Graphic& graphic) {
+    graphic.ui_ = this;
+    graphic.listIndex_ = graphics_.size();
+    graphics_.push_back(&graphic);
+}
+
+void UiWorld::Unregister(Graphic& graphic) {
+    if (graphic.ui_ != this) return;
+    const std::size_t index = graphic.listIndex_;
+    if (index < graphics_.size() && graphics_[index] == &graphic) {
+        auto* last = graphics_.back();
+        graphics_[index] = last;
+        last->listIndex_ = index;
+        graphics_.pop_back();
+    }
+    graphic.ui_ = nullptr;
+}
+
+void UiWorld::Register(RectTransform& rect) {
+    rect.ui_ = this;
+    rect.listIndex_ = rects_.size();
+    rects_.push_back(&rect);
+}
+
+void UiWorld::Unregister(RectTransform& rect) {
+    if (rect.ui_ != this) return;
+    const std::size_t index = rect.listIndex_;
+    if (index < rects_.size() && rects_[index] == &rect) {
+        auto* last = rects_.back();
+        rects_[index] = last;
+        last->listIndex_ = index;
+        rects_.pop_back();
+    }
+    rect.ui_ = nullptr;
+}
+
+template <class T> void UiWorld::Join(T& component) {
+    if (component.ui_ == nullptr)
+        if (UiWorld* ui = Find(component.world())) ui->Register(component);
+}
+
+template <class T> void UiWorld::Leave(T& component) {
+    if (component.ui_ != nullptr) component.ui_->Unregister(component);
+}
+
+template void UiWorld::Join<Canvas>(Canvas&);
+template void UiWorld::Leave<Canvas>(Canvas&);
+template void UiWorld::Join<Graphic>(Graphic&);
+template void UiWorld::Leave<Graphic>(Graphic&);
+template void UiWorld::Join<RectTransform>(RectTransform&);
+template void UiWorld::Leave<RectTransform>(RectTransform&);
+
+} // namespace engine
