@@ -31,6 +31,7 @@ TestWorld::TestWorld(std::uint64_t seed, float frameTime)
     services.world = &world_;
     services.random = &random_;
     services.store = &store_;
+    services.input = &input_;
     scope_ = std::make_unique<engine::Engine::Scope>(services);
     Modules::RestoreInitialValues();
     systems_ = std::make_unique<engine::WorldSystems>(world_);

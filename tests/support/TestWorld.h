@@ -42,6 +42,8 @@ public:
     engine::HeadlessRunner& runner() { return runner_; }
     engine::Random& random() { return random_; }
     engine::MemorySettingsStore& store() { return store_; }
+    // The engine's input (screen 480 x 800 until set): feed it, then FrameWithInput.
+    engine::Input& input() { return input_; }
 
     // A slab of walkable ground (layer "KRV-Terrain") whose top is at topY, across all lanes, from
     // zFrom to zTo along the track.
@@ -74,11 +76,17 @@ public:
     void Frames(long count) { runner_.Frames(count); }
     void Seconds(double seconds) { runner_.Seconds(seconds); }
     float frameTime() const { return frameTime_; }
+    // One frame that reads what was fed to input() since the last one; the input is then cleared.
+    void FrameWithInput() {
+        runner_.Frame();
+        input_.BeginFrame();
+    }
 
 private:
     engine::World world_;
     engine::Random random_;
     engine::MemorySettingsStore store_;
+    engine::Input input_;
     std::unique_ptr<engine::WorldSystems> systems_;
     engine::HeadlessRunner runner_;
     std::unique_ptr<engine::Engine::Scope> scope_;
