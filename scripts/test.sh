@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds everything from scratch twice and runs every test in each build:
 #  1. Release with GCC, warnings as errors (the build that ships; the benchmarks are compiled, not run);
-#  2. clang with AddressSanitizer + UndefinedBehaviorSanitizer (TOLVANE_SANITIZE), without the benchmarks.
+#  2. clang with AddressSanitizer + UndefinedBehaviorSanitizer (TOLVANE_SANITIZE), without the benchmarks;
+#     line tables are all the debug information a sanitizer's report needs, and they build much faster.
 # Both builds run even when the first fails, so one run reports every fault; the exit status is non-zero
 # when any step failed.
 set -euo pipefail
@@ -38,7 +39,8 @@ suite() {
 
 suite build/ci -DCMAKE_BUILD_TYPE=Release -DTOLVANE_WERROR=ON
 suite build/ci-sanitize -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTOLVANE_SANITIZE=ON -DTOLVANE_BUILD_BENCH=OFF -DTOLVANE_WERROR=ON
+  -DTOLVANE_SANITIZE=ON -DTOLVANE_BUILD_BENCH=OFF -DTOLVANE_WERROR=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo "failed: ${failed[*]}" >&2
