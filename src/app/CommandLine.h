@@ -26,6 +26,7 @@ struct CommandLine {
     std::optional<double> screenshotEvery;
     std::optional<std::filesystem::path> screenshotDir;
     bool fixedStep = false; // the window steps game time by exactly one 60th of a second a frame
+    bool debugOverlay = false; // the debug log on screen
     std::optional<std::filesystem::path> recordFile;
     std::optional<std::filesystem::path> replayFile;
     int windowWidth = 480;
