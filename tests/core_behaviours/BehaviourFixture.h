@@ -1,15 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include <gtest/gtest.h>
-
-#include "TestWorld.h"
 #include "core/Modules.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
+#include "TestWorld.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 // A test world with a clean hub and, on request, the hub's pool of one-shot sound players.
 class BehaviourTest : public ::testing::Test {

@@ -1,5 +1,4 @@
 #include "BehaviourFixture.h"
-
 #include "core/behaviours/MessageTimeCount.h"
 #include "core/behaviours/UpdateCountTime.h"
 #include "lang/AllLanguages.h"

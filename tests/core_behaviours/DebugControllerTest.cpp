@@ -1,8 +1,8 @@
-#include "BehaviourFixture.h"
-
 #include "core/behaviours/DebugController.h"
-#include "platform/Engine.h"
+
+#include "BehaviourFixture.h"
 #include "platform/config/AppConfig.h"
+#include "platform/Engine.h"
 #include "platform/object/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ElementSpace.h"
@@ -19,7 +19,8 @@ namespace {
 // "first" … "last" on lines of their own.
 std::string Lines(int first, int last) {
     std::string text;
-    for (int i = first; i <= last; ++i) text += (i == first ? "" : "\n") + std::to_string(i);
+    for (int i = first; i <= last; ++i)
+        text += (i == first ? "" : "\n") + std::to_string(i);
     return text;
 }
 
@@ -47,7 +48,8 @@ TEST_F(DebugControllerTest, KeepsTheLastThirtyLinesAtEachTrim) {
         {"", ""},
         {"\n\n" + Lines(1, 29), "\n" + Lines(1, 29)}, // empty lines count as lines
     };
-    for (const Case& c : cases) EXPECT_EQ(DebugController::LastLines(c.text, 30), c.kept) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(DebugController::LastLines(c.text, 30), c.kept) << c.text;
 }
 
 TEST_F(DebugControllerTest, TrimsEveryThreeSecondsEvenWhileTheGameIsPaused) {
@@ -91,7 +93,8 @@ TEST_F(DebugControllerTest, TheOverlaySitsInTheTopLeftCornerAndTakesNoTouches) {
 
     // The panel's top left corner is a small margin inside the canvas's; the label lies within the panel.
     const engine::UiRect rect = engine::ObjectRect(panel);
-    const glm::vec4 corner = engine::ElementToCanvas(panel, canvas) * glm::vec4(rect.min.x, rect.max().y, 0, 1);
+    const glm::vec4 corner =
+        engine::ElementToCanvas(panel, canvas) * glm::vec4(rect.min.x, rect.max().y, 0, 1);
     const glm::vec2 half = canvas.size() * 0.5f;
     EXPECT_LT(corner.x, -half.x + 10.0f);
     EXPECT_GT(corner.x, -half.x);

@@ -1,6 +1,6 @@
-#include "BehaviourFixture.h"
-
 #include "core/behaviours/DestroyParticle.h"
+
+#include "BehaviourFixture.h"
 #include "platform/object/World.h"
 #include "platform/particles/ParticleSystem.h"
 
@@ -36,13 +36,13 @@ TEST_P(DestroyParticleLifetime, LivesTimeMorePlusItsParticlesDurationUnlessTimeM
     EXPECT_FALSE(handle) << "still there after its lifetime";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DestroyParticleLifetime,
-    ::testing::Values(LifetimeCase{"KeptWhenNegative", -1.0f, 0.8f, std::nullopt},
-                      LifetimeCase{"HalfASecondAfterItsParticles", 0.5f, 0.8f, 1.3},
-                      LifetimeCase{"HalfASecondWithoutParticles", 0.5f, std::nullopt, 0.5},
-                      LifetimeCase{"RightAfterItsParticles", 0.0f, 1.2f, 1.2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DestroyParticleLifetime,
+                         ::testing::Values(LifetimeCase{"KeptWhenNegative", -1.0f, 0.8f, std::nullopt},
+                                           LifetimeCase{"HalfASecondAfterItsParticles", 0.5f, 0.8f, 1.3},
+                                           LifetimeCase{"HalfASecondWithoutParticles", 0.5f, std::nullopt,
+                                                        0.5},
+                                           LifetimeCase{"RightAfterItsParticles", 0.0f, 1.2f, 1.2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CoinCase {
     const char* clipName;
@@ -78,17 +78,19 @@ TEST_F(BehaviourTest, AOneShotEffectPicksEachClipOfItsListAtRandom) {
     const auto fallback = MakeClip("Fallback");
     std::multiset<std::string> heard;
     for (int i = 0; i < 60; ++i) {
-        auto& effect = world().CreateObject("ParEffect").AddComponent<DestroyParticle>([&](DestroyParticle& e) {
-            e.sound = fallback;
-            e.listSound = clips;
-        });
+        auto& effect =
+            world().CreateObject("ParEffect").AddComponent<DestroyParticle>([&](DestroyParticle& e) {
+                e.sound = fallback;
+                e.listSound = clips;
+            });
         test.Frames(1);
         ASSERT_TRUE(effect.sound);
         heard.insert(effect.sound->name);
         test.Seconds(0.1); // the sound has ended: the one player is free again
     }
     EXPECT_EQ(heard.count("Fallback"), 0u);
-    for (const auto& clip : clips) EXPECT_GE(heard.count(clip->name), 10u) << clip->name;
+    for (const auto& clip : clips)
+        EXPECT_GE(heard.count(clip->name), 10u) << clip->name;
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "BehaviourFixture.h"
-
 #include "core/behaviours/AutoDisableMe.h"
 #include "core/behaviours/DeactiveMessageBox.h"
 #include "core/behaviours/DisableMe.h"

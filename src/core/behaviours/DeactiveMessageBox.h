@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/object/Behaviour.h"
+
+#include <string_view>
 
 // On a dialog whose opening and closing animations call it: DeactiveBox hides the dialog at the end of
 // its closing, PlayAudioShow plays the dialog sound as it opens.

@@ -11,7 +11,8 @@ void DebugController::Awake() {
 }
 
 void DebugController::Start() {
-    if (checkFPS) InvokeRepeating(kShowFpsMethod, kFpsEverySeconds, kFpsEverySeconds, engine::TimeMode::Unscaled);
+    if (checkFPS)
+        InvokeRepeating(kShowFpsMethod, kFpsEverySeconds, kFpsEverySeconds, engine::TimeMode::Unscaled);
     InvokeRepeating(kTrimLogMethod, kTrimEverySeconds, kTrimEverySeconds, engine::TimeMode::Unscaled);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "platform/object/Behaviour.h"
 #include "platform/object/Handle.h"
+
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Label;

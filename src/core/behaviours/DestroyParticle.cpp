@@ -1,8 +1,8 @@
 #include "core/behaviours/DestroyParticle.h"
 
 #include "core/Modules.h"
-#include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/particles/ParticleSystem.h"
@@ -17,6 +17,7 @@ void DestroyParticle::Start() {
 
     if (timeMore < 0.0f) return;
     float lifetime = timeMore;
-    if (const auto* particles = gameObject().GetComponent<engine::ParticleSystem>()) lifetime += particles->duration;
+    if (const auto* particles = gameObject().GetComponent<engine::ParticleSystem>())
+        lifetime += particles->duration;
     world().Destroy(gameObject(), lifetime);
 }

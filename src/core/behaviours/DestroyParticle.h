@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/object/Behaviour.h"
+
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "platform/object/Behaviour.h"
 
 namespace engine {
 struct AudioClip;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/object/Behaviour.h"
+
+#include <string_view>
 
 // On an effect whose animation ends by calling DisableObjects: the effect hides itself.
 class DisableMe final : public engine::Behaviour {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string_view>
-
-#include <glm/vec3.hpp>
-
 #include "platform/object/Behaviour.h"
 #include "platform/object/Handle.h"
+
+#include <glm/vec3.hpp>
+#include <string_view>
 
 namespace engine {
 class GameObject;

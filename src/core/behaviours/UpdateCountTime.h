@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/object/Behaviour.h"
 #include "platform/object/Handle.h"
+
+#include <string_view>
 
 namespace engine {
 class GameObject;

@@ -16,10 +16,9 @@ std::string Trim(std::string_view text) {
     auto end = text.find_last_not_of(" \t\r");
     return std::string(text.substr(begin, end - begin + 1));
 }
-constexpr std::string_view kKnownKeys[] = {AppConfig::kScoreServer,   AppConfig::kAssetHost,
-                                           AppConfig::kPrivacyPage,   AppConfig::kGeocoding,
-                                           AppConfig::kSocialNetwork, AppConfig::kAdvertIds,
-                                           AppConfig::kDebugOverlay};
+constexpr std::string_view kKnownKeys[] = {
+    AppConfig::kScoreServer,   AppConfig::kAssetHost, AppConfig::kPrivacyPage, AppConfig::kGeocoding,
+    AppConfig::kSocialNetwork, AppConfig::kAdvertIds, AppConfig::kDebugOverlay};
 } // namespace
 
 std::string AppConfig::EnvironmentName(std::string_view key) {
@@ -85,7 +84,8 @@ bool AppConfig::GetFlag(std::string_view key) const {
     const auto found = Find(key);
     if (!found) return false;
     std::string value;
-    for (char c : *found) value += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : *found)
+        value += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return value == "1" || value == "true" || value == "yes" || value == "on";
 }
 

@@ -1,8 +1,8 @@
 #include "scenes/debug/DebugOverlay.h"
 
 #include "core/behaviours/DebugController.h"
-#include "platform/Engine.h"
 #include "platform/config/AppConfig.h"
+#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/ui/Label.h"
@@ -56,7 +56,8 @@ DebugController& BuildDebugOverlay(engine::World& world, engine::GameObject& can
     label.wrap = true;
     label.raycastTarget = false;
 
-    return overlay.AddComponent<DebugController>([&](DebugController& controller) { controller.textDebug = &label; });
+    return overlay.AddComponent<DebugController>(
+        [&](DebugController& controller) { controller.textDebug = &label; });
 }
 
 } // namespace tolvane
