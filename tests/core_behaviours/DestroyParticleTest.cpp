@@ -82,6 +82,7 @@ TEST_F(BehaviourTest, AOneShotEffectPicksEachClipOfItsListAtRandom) {
             world().CreateObject("ParEffect").AddComponent<DestroyParticle>([&](DestroyParticle& e) {
                 e.sound = fallback;
                 e.listSound = clips;
+                e.timeMore = -1.0f; // kept, so the test can read what it chose
             });
         test.Frames(1);
         ASSERT_TRUE(effect.sound);
