@@ -19,8 +19,10 @@ namespace {
 // "first" … "last" on lines of their own.
 std::string Lines(int first, int last) {
     std::string text;
-    for (int i = first; i <= last; ++i)
-        text += (i == first ? "" : "\n") + std::to_string(i);
+    for (int i = first; i <= last; ++i) {
+        if (i != first) text += '\n';
+        text += std::to_string(i);
+    }
     return text;
 }
 
@@ -46,7 +48,8 @@ TEST_F(DebugControllerTest, KeepsTheLastThirtyLinesAtEachTrim) {
         {Lines(1, 31), Lines(2, 31)},
         {Lines(1, 30), Lines(1, 30)},
         {"", ""},
-        {"\n\n" + Lines(1, 29), "\n" + Lines(1, 29)}, // empty lines count as lines
+        {std::string("\n\n").append(Lines(1, 29)),
+         std::string("\n").append(Lines(1, 29))}, // empty lines count
     };
     for (const Case& c : cases)
         EXPECT_EQ(DebugController::LastLines(c.text, 30), c.kept) << c.text;
@@ -61,7 +64,7 @@ TEST_F(DebugControllerTest, TrimsEveryThreeSecondsEvenWhileTheGameIsPaused) {
     test.Seconds(0.2);
     EXPECT_EQ(label->text, Lines(16, 45));
 
-    label->text += "\n" + Lines(46, 60);
+    label->text.append("\n").append(Lines(46, 60));
     test.Seconds(3.0);
     EXPECT_EQ(label->text, Lines(31, 60));
     EXPECT_EQ(label->text.find("FPS"), std::string::npos) << "checkFPS is off";
