@@ -119,6 +119,7 @@ struct UiFixture {
     void Frame(int count = 1) {
         for (int i = 0; i < count; ++i) tw.FrameWithInput();
     }
+    void Seconds(double seconds) { Frame(static_cast<int>(seconds / dt() + 0.5)); }
     // Down, a frame, up, a frame.
     void Tap(glm::vec2 at, int finger = 1) {
         Down(at, finger);
