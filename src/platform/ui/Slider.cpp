@@ -15,7 +15,8 @@ float Low(const Slider& slider) { return std::min(slider.minValue, slider.maxVal
 float High(const Slider& slider) { return std::max(slider.minValue, slider.maxValue); }
 } // namespace
 
-void Slider::OnEnable() { UpdateVisuals(); }
+// A value outside a range set after it is brought inside, quietly.
+void Slider::OnEnable() { SetValue(value_, false); }
 
 float Slider::normalizedValue() const {
     const float span = maxValue - minValue;
