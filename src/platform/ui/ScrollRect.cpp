@@ -64,6 +64,13 @@ float RubberBand(float overshoot, float viewSize) {
     return std::copysign(pulled * viewSize, overshoot);
 }
 
+// The drag past the end that RubberBand turns into this overshoot (a list caught while it springs back).
+float UnRubberBand(float overshoot, float viewSize) {
+    if (viewSize <= 0.0f) return 0.0f;
+    const float pulled = std::min(std::fabs(overshoot) / viewSize, 0.99f);
+    return std::copysign(viewSize / kRubberStiffness * (1.0f / (1.0f - pulled) - 1.0f), overshoot);
+}
+
 } // namespace
 
 glm::vec2 ScrollRect::Overshoot() const {
@@ -116,9 +123,14 @@ void ScrollRect::OnBeginDrag(const PointerEventData& event) {
     dragging_ = true;
     moving_ = true;
     springVelocity_ = glm::vec2(0.0f);
-    dragStartContent_ = ContentPosition();
+    velocity_ = glm::vec2(0.0f);
+    lastPosition_ = ContentPosition();
+    // Caught past an end, the drag goes on from the pull that would have put it there.
+    const glm::vec2 over = Overshoot();
+    const glm::vec2 view = ObjectRect(gameObject()).size;
+    dragStartContent_ =
+        lastPosition_ - over + glm::vec2(UnRubberBand(over.x, view.x), UnRubberBand(over.y, view.y));
     dragStartPointer_ = PointerInContentParent(event);
-    lastPosition_ = dragStartContent_;
 }
 
 void ScrollRect::OnDrag(const PointerEventData& event) {

@@ -83,6 +83,28 @@ TEST(ScrollRectTest, AnOverDragReturnsWithinAFewTimesElasticityWithoutOvershoot)
     }
 }
 
+// Caught again while it springs back, the list stays under the finger instead of jumping, and the new
+// drag pulls on from there.
+TEST(ScrollRectTest, CaughtWhileReturningItStaysUnderTheFinger) {
+    UiFixture f;
+    ScrollList list(f, true);
+    f.DragTo({0, 0}, {0, -160}, 8);
+    f.Up({0, -160});
+    f.Frame(3);
+    f.Down({0, 0});
+    f.Frame(); // a press alone does not stop it
+    const float returning = list.Over();
+    ASSERT_LT(returning, -1.0f);
+    f.Move({0, -20}); // past the threshold: the drag begins here
+    f.Frame();
+    EXPECT_NEAR(list.Over(), returning, 0.05f);
+    f.Move({0, -40});
+    f.Frame();
+    EXPECT_LT(list.Over(), returning) << "pulled farther";
+    EXPECT_GT(list.Over(), returning - 20.0f) << "against the rubber band";
+    f.Up({0, -40});
+}
+
 // Flung and let go, the list glides on in the direction of the fling, slower every frame, until it stops
 // (or reaches its end and is pulled back inside); without inertia it stops where it is let go.
 TEST(ScrollRectTest, AFlingGlidesOnAndSlowsUnlessInertiaIsOff) {
