@@ -76,6 +76,7 @@ void RectTransform::setAnchorMax(glm::vec2 value) { setAnchors(anchorMin_, value
 // Each of these changes the rectangle its children and its layout group lay out against.
 void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
     if (min == anchorMin_ && max == anchorMax_) return;
+    SettleChildren();
     const glm::vec2 kept = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -85,6 +86,7 @@ void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
 
 void RectTransform::setPivot(glm::vec2 value) {
     if (value == pivot_) return;
+    SettleChildren();
     const glm::vec2 kept = anchoredPosition();
     pivot_ = value;
     setAnchoredPosition(kept);
@@ -93,10 +95,19 @@ void RectTransform::setPivot(glm::vec2 value) {
 
 void RectTransform::setSizeDelta(glm::vec2 value) {
     if (value == sizeDelta_) return;
+    SettleChildren();
     const glm::vec2 kept = anchoredPosition();
     sizeDelta_ = value;
     setAnchoredPosition(kept);
     SizeChanged();
+}
+
+// A child put under this element since the last layout pass takes its place as it stands now, so the
+// change about to come moves it as it moves the others.
+void RectTransform::SettleChildren() {
+    for (GameObject* child : gameObject().children())
+        if (RectTransform* rect = child->GetComponent<RectTransform>(); rect != nullptr && rect->ui_ != nullptr)
+            rect->FollowParent();
 }
 
 void RectTransform::SizeChanged() {

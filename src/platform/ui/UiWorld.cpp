@@ -49,6 +49,9 @@ UiWorld* UiWorld::Find(const World& world) { return world.FindSystem<UiWorld>();
 void UiWorld::SetScreenSize(glm::ivec2 pixels) {
     pixels = glm::max(pixels, glm::ivec2(1));
     if (pixels == screen_) return;
+    // Settled on the old screen first: what was moved under another parent since the last pass then
+    // follows the new size like everything else.
+    Relayout();
     screen_ = pixels;
     Relayout();
 }

@@ -66,6 +66,22 @@ TEST(AnchorLayoutTest, ParentsResizedAtRunTimeCarryTheirAnchoredChildren) {
     f.Frame();
     ExpectRect(f.ScreenRectOf(inPanel), {365, 355}, {385, 375}, "in the resized panel");
     EXPECT_FALSE(f.ui().layoutDirty());
+
+    // Moved under another parent between layout passes, an element follows that parent's next change.
+    auto& moved = f.Element("Moved", {1, 1}, {1, 1}, {1, 1}, {20, 20}, {0, 0});
+    f.Frame();
+    moved.SetParent(&panel, true); // it stays in the screen's corner, now anchored to the panel's
+    f.Frame();
+    panel.GetComponent<engine::RectTransform>()->setSizeDelta({200, 200});
+    f.Frame();
+    ExpectRect(f.ScreenRectOf(moved), {410, 830}, {430, 850}, "moved with the panel's top-right corner");
+
+    f.Frame();
+    topLeft.SetParent(f.canvasObject, false);
+    f.tw.input().SetScreenSize({1080, 1920});
+    f.Frame();
+    const float s = f.canvas->scaleFactor();
+    ExpectRect(f.ScreenRectOf(topLeft), {0, 1920 - 40 * s}, {40 * s, 1920}, "moved under the canvas, then resized");
 }
 
 } // namespace
