@@ -31,7 +31,7 @@ void ReshapeChangedLabel(benchmark::State& state) {
         label.text = std::to_string(++score);
         benchmark::DoNotOptimize(engine::text::LabelMesh(label, kScoreBox, kPixelScale));
     }
-    state.counters["shaped"] = static_cast<double>(engine::text::ShapeCount() - shapedBefore);
+    state.counters["shaped"] = benchmark::Counter(static_cast<double>(engine::text::ShapeCount() - shapedBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ReshapeChangedLabel);
 
@@ -40,7 +40,7 @@ void LabelUnchanged(benchmark::State& state) {
     engine::text::LabelMesh(label, kScoreBox, kPixelScale);
     const std::size_t shapedBefore = engine::text::ShapeCount();
     for (auto _ : state) benchmark::DoNotOptimize(engine::text::LabelMesh(label, kScoreBox, kPixelScale));
-    state.counters["shaped"] = static_cast<double>(engine::text::ShapeCount() - shapedBefore);
+    state.counters["shaped"] = benchmark::Counter(static_cast<double>(engine::text::ShapeCount() - shapedBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(LabelUnchanged);
 

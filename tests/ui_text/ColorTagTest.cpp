@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct TagCase {
     bool richText;
     std::vector<glm::vec4> colors; // of the drawn glyphs, left to right; none: every character as typed
 };
+void PrintTo(const TagCase& c, std::ostream* os) { *os << c.text << (c.richText ? "" : " (plain)"); }
 
 class ColorTagCase : public testing::TestWithParam<TagCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -17,6 +18,7 @@ struct FontCase {
     const char* fileHas; // part of the chosen file's name
     int faceIndex;       // -1: any
 };
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.language << (c.weight == FontWeight::Bold ? " bold" : ""); }
 
 class FindFontCase : public testing::TestWithParam<FontCase> {};
 

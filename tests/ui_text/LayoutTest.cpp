@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "TextTestHelpers.h"
@@ -17,6 +18,7 @@ struct WrapCase {
     const char* text;
     float width;
 };
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.language << " at " << c.width; }
 
 class WrapCaseTest : public testing::TestWithParam<WrapCase> {};
 
@@ -70,6 +72,7 @@ struct AlignCase {
     int horizontal; // -1 left, 0 centre, 1 right
     int vertical;   // 1 upper, 0 middle, -1 lower
 };
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << "alignment " << static_cast<int>(c.alignment); }
 
 class AlignmentCase : public testing::TestWithParam<AlignCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct OrderCase {
     const char* text;      // one character tagged red, one blue
     bool redLeftOfBlue;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class VisualOrderCase : public testing::TestWithParam<OrderCase> {};
 
@@ -80,6 +82,7 @@ struct FallbackCase {
     const char* language; // the label's face
     const char* text;     // two different characters that face lacks
 };
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.language << " " << c.text; }
 
 class FallbackFaceCase : public testing::TestWithParam<FallbackCase> {};
 
