@@ -31,7 +31,8 @@ void ReshapeChangedLabel(benchmark::State& state) {
         label.text = std::to_string(++score);
         benchmark::DoNotOptimize(engine::text::LabelMesh(label, kScoreBox, kPixelScale));
     }
-    state.counters["shaped"] = benchmark::Counter(static_cast<double>(engine::text::ShapeCount() - shapedBefore), benchmark::Counter::kAvgIterations);
+    state.counters["shaped"] = benchmark::Counter(
+        static_cast<double>(engine::text::ShapeCount() - shapedBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ReshapeChangedLabel);
 
@@ -39,8 +40,10 @@ void LabelUnchanged(benchmark::State& state) {
     const engine::Label label = ScoreLabel();
     engine::text::LabelMesh(label, kScoreBox, kPixelScale);
     const std::size_t shapedBefore = engine::text::ShapeCount();
-    for (auto _ : state) benchmark::DoNotOptimize(engine::text::LabelMesh(label, kScoreBox, kPixelScale));
-    state.counters["shaped"] = benchmark::Counter(static_cast<double>(engine::text::ShapeCount() - shapedBefore), benchmark::Counter::kAvgIterations);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::text::LabelMesh(label, kScoreBox, kPixelScale));
+    state.counters["shaped"] = benchmark::Counter(
+        static_cast<double>(engine::text::ShapeCount() - shapedBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(LabelUnchanged);
 

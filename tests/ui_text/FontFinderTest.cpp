@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "platform/ui/text/FontFinder.h"
 
+#include <gtest/gtest.h>
 #include <ostream>
 #include <set>
 #include <string>
-
-#include "platform/ui/text/FontFinder.h"
 
 using engine::Font;
 using engine::text::FindFont;
@@ -18,7 +17,9 @@ struct FontCase {
     const char* fileHas; // part of the chosen file's name
     int faceIndex;       // -1: any
 };
-void PrintTo(const FontCase& c, std::ostream* os) { *os << c.language << (c.weight == FontWeight::Bold ? " bold" : ""); }
+void PrintTo(const FontCase& c, std::ostream* os) {
+    *os << c.language << (c.weight == FontWeight::Bold ? " bold" : "");
+}
 
 class FindFontCase : public testing::TestWithParam<FontCase> {};
 
@@ -34,17 +35,16 @@ TEST_P(FindFontCase, PicksTheNotoFaceThatWritesTheLanguage) {
 }
 
 // The collection's faces: 0 Japanese, 1 Korean, 2 Simplified Chinese (fc-query on the installed file).
-INSTANTIATE_TEST_SUITE_P(
-    Languages, FindFontCase,
-    testing::Values(FontCase{"en", FontWeight::Regular, "NotoSans-Regular", 0},
-                    FontCase{"ru", FontWeight::Bold, "NotoSans-Bold", 0},
-                    FontCase{"vi", FontWeight::Regular, "NotoSans-Regular", 0},
-                    FontCase{"ar", FontWeight::Regular, "Arabic", 0},
-                    FontCase{"ar", FontWeight::Bold, "Arabic-Bold", 0},
-                    FontCase{"ja", FontWeight::Regular, "CJK-Regular.ttc", 0},
-                    FontCase{"ko", FontWeight::Regular, "CJK-Regular.ttc", 1},
-                    FontCase{"zh-cn", FontWeight::Regular, "CJK-Regular.ttc", 2},
-                    FontCase{"ZH-CN", FontWeight::Bold, "CJK-Bold.ttc", 2}));
+INSTANTIATE_TEST_SUITE_P(Languages, FindFontCase,
+                         testing::Values(FontCase{"en", FontWeight::Regular, "NotoSans-Regular", 0},
+                                         FontCase{"ru", FontWeight::Bold, "NotoSans-Bold", 0},
+                                         FontCase{"vi", FontWeight::Regular, "NotoSans-Regular", 0},
+                                         FontCase{"ar", FontWeight::Regular, "Arabic", 0},
+                                         FontCase{"ar", FontWeight::Bold, "Arabic-Bold", 0},
+                                         FontCase{"ja", FontWeight::Regular, "CJK-Regular.ttc", 0},
+                                         FontCase{"ko", FontWeight::Regular, "CJK-Regular.ttc", 1},
+                                         FontCase{"zh-cn", FontWeight::Regular, "CJK-Regular.ttc", 2},
+                                         FontCase{"ZH-CN", FontWeight::Bold, "CJK-Bold.ttc", 2}));
 
 TEST(FindFontTest, JapaneseKoreanAndChineseAreDifferentFacesOfOneCollection) {
     const auto ja = FindFont("ja"), ko = FindFont("ko"), zh = FindFont("zh-cn");

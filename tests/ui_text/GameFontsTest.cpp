@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "TextTestHelpers.h"
-#include "lang/AllLanguages.h"
 #include "scenes/fonts/GameFonts.h"
+
+#include "lang/AllLanguages.h"
+#include "TextTestHelpers.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -29,7 +29,8 @@ TEST(GameFontsTest, EachLanguageWritesItsOwnNameInBothItsFaces) {
         }
     }
     EXPECT_NE(fonts.listFontLangB[6]->file.find("Arabic"), std::string::npos);
-    EXPECT_NE(fonts.listFontLangB[7]->faceIndex, fonts.listFontLangB[9]->faceIndex) << "Japanese and Chinese forms";
+    EXPECT_NE(fonts.listFontLangB[7]->faceIndex, fonts.listFontLangB[9]->faceIndex)
+        << "Japanese and Chinese forms";
 }
 
 } // namespace

@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
 #include "TempDir.h"
 #include "TestWorld.h"
 #include "TextTestHelpers.h"
-#include "platform/log/Log.h"
-#include "platform/object/GameObject.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
 
 using engine::text::LabelMesh;
 using engine::text::ShapeCount;
@@ -31,10 +30,15 @@ TEST(LabelCacheTest, ALabelIsShapedAgainOnlyWhenWhatItIsMadeFromChanges) {
     };
     const Change changes[] = {
         {"text", [](engine::Label& l, glm::vec2&, float&) { l.text = "1234568"; }},
-        {"font", [](engine::Label& l, glm::vec2&, float&) { l.font = engine::text::FindFont("en", engine::text::FontWeight::Bold); }},
+        {"font", [](engine::Label& l, glm::vec2&,
+                    float&) { l.font = engine::text::FindFont("en", engine::text::FontWeight::Bold); }},
         {"size", [](engine::Label& l, glm::vec2&, float&) { l.fontSize = 40; }},
-        {"colour", [](engine::Label& l, glm::vec2&, float&) { l.color = {1, 0, 0, 1}; }},
-        {"alignment", [](engine::Label& l, glm::vec2&, float&) { l.alignment = engine::TextAlignment::UpperLeft; }},
+        {"colour",
+         [](engine::Label& l, glm::vec2&, float&) {
+             l.color = {1, 0, 0, 1};
+         }},
+        {"alignment",
+         [](engine::Label& l, glm::vec2&, float&) { l.alignment = engine::TextAlignment::UpperLeft; }},
         {"wrap", [](engine::Label& l, glm::vec2&, float&) { l.wrap = true; }},
         {"line spacing", [](engine::Label& l, glm::vec2&, float&) { l.lineSpacing = 1.5f; }},
         {"box", [](engine::Label&, glm::vec2& box, float&) { box.x = 200; }},
@@ -79,18 +83,21 @@ TEST(LabelCacheTest, GlyphsAreRasterisedOntoAtlasPages) {
     const auto& pages = engine::text::AtlasPages();
     for (const auto& quad : mesh->quads) {
         ASSERT_NE(quad.page, nullptr);
-        EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [&](const auto& page) { return page.get() == quad.page; }));
+        EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
+                                [&](const auto& page) { return page.get() == quad.page; }));
         const int x0 = static_cast<int>(quad.uvMin.x * 1024), x1 = static_cast<int>(quad.uvMax.x * 1024);
         const int y0 = static_cast<int>(quad.uvMin.y * 1024), y1 = static_cast<int>(quad.uvMax.y * 1024);
         int covered = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) covered += quad.page->alpha[static_cast<std::size_t>(y * 1024 + x)] > 128;
+            for (int x = x0; x < x1; ++x)
+                covered += quad.page->alpha[static_cast<std::size_t>(y * 1024 + x)] > 128;
         EXPECT_GT(covered, (x1 - x0) * (y1 - y0) / 8) << "the glyph's ink is in its texels";
     }
     // a glyph already on the atlas is not drawn again; a new one is
     const auto totalRevision = [&] {
         std::uint64_t total = 0;
-        for (const auto& page : pages) total += page->revision;
+        for (const auto& page : pages)
+            total += page->revision;
         return total;
     };
     const std::uint64_t revision = totalRevision();
@@ -114,7 +121,8 @@ TEST(LabelCacheTest, AnUnloadableFontGivesAnEmptyMeshAndOneLogLine) {
     std::ifstream in(logFile);
     std::string line;
     int mentions = 0;
-    while (std::getline(in, line)) mentions += line.find("gone.ttf") != std::string::npos;
+    while (std::getline(in, line))
+        mentions += line.find("gone.ttf") != std::string::npos;
     EXPECT_EQ(mentions, 1);
 }
 
@@ -157,7 +165,8 @@ TEST(LabelCacheTest, TheVertexColourEffectRecoloursEachNewLayout) {
     tint.setEnabled(false); // switched off: the next layout keeps the label's colours
     label.text = "Runs";
     for (const auto& quad : LabelMesh(label, {200, 60})->quads)
-        for (const auto& corner : quad.colors) EXPECT_EQ(corner, glm::vec4(1));
+        for (const auto& corner : quad.colors)
+            EXPECT_EQ(corner, glm::vec4(1));
 }
 
 } // namespace

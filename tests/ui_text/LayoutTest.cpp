@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "TextTestHelpers.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
-
-#include "TextTestHelpers.h"
 
 using engine::TextAlignment;
 using engine::text::LabelMesh;
@@ -18,7 +17,9 @@ struct WrapCase {
     const char* text;
     float width;
 };
-void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.language << " at " << c.width; }
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.language << " at " << c.width;
+}
 
 class WrapCaseTest : public testing::TestWithParam<WrapCase> {};
 
@@ -41,7 +42,8 @@ TEST_P(WrapCaseTest, WrappedLinesStayInsideTheWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, WrapCaseTest,
-                         testing::Values(WrapCase{"en", "Collect coins and dodge the trains on every lane", 200},
+                         testing::Values(WrapCase{"en", "Collect coins and dodge the trains on every lane",
+                                                  200},
                                          WrapCase{"ar", "اجمع العملات وتفادى القطارات في كل مسار", 200},
                                          WrapCase{"ja", "コインを集めて電車をよけよう", 150},
                                          WrapCase{"zh-cn", "收集金币并躲避每条轨道上的火车", 150}));
@@ -72,7 +74,9 @@ struct AlignCase {
     int horizontal; // -1 left, 0 centre, 1 right
     int vertical;   // 1 upper, 0 middle, -1 lower
 };
-void PrintTo(const AlignCase& c, std::ostream* os) { *os << "alignment " << static_cast<int>(c.alignment); }
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    *os << "alignment " << static_cast<int>(c.alignment);
+}
 
 class AlignmentCase : public testing::TestWithParam<AlignCase> {};
 
@@ -83,18 +87,29 @@ TEST_P(AlignmentCase, TheBlockSitsAtItsEdgeOfTheBox) {
     label.alignment = c.alignment;
     const auto mesh = LabelMesh(label, kBox);
     const auto bounds = BoundsOf(*mesh);
-    const float slack = static_cast<float>(label.fontSize) * 0.35f; // bearings and the line's ascent above capitals
+    const float slack =
+        static_cast<float>(label.fontSize) * 0.35f; // bearings and the line's ascent above capitals
     ASSERT_LE(bounds.max.x - bounds.min.x, kBox.x);
 
     switch (c.horizontal) {
-    case -1: EXPECT_NEAR(bounds.min.x, -kBox.x / 2, slack); break;
-    case 1: EXPECT_NEAR(bounds.max.x, kBox.x / 2, slack); break;
-    default: EXPECT_NEAR(bounds.Center().x, 0.0f, slack);
+    case -1:
+        EXPECT_NEAR(bounds.min.x, -kBox.x / 2, slack);
+        break;
+    case 1:
+        EXPECT_NEAR(bounds.max.x, kBox.x / 2, slack);
+        break;
+    default:
+        EXPECT_NEAR(bounds.Center().x, 0.0f, slack);
     }
     switch (c.vertical) {
-    case 1: EXPECT_NEAR(bounds.max.y, kBox.y / 2, slack); break;
-    case -1: EXPECT_NEAR(bounds.min.y, -kBox.y / 2, slack); break;
-    default: EXPECT_NEAR(bounds.Center().y, 0.0f, slack);
+    case 1:
+        EXPECT_NEAR(bounds.max.y, kBox.y / 2, slack);
+        break;
+    case -1:
+        EXPECT_NEAR(bounds.min.y, -kBox.y / 2, slack);
+        break;
+    default:
+        EXPECT_NEAR(bounds.Center().y, 0.0f, slack);
     }
     EXPECT_LE(bounds.max.y, kBox.y / 2);
     EXPECT_GE(bounds.min.y, -kBox.y / 2);
@@ -116,7 +131,9 @@ TEST(LayoutTest, QuadsAreInReferencePixelsWhateverTheScreenScale) {
     EXPECT_NEAR(sharp->size.x, small->size.x, 2.0f);
     EXPECT_NEAR(BoundsOf(*sharp).min.x, BoundsOf(*small).min.x, 1.5f);
     // drawn at 2.25 times the texels
-    const auto texels = [](const engine::text::GlyphQuad& quad) { return (quad.uvMax.y - quad.uvMin.y) * 1024.0f; };
+    const auto texels = [](const engine::text::GlyphQuad& quad) {
+        return (quad.uvMax.y - quad.uvMin.y) * 1024.0f;
+    };
     EXPECT_NEAR(texels(sharp->quads[0]), texels(small->quads[0]) * 2.25f, 3.0f);
 }
 

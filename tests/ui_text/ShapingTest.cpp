@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "TextTestHelpers.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "TextTestHelpers.h"
 
 using engine::text::GlyphQuad;
 using engine::text::LabelMesh;
@@ -27,10 +26,12 @@ const GlyphQuad* QuadColored(const TextMesh& mesh, glm::vec4 color) {
 struct OrderCase {
     const char* name;
     const char* language;
-    const char* text;      // one character tagged red, one blue
+    const char* text; // one character tagged red, one blue
     bool redLeftOfBlue;
 };
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VisualOrderCase : public testing::TestWithParam<OrderCase> {};
 
@@ -56,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The atlas keeps one entry per glyph, so the same glyph always has the same texels: different texels
 // mean a different glyph.
-bool SameGlyph(const GlyphQuad& a, const GlyphQuad& b) { return a.page == b.page && a.uvMin == b.uvMin && a.uvMax == b.uvMax; }
+bool SameGlyph(const GlyphQuad& a, const GlyphQuad& b) {
+    return a.page == b.page && a.uvMin == b.uvMin && a.uvMax == b.uvMax;
+}
 
 TEST(ShapingTest, ArabicLettersTakeTheirJoinedForms) {
     // kaf + teh + beh: kaf joins on its left only (initial form), teh on both sides (medial), beh on its
@@ -82,7 +85,9 @@ struct FallbackCase {
     const char* language; // the label's face
     const char* text;     // two different characters that face lacks
 };
-void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.language << " " << c.text; }
+void PrintTo(const FallbackCase& c, std::ostream* os) {
+    *os << c.language << " " << c.text;
+}
 
 class FallbackFaceCase : public testing::TestWithParam<FallbackCase> {};
 
@@ -103,7 +108,8 @@ TEST(ShapingTest, DigitsAndLatinInACjkLabelAreRealGlyphs) {
     const auto mesh = LabelMesh(MakeLabel("得分 Score 90", "zh-cn"), {600, 100});
     ASSERT_EQ(mesh->quads.size(), 9u);
     for (std::size_t i = 1; i < mesh->quads.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(SameGlyph(mesh->quads[i], mesh->quads[j])) << i << " " << j;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(SameGlyph(mesh->quads[i], mesh->quads[j])) << i << " " << j;
 }
 
 } // namespace

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <algorithm>
-#include <limits>
-#include <memory>
-#include <string>
-
-#include <glm/common.hpp>
-#include <glm/vec2.hpp>
-
 #include "platform/ui/Label.h"
 #include "platform/ui/text/FontFinder.h"
 #include "platform/ui/text/TextMesh.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
+#include <limits>
+#include <memory>
+#include <string>
 
 namespace text_test {
 
@@ -35,10 +34,13 @@ struct Bounds {
 
 inline Bounds BoundsOf(const engine::text::TextMesh& mesh) {
     Bounds bounds;
-    for (const auto& quad : mesh.quads) bounds.Add(quad);
+    for (const auto& quad : mesh.quads)
+        bounds.Add(quad);
     return bounds;
 }
 
-inline float CenterX(const engine::text::GlyphQuad& quad) { return (quad.min.x + quad.max.x) * 0.5f; }
+inline float CenterX(const engine::text::GlyphQuad& quad) {
+    return (quad.min.x + quad.max.x) * 0.5f;
+}
 
 } // namespace text_test

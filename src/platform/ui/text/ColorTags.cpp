@@ -16,10 +16,20 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 14> kNamedColors{{
-    {"black", 0x000000},  {"blue", 0x0000ff},   {"cyan", 0x00ffff},  {"gray", 0x808080},
-    {"green", 0x008000},  {"grey", 0x808080},   {"lime", 0x00ff00},  {"magenta", 0xff00ff},
-    {"orange", 0xffa500}, {"purple", 0x800080}, {"red", 0xff0000},   {"white", 0xffffff},
-    {"yellow", 0xffff00}, {"brown", 0xa52a2a},
+    {"black", 0x000000},
+    {"blue", 0x0000ff},
+    {"cyan", 0x00ffff},
+    {"gray", 0x808080},
+    {"green", 0x008000},
+    {"grey", 0x808080},
+    {"lime", 0x00ff00},
+    {"magenta", 0xff00ff},
+    {"orange", 0xffa500},
+    {"purple", 0x800080},
+    {"red", 0xff0000},
+    {"white", 0xffffff},
+    {"yellow", 0xffff00},
+    {"brown", 0xa52a2a},
 }};
 
 int HexDigit(char c) {
@@ -29,7 +39,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameLetters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -145,7 +157,8 @@ StyledText ReadColorTags(std::string_view utf8, bool richText, glm::vec4 labelCo
             const std::size_t valueFrom = i + kOpenTag.size();
             const std::size_t end = utf8.find('>', valueFrom);
             if (end != std::string_view::npos) {
-                if (const std::optional<glm::vec4> color = ParseColor(utf8.substr(valueFrom, end - valueFrom))) {
+                if (const std::optional<glm::vec4> color =
+                        ParseColor(utf8.substr(valueFrom, end - valueFrom))) {
                     takePlain(i);
                     stack.push_back(glm::vec4(glm::vec3(*color), color->a * labelColor.a));
                     i = end + 1;

@@ -1,7 +1,9 @@
 #include "platform/ui/text/FaceCache.h"
 
+// clang-format off
 #include <ft2build.h>
 #include FT_FREETYPE_H
+// clang-format on
 #include <hb.h>
 
 #include <map>
@@ -99,25 +101,30 @@ void SetSize(LoadedFace& face, int pixelSize) {
 
 } // namespace
 
-LoadedFace* LoadFace(const Font& font) { return Store().Load(font); }
+LoadedFace* LoadFace(const Font& font) {
+    return Store().Load(font);
+}
 
-bool HasGlyph(LoadedFace& face, char32_t character) { return FT_Get_Char_Index(face.ftFace, character) != 0; }
+bool HasGlyph(LoadedFace& face, char32_t character) {
+    return FT_Get_Char_Index(face.ftFace, character) != 0;
+}
 
 FaceMetrics Metrics(LoadedFace& face, int pixelSize) {
     SetSize(face, pixelSize);
     hb_font_extents_t extents{};
     hb_font_get_h_extents(face.hbFont, &extents);
-    return FaceMetrics{static_cast<float>(extents.ascender) / kFixed, static_cast<float>(extents.descender) / kFixed,
+    return FaceMetrics{static_cast<float>(extents.ascender) / kFixed,
+                       static_cast<float>(extents.descender) / kFixed,
                        static_cast<float>(extents.line_gap) / kFixed};
 }
 
-void Shape(LoadedFace& face, int pixelSize, const std::u32string_view text, std::size_t from, std::size_t count,
-           std::uint32_t script, bool rightToLeft, std::vector<ShapedGlyph>& out) {
+void Shape(LoadedFace& face, int pixelSize, const std::u32string_view text, std::size_t from,
+           std::size_t count, std::uint32_t script, bool rightToLeft, std::vector<ShapedGlyph>& out) {
     SetSize(face, pixelSize);
     hb_buffer_t* const buffer = Store().buffer;
     hb_buffer_clear_contents(buffer);
-    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
-                        static_cast<unsigned>(from), static_cast<int>(count));
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()),
+                        static_cast<int>(text.size()), static_cast<unsigned>(from), static_cast<int>(count));
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, static_cast<hb_script_t>(script));
     hb_buffer_guess_segment_properties(buffer);
@@ -136,7 +143,8 @@ void Shape(LoadedFace& face, int pixelSize, const std::u32string_view text, std:
 bool Rasterize(LoadedFace& face, int pixelSize, std::uint32_t glyph, GlyphBitmap& out) {
     if (face.ftPixelSize != pixelSize) {
         if (FT_Set_Pixel_Sizes(face.ftFace, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
-            if (!face.renderFailureLogged) Log::Error("the font \"" + face.name + "\" cannot be drawn at that size");
+            if (!face.renderFailureLogged)
+                Log::Error("the font \"" + face.name + "\" cannot be drawn at that size");
             face.renderFailureLogged = true;
             return false;
         }
@@ -144,7 +152,8 @@ bool Rasterize(LoadedFace& face, int pixelSize, std::uint32_t glyph, GlyphBitmap
     }
     if (FT_Load_Glyph(face.ftFace, glyph, FT_LOAD_TARGET_LIGHT) != 0 ||
         FT_Render_Glyph(face.ftFace->glyph, FT_RENDER_MODE_NORMAL) != 0) {
-        if (!face.renderFailureLogged) Log::Error("a glyph of the font \"" + face.name + "\" could not be drawn");
+        if (!face.renderFailureLogged)
+            Log::Error("a glyph of the font \"" + face.name + "\" could not be drawn");
         face.renderFailureLogged = true;
         return false;
     }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/ui/Font.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include "platform/ui/Font.h"
 
 namespace engine::text {
 
@@ -39,8 +39,8 @@ struct ShapedGlyph {
 // Shapes text[from, from + count) in one script (an ISO 15924 tag as HarfBuzz spells it) and direction;
 // the characters around the run are its context (Arabic joining). Glyphs come in visual order (left to
 // right) and their clusters index text.
-void Shape(LoadedFace& face, int pixelSize, const std::u32string_view text, std::size_t from, std::size_t count,
-           std::uint32_t script, bool rightToLeft, std::vector<ShapedGlyph>& out);
+void Shape(LoadedFace& face, int pixelSize, const std::u32string_view text, std::size_t from,
+           std::size_t count, std::uint32_t script, bool rightToLeft, std::vector<ShapedGlyph>& out);
 
 // A glyph's coverage bitmap (rows from the top) and its place relative to the pen, in pixels.
 struct GlyphBitmap {

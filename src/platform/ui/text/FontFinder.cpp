@@ -1,14 +1,13 @@
 #include "platform/ui/text/FontFinder.h"
 
-#include <fontconfig/fontconfig.h>
+#include "platform/log/Log.h"
 
 #include <cctype>
+#include <fontconfig/fontconfig.h>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/log/Log.h"
 
 namespace engine::text {
 
@@ -16,7 +15,8 @@ namespace {
 
 // The families that write a language, best first.
 std::vector<std::string> FamiliesFor(const std::string& language) {
-    if (language == "ar" || language.starts_with("ar-")) return {"Noto Sans Arabic", "Noto Naskh Arabic", "Noto Kufi Arabic"};
+    if (language == "ar" || language.starts_with("ar-"))
+        return {"Noto Sans Arabic", "Noto Naskh Arabic", "Noto Kufi Arabic"};
     if (language == "ja" || language.starts_with("ja-")) return {"Noto Sans CJK JP"};
     if (language == "ko" || language.starts_with("ko-")) return {"Noto Sans CJK KR"};
     if (language == "zh-tw") return {"Noto Sans CJK TC"};
@@ -39,10 +39,12 @@ bool HasFamily(FcPattern* pattern, const std::string& family) {
 }
 
 // The installed face of that family closest to the weight, or null when the family is not installed.
-std::shared_ptr<const Font> MatchFamily(const std::string& family, const std::string& language, FontWeight weight) {
+std::shared_ptr<const Font> MatchFamily(const std::string& family, const std::string& language,
+                                        FontWeight weight) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(FontconfigLanguage(language).c_str()));
+    FcPatternAddString(pattern, FC_LANG,
+                       reinterpret_cast<const FcChar8*>(FontconfigLanguage(language).c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, weight == FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -69,7 +71,8 @@ std::shared_ptr<const Font> MatchFamily(const std::string& family, const std::st
 
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
-    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lowered)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (lowered.empty()) lowered = "en";
     return lowered;
 }
@@ -97,6 +100,8 @@ std::shared_ptr<const Font> FindFont(std::string_view language, FontWeight weigh
     return font;
 }
 
-std::shared_ptr<const Font> DefaultFont() { return FindFont("en", FontWeight::Regular); }
+std::shared_ptr<const Font> DefaultFont() {
+    return FindFont("en", FontWeight::Regular);
+}
 
 } // namespace engine::text

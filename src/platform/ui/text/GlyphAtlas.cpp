@@ -1,14 +1,14 @@
 #include "platform/ui/text/GlyphAtlas.h"
 
+#include "platform/log/Log.h"
+#include "platform/ui/text/FaceCache.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
-
-#include "platform/log/Log.h"
-#include "platform/ui/text/FaceCache.h"
 
 namespace engine::text {
 
@@ -72,7 +72,9 @@ Atlas& TheAtlas() {
 
 } // namespace
 
-const std::vector<std::unique_ptr<AtlasPage>>& AtlasPages() { return TheAtlas().pages; }
+const std::vector<std::unique_ptr<AtlasPage>>& AtlasPages() {
+    return TheAtlas().pages;
+}
 
 const AtlasGlyph& GlyphOnAtlas(LoadedFace& face, int pixelSize, std::uint32_t glyph) {
     Atlas& atlas = TheAtlas();
@@ -83,12 +85,14 @@ const AtlasGlyph& GlyphOnAtlas(LoadedFace& face, int pixelSize, std::uint32_t gl
     GlyphBitmap bitmap;
     if (Rasterize(face, pixelSize, glyph, bitmap) && bitmap.width > 0 && bitmap.height > 0) {
         if (bitmap.width + 2 * kPadding > kPageSize || bitmap.height + 2 * kPadding > kPageSize) {
-            Log::Warning("a glyph of " + std::to_string(pixelSize) + " pixels is larger than an atlas page; it is left out");
+            Log::Warning("a glyph of " + std::to_string(pixelSize) +
+                         " pixels is larger than an atlas page; it is left out");
         } else {
             AtlasPage& page = atlas.Place(bitmap.width, bitmap.height, entry.x, entry.y);
             for (int row = 0; row < bitmap.height; ++row)
-                std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width, bitmap.width,
-                            page.alpha.begin() + static_cast<std::ptrdiff_t>(entry.y + row) * kPageSize + entry.x);
+                std::copy_n(
+                    bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width, bitmap.width,
+                    page.alpha.begin() + static_cast<std::ptrdiff_t>(entry.y + row) * kPageSize + entry.x);
             ++page.revision;
             entry.page = &page;
             entry.width = bitmap.width;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/ui/text/TextMesh.h"
+
+#include <cstdint>
 
 namespace engine::text {
 

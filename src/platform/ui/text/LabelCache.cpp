@@ -1,9 +1,12 @@
-#include <string>
-#include <utility>
+#include "platform/ui/text/TextMesh.h"
 
+#include "platform/log/Log.h"
 #include "platform/ui/text/FontFinder.h"
 #include "platform/ui/text/TextLayout.h"
-#include "platform/ui/text/TextMesh.h"
+
+#include <exception>
+#include <string>
+#include <utility>
 
 namespace engine::text {
 
@@ -19,13 +22,15 @@ void ApplyEffect(const Label& label, TextMesh& mesh) {
     positions.reserve(mesh.quads.size() * 4);
     colors.reserve(mesh.quads.size() * 4);
     for (const GlyphQuad& quad : mesh.quads) {
-        positions.insert(positions.end(), {quad.min, {quad.max.x, quad.min.y}, quad.max, {quad.min.x, quad.max.y}});
+        positions.insert(positions.end(),
+                         {quad.min, {quad.max.x, quad.min.y}, quad.max, {quad.min.x, quad.max.y}});
         colors.insert(colors.end(), std::begin(quad.colors), std::end(quad.colors));
     }
     label.ApplyColorEffect(positions, colors);
     if (colors.size() != positions.size()) return; // an effect that resized the list changes nothing
     for (std::size_t i = 0; i < mesh.quads.size(); ++i)
-        for (std::size_t corner = 0; corner < 4; ++corner) mesh.quads[i].colors[corner] = colors[i * 4 + corner];
+        for (std::size_t corner = 0; corner < 4; ++corner)
+            mesh.quads[i].colors[corner] = colors[i * 4 + corner];
 }
 
 } // namespace
@@ -54,7 +59,13 @@ std::shared_ptr<const TextMesh> LabelMesh(const Label& label, glm::vec2 box, flo
     key.text = label.text;
 
     ++shapeCount;
-    auto mesh = std::make_shared<TextMesh>(LayOut(key));
+    auto mesh = std::make_shared<TextMesh>();
+    try {
+        *mesh = LayOut(key);
+    } catch (const std::exception& error) { // the label stays empty rather than the frame failing
+        Log::Error(std::string("a label could not be laid out: ") + error.what());
+        *mesh = TextMesh{};
+    }
     ApplyEffect(label, *mesh);
     kept = std::move(mesh);
     if (keptKey == nullptr) keptKey = std::make_unique<LayoutKey>();
@@ -62,6 +73,8 @@ std::shared_ptr<const TextMesh> LabelMesh(const Label& label, glm::vec2 box, flo
     return kept;
 }
 
-std::size_t ShapeCount() { return shapeCount; }
+std::size_t ShapeCount() {
+    return shapeCount;
+}
 
 } // namespace engine::text

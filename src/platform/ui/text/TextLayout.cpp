@@ -1,18 +1,17 @@
 #include "platform/ui/text/TextLayout.h"
 
-#include <hb.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <string_view>
-#include <vector>
-
 #include "platform/ui/text/BidiOrder.h"
 #include "platform/ui/text/ColorTags.h"
 #include "platform/ui/text/FaceCache.h"
 #include "platform/ui/text/FontFinder.h"
 #include "platform/ui/text/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <hb.h>
+#include <string_view>
+#include <vector>
 
 namespace engine::text {
 
@@ -30,15 +29,20 @@ const std::vector<LoadedFace*>& FallbackFaces() {
     return faces;
 }
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 // Characters drawn with their neighbour's face rather than choosing one: spaces, joiners, direction
 // marks, variation selectors and combining marks.
 bool FollowsNeighbour(char32_t c) {
-    if (c < 0x20 || IsSpace(c) || c == 0xA0 || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F)) return true;
-    const hb_unicode_general_category_t category = hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
+    if (c < 0x20 || IsSpace(c) || c == 0xA0 || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F))
+        return true;
+    const hb_unicode_general_category_t category =
+        hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
     return category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
-           category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK || category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+           category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+           category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
 }
 
 // Ideographs, kana and Hangul: a line may break between two of them.
@@ -68,7 +72,8 @@ struct Run {
 };
 
 // The paragraph split where the embedding level, the script or the face changes.
-std::vector<Run> Itemize(std::u32string_view text, const std::vector<std::uint8_t>& levels, LoadedFace& primary) {
+std::vector<Run> Itemize(std::u32string_view text, const std::vector<std::uint8_t>& levels,
+                         LoadedFace& primary) {
     hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
     std::vector<hb_script_t> scripts(text.size(), HB_SCRIPT_COMMON);
     std::vector<LoadedFace*> faces(text.size(), &primary);
@@ -89,8 +94,10 @@ std::vector<Run> Itemize(std::u32string_view text, const std::vector<std::uint8_
     }
     // Leading neutral characters take the first real script and face after them.
     std::size_t first = 0;
-    while (first < text.size() && scripts[first] == HB_SCRIPT_COMMON) ++first;
-    for (std::size_t i = 0; i < first && first < text.size(); ++i) scripts[i] = scripts[first];
+    while (first < text.size() && scripts[first] == HB_SCRIPT_COMMON)
+        ++first;
+    for (std::size_t i = 0; i < first && first < text.size(); ++i)
+        scripts[i] = scripts[first];
 
     std::vector<Run> runs;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -108,7 +115,8 @@ struct Line {
 
 // Greedy line breaking: as many characters as fit in maxWidth, broken at the last place a line may start;
 // a word longer than the line runs over it. The spaces where a line breaks are not drawn.
-std::vector<Line> BreakLines(std::u32string_view text, const std::vector<float>& advances, float maxWidth, bool wrap) {
+std::vector<Line> BreakLines(std::u32string_view text, const std::vector<float>& advances, float maxWidth,
+                             bool wrap) {
     std::vector<Line> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -127,10 +135,12 @@ std::vector<Line> BreakLines(std::u32string_view text, const std::vector<float>&
         }
         std::size_t drawnEnd = end;
         if (end < text.size())
-            while (drawnEnd > start && IsSpace(text[drawnEnd - 1])) --drawnEnd;
+            while (drawnEnd > start && IsSpace(text[drawnEnd - 1]))
+                --drawnEnd;
         lines.push_back(Line{start, drawnEnd});
         start = end;
-        while (start < text.size() && end < text.size() && IsSpace(text[start])) ++start;
+        while (start < text.size() && end < text.size() && IsSpace(text[start]))
+            ++start;
     }
     if (lines.empty()) lines.push_back(Line{});
     return lines;
@@ -147,10 +157,11 @@ std::vector<PlacedGlyph> LineGlyphs(std::u32string_view paragraph, const Paragra
                                     const std::vector<Run>& runs, const Line& line, const glm::vec4* colors) {
     std::vector<PlacedGlyph> placed;
     if (line.to <= line.from) return placed;
-    const std::vector<int> order =
-        VisualOrder(paragraph.substr(line.from, line.to - line.from), bidi.levels.data() + line.from, bidi.rightToLeft);
+    const std::vector<int> order = VisualOrder(paragraph.substr(line.from, line.to - line.from),
+                                               bidi.levels.data() + line.from, bidi.rightToLeft);
     std::vector<int> place(order.size());
-    for (std::size_t visual = 0; visual < order.size(); ++visual) place[static_cast<std::size_t>(order[visual])] = static_cast<int>(visual);
+    for (std::size_t visual = 0; visual < order.size(); ++visual)
+        place[static_cast<std::size_t>(order[visual])] = static_cast<int>(visual);
 
     struct Piece {
         const Run* run;
@@ -161,7 +172,8 @@ std::vector<PlacedGlyph> LineGlyphs(std::u32string_view paragraph, const Paragra
         const std::size_t from = std::max(run.from, line.from), to = std::min(run.to, line.to);
         if (from >= to) continue;
         int leftmost = static_cast<int>(order.size());
-        for (std::size_t i = from; i < to; ++i) leftmost = std::min(leftmost, place[i - line.from]);
+        for (std::size_t i = from; i < to; ++i)
+            leftmost = std::min(leftmost, place[i - line.from]);
         pieces.push_back(Piece{&run, leftmost});
     }
     std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.place < b.place; });
@@ -174,23 +186,38 @@ std::vector<PlacedGlyph> LineGlyphs(std::u32string_view paragraph, const Paragra
 
 float LineWidth(const std::vector<PlacedGlyph>& glyphs) {
     float width = 0.0f;
-    for (const PlacedGlyph& glyph : glyphs) width += glyph.shaped.advance;
+    for (const PlacedGlyph& glyph : glyphs)
+        width += glyph.shaped.advance;
     return width;
 }
 
 enum class Edge { Start, Middle, End };
 Edge Horizontal(TextAlignment alignment) {
     switch (alignment) {
-    case TextAlignment::UpperLeft: case TextAlignment::MiddleLeft: case TextAlignment::LowerLeft: return Edge::Start;
-    case TextAlignment::UpperRight: case TextAlignment::MiddleRight: case TextAlignment::LowerRight: return Edge::End;
-    default: return Edge::Middle;
+    case TextAlignment::UpperLeft:
+    case TextAlignment::MiddleLeft:
+    case TextAlignment::LowerLeft:
+        return Edge::Start;
+    case TextAlignment::UpperRight:
+    case TextAlignment::MiddleRight:
+    case TextAlignment::LowerRight:
+        return Edge::End;
+    default:
+        return Edge::Middle;
     }
 }
 Edge Vertical(TextAlignment alignment) {
     switch (alignment) {
-    case TextAlignment::UpperLeft: case TextAlignment::UpperCenter: case TextAlignment::UpperRight: return Edge::Start;
-    case TextAlignment::LowerLeft: case TextAlignment::LowerCenter: case TextAlignment::LowerRight: return Edge::End;
-    default: return Edge::Middle;
+    case TextAlignment::UpperLeft:
+    case TextAlignment::UpperCenter:
+    case TextAlignment::UpperRight:
+        return Edge::Start;
+    case TextAlignment::LowerLeft:
+    case TextAlignment::LowerCenter:
+    case TextAlignment::LowerRight:
+        return Edge::End;
+    default:
+        return Edge::Middle;
     }
 }
 
@@ -202,7 +229,8 @@ TextMesh LayOut(const LayoutKey& key) {
     LoadedFace* const primary = LoadFace(*key.font);
     if (primary == nullptr) return mesh;
 
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(key.fontSize) * key.pixelScale)));
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(key.fontSize) * key.pixelScale)));
     const float scale = key.pixelScale;
     const glm::vec2 box = key.box * scale; // pixels from here on
     const FaceMetrics metrics = Metrics(*primary, pixelSize);
@@ -226,8 +254,10 @@ TextMesh LayOut(const LayoutKey& key) {
         std::vector<Run> runs = Itemize(paragraph, bidi.levels, *primary);
         std::vector<float> advances(paragraph.size(), 0.0f);
         for (Run& run : runs) {
-            Shape(*run.face, pixelSize, paragraph, run.from, run.to - run.from, run.script, (run.level & 1u) != 0, run.glyphs);
-            for (const ShapedGlyph& glyph : run.glyphs) advances[glyph.cluster] += glyph.advance;
+            Shape(*run.face, pixelSize, paragraph, run.from, run.to - run.from, run.script,
+                  (run.level & 1u) != 0, run.glyphs);
+            for (const ShapedGlyph& glyph : run.glyphs)
+                advances[glyph.cluster] += glyph.advance;
         }
         for (const Line& line : BreakLines(paragraph, advances, box.x, key.wrap && box.x > 0.0f))
             lines.push_back(LineGlyphs(paragraph, bidi, runs, line, styled.colors.data() + paragraphStart));
@@ -235,9 +265,11 @@ TextMesh LayOut(const LayoutKey& key) {
     }
 
     mesh.lines = static_cast<int>(lines.size());
-    const float blockHeight = metrics.ascender - metrics.descender + static_cast<float>(lines.size() - 1) * lineHeight;
+    const float blockHeight =
+        metrics.ascender - metrics.descender + static_cast<float>(lines.size() - 1) * lineHeight;
     float blockWidth = 0.0f;
-    for (const auto& line : lines) blockWidth = std::max(blockWidth, LineWidth(line));
+    for (const auto& line : lines)
+        blockWidth = std::max(blockWidth, LineWidth(line));
     mesh.size = glm::vec2(blockWidth, blockHeight) / scale;
 
     const Edge vertical = Vertical(key.alignment), horizontal = Horizontal(key.alignment);
@@ -246,19 +278,30 @@ TextMesh LayOut(const LayoutKey& key) {
                                               : blockHeight * 0.5f;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const float width = LineWidth(lines[index]);
-        float penX = horizontal == Edge::Start ? -box.x * 0.5f : horizontal == Edge::End ? box.x * 0.5f - width : -width * 0.5f;
+        float penX = horizontal == Edge::Start ? -box.x * 0.5f
+                     : horizontal == Edge::End ? box.x * 0.5f - width
+                                               : -width * 0.5f;
         const float baseline = std::round(top - metrics.ascender - static_cast<float>(index) * lineHeight);
         for (const PlacedGlyph& placed : lines[index]) {
             const AtlasGlyph& atlas = GlyphOnAtlas(*placed.face, pixelSize, placed.shaped.glyph);
             if (atlas.page != nullptr) {
-                const glm::vec2 origin(std::round(penX + placed.shaped.offsetX), baseline + std::round(placed.shaped.offsetY));
+                const glm::vec2 origin(std::round(penX + placed.shaped.offsetX),
+                                       baseline + std::round(placed.shaped.offsetY));
                 GlyphQuad quad;
-                quad.min = (origin + glm::vec2(static_cast<float>(atlas.left), static_cast<float>(atlas.top - atlas.height))) / scale;
-                quad.max = (origin + glm::vec2(static_cast<float>(atlas.left + atlas.width), static_cast<float>(atlas.top))) / scale;
-                const glm::vec2 pageSize(static_cast<float>(atlas.page->width), static_cast<float>(atlas.page->height));
+                quad.min = (origin + glm::vec2(static_cast<float>(atlas.left),
+                                               static_cast<float>(atlas.top - atlas.height))) /
+                           scale;
+                quad.max = (origin + glm::vec2(static_cast<float>(atlas.left + atlas.width),
+                                               static_cast<float>(atlas.top))) /
+                           scale;
+                const glm::vec2 pageSize(static_cast<float>(atlas.page->width),
+                                         static_cast<float>(atlas.page->height));
                 quad.uvMin = glm::vec2(static_cast<float>(atlas.x), static_cast<float>(atlas.y)) / pageSize;
-                quad.uvMax = glm::vec2(static_cast<float>(atlas.x + atlas.width), static_cast<float>(atlas.y + atlas.height)) / pageSize;
-                for (glm::vec4& corner : quad.colors) corner = placed.color;
+                quad.uvMax = glm::vec2(static_cast<float>(atlas.x + atlas.width),
+                                       static_cast<float>(atlas.y + atlas.height)) /
+                             pageSize;
+                for (glm::vec4& corner : quad.colors)
+                    corner = placed.color;
                 quad.page = atlas.page;
                 mesh.quads.push_back(quad);
             }
