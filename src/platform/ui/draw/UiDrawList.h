@@ -11,6 +11,7 @@
 namespace engine {
 
 struct Image;
+class Canvas;
 class UiWorld;
 namespace text {
 struct AtlasPage;
@@ -41,6 +42,9 @@ struct UiDrawList {
     std::vector<UiBatch> batches;
     std::size_t graphics = 0; // graphics drawn
     void Clear();
+
+    // The builder's working list, kept with the list so that a warm frame allocates nothing.
+    std::vector<Canvas*> canvasOrder;
 };
 
 // Builds the draw list of every enabled canvas of the UiWorld, by sortOrder, each in hierarchy order:
