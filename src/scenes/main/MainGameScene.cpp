@@ -90,27 +90,6 @@ engine::Handle<GameObject> PageContainer(World& world, const char* name, const c
     return &container;
 }
 
-// The page's own transition: the menu shows ("TriReset"), then "TriPlay" slides it away and the end of
-// that calls StartMainGame on the page.
-std::shared_ptr<const engine::AnimatorController> PageController() {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    const std::string menu(PageMainGame::kStateMenu);
-    const std::string play(PageMainGame::kStatePlay);
-    const std::string running(PageMainGame::kStateRunning);
-    const std::string reset(PageMainGame::kTriggerReset);
-    controller->AddTimedState(menu, 0.0f);
-    controller->AddTimedState(play, PageMainGame::kTransitionSeconds).endMessage =
-        std::string(PageMainGame::kStartMainGameMethod);
-    controller->AddTimedState(running, 0.0f);
-    controller->setDefaultState(menu);
-    // A reset in the menu uses its trigger up, so it cannot cut a later transition short.
-    controller->AddTransition(menu, menu, reset);
-    controller->AddAnyStateTransition(menu, reset);
-    controller->AddTransition(menu, play, std::string(PageMainGame::kTriggerPlay));
-    controller->AddTransition(play, running, {}, true);
-    return controller;
-}
-
 } // namespace
 
 void BuildMainGameScene(World& world) {
@@ -178,7 +157,7 @@ void BuildMainGameScene(World& world) {
     page.itemMagnet = Modules::itemMagnet;
     page.itemRocket = Modules::itemRocket;
     page.itemCable = Modules::itemCable;
-    cameraObject.AddComponent<engine::Animator>().setController(PageController());
+    tolvane::AddPageTransition(cameraObject);
     // The runner is made from the catalogue's characters as the menu shows.
     Modules::listHeroUse = cast.listHeroUse;
     Modules::listSkisUse = cast.listSkisUse;

@@ -2,6 +2,8 @@
 
 #include "core/Modules.h"
 #include "lang/AllLanguages.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
@@ -14,6 +16,7 @@
 #include "scenes/main/PageElements.h"
 #include "ui/main/PageMainGame.h"
 
+#include <memory>
 #include <string>
 
 namespace tolvane {
@@ -167,6 +170,27 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
     GameObject& playText = Element(world, "Text", play, kCentre, {24.0f, 0.0f}, {230.0f, 60.0f});
     page.textTapToPlay = &AddLabel(playText, AllLanguages::Text(AllLanguages::menuTapToPlay), 34, palette::kWhite);
     return menu;
+}
+
+engine::Animator& AddPageTransition(GameObject& pageObject) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    const std::string menu(PageMainGame::kStateMenu);
+    const std::string play(PageMainGame::kStatePlay);
+    const std::string running(PageMainGame::kStateRunning);
+    const std::string reset(PageMainGame::kTriggerReset);
+    controller->AddTimedState(menu, 0.0f);
+    controller->AddTimedState(play, PageMainGame::kTransitionSeconds).endMessage =
+        std::string(PageMainGame::kStartMainGameMethod);
+    controller->AddTimedState(running, 0.0f);
+    controller->setDefaultState(menu);
+    // A reset in the menu uses its trigger up, so it cannot cut a later transition short.
+    controller->AddTransition(menu, menu, reset);
+    controller->AddAnyStateTransition(menu, reset);
+    controller->AddTransition(menu, play, std::string(PageMainGame::kTriggerPlay));
+    controller->AddTransition(play, running, {}, true);
+    auto& animator = pageObject.AddComponent<engine::Animator>();
+    animator.setController(controller);
+    return animator;
 }
 
 GameObject& BuildSwipeSurface(World& world, GameObject& canvas, PageMainGame& page) {
