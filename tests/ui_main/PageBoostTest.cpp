@@ -1,5 +1,4 @@
 #include "PageWorld.h"
-
 #include "platform/object/Transform.h"
 #include "platform/ui/Label.h"
 #include "ui/main/ButtonItemBuy.h"
@@ -19,7 +18,9 @@ std::string Number(engine::GameObject& button) {
     return button.FindDescendant("Number")->GetComponent<engine::Label>()->text;
 }
 
-ButtonItemBuy& Boost(engine::GameObject& button) { return *button.GetComponent<ButtonItemBuy>(); }
+ButtonItemBuy& Boost(engine::GameObject& button) {
+    return *button.GetComponent<ButtonItemBuy>();
+}
 
 // The page in play with the in-run display shown and the boost buttons made.
 void StartPlay(PageWorld& w) {
@@ -55,7 +56,8 @@ TEST(PageBoostTest, OneButtonPerBoostOwnedTheHeadStartBelow) {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             EXPECT_EQ(Boost(*buttons[i]).codeItem, c.expected[i].first);
             EXPECT_NEAR(buttons[i]->transform().localPosition().y, c.expected[i].second, 1.0f);
-            EXPECT_EQ(Number(*buttons[i]), std::to_string(c.expected[i].first == "headStart" ? c.headStarts : c.boosters));
+            EXPECT_EQ(Number(*buttons[i]),
+                      std::to_string(c.expected[i].first == "headStart" ? c.headStarts : c.boosters));
         }
         EXPECT_FALSE(Modules::allowUseHoverbike) << "the head start waits for the track to allow it";
     }
@@ -104,8 +106,11 @@ TEST(PageBoostTest, DuringTheGuideOnlyTheHeadStartAtStepFiveCounts) {
         int step;
         bool used;
     };
-    const Case cases[] = {{"scoreBooster", 5, false}, {"scoreBooster", 2, false}, {"headStart", 2, false},
-                          {"headStart", 4, false},    {"headStart", 5, true}};
+    const Case cases[] = {{"scoreBooster", 5, false},
+                          {"scoreBooster", 2, false},
+                          {"headStart", 2, false},
+                          {"headStart", 4, false},
+                          {"headStart", 5, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " at step " << c.step);
         PageWorld w;

@@ -1,13 +1,14 @@
-#include "PageWorld.h"
-
 #include "lang/AllLanguages.h"
+#include "PageWorld.h"
 #include "platform/ui/Label.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+bool Shown(const engine::Handle<engine::GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
 
 } // namespace
 
@@ -23,12 +24,14 @@ TEST(PageMenuTest, CheckTapNowStartsAtOnceOrSchedulesTheRateRequest) {
         bool rateScheduled;
     };
     const Case cases[] = {
-        {true, 5, 0, true, false}, {false, 3, 0, false, true}, {false, 2, 0, false, false},
+        {true, 5, 0, true, false},
+        {false, 3, 0, false, true},
+        {false, 2, 0, false, false},
         {false, 4, 1, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "auto " << c.autoTapPlay << " launches " << c.totalUseGame << " rate "
-                                        << c.clickRate);
+        SCOPED_TRACE(testing::Message() << "auto " << c.autoTapPlay << " launches " << c.totalUseGame
+                                        << " rate " << c.clickRate);
         PageWorld w;
         Modules::autoTapPlay = c.autoTapPlay;
         Modules::totalUseGame = c.totalUseGame;
@@ -62,18 +65,27 @@ TEST(PageMenuTest, TheTapToPlayControlPlaysTheTapSoundAndTheTransitionEndsInTheS
 // or the player has left the menu (tapped play or opened another page).
 TEST(PageMenuTest, TheRateDialogShowsASecondAfterTheMenuOnlyIfTheMenuIsStillThere) {
     enum class Then { nothing, dialogOpen, tappedPlay, otherPage };
-    const std::pair<Then, bool> cases[] = {
-        {Then::nothing, true}, {Then::dialogOpen, false}, {Then::tappedPlay, false}, {Then::otherPage, false}};
+    const std::pair<Then, bool> cases[] = {{Then::nothing, true},
+                                           {Then::dialogOpen, false},
+                                           {Then::tappedPlay, false},
+                                           {Then::otherPage, false}};
     for (const auto& [then, shown] : cases) {
         SCOPED_TRACE(static_cast<int>(then));
         PageWorld w(false);
         Modules::totalUseGame = 3;
         w.Frame(); // the page starts: the menu shows
         switch (then) {
-        case Then::nothing: break;
-        case Then::dialogOpen: w.otherDialog->SetActive(true); break;
-        case Then::tappedPlay: w.page->ClickPlayGame(true); break;
-        case Then::otherPage: w.page->containMainGame->SetActive(false); break; // as a page button does
+        case Then::nothing:
+            break;
+        case Then::dialogOpen:
+            w.otherDialog->SetActive(true);
+            break;
+        case Then::tappedPlay:
+            w.page->ClickPlayGame(true);
+            break;
+        case Then::otherPage:
+            w.page->containMainGame->SetActive(false);
+            break; // as a page button does
         }
         w.Seconds(0.9f);
         EXPECT_FALSE(w.rateBox->activeSelf());

@@ -1,6 +1,5 @@
-#include "HeadlessGame.h"
-
 #include "core/Modules.h"
+#include "HeadlessGame.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -27,13 +26,15 @@ template <class Condition> bool FramesUntil(HeadlessGame& game, float seconds, C
 
 bool MenuWaits(HeadlessGame& game) {
     const engine::GameObject* play = tolvane::FindTapToPlay(game.world());
-    return Modules::statusGame == StatusGame::menu && play != nullptr && play->activeInHierarchy() && Modules::mainCharacter;
+    return Modules::statusGame == StatusGame::menu && play != nullptr && play->activeInHierarchy() &&
+           Modules::mainCharacter;
 }
 
 engine::GameObject* HeadStartButton() {
     for (engine::GameObject* button : Modules::containButtonBuy->children())
         if (const auto* boost = button->GetComponent<ButtonItemBuy>();
-            boost != nullptr && boost->codeItem == PageMainGame::kCodeHeadStart && button->activeInHierarchy())
+            boost != nullptr && boost->codeItem == PageMainGame::kCodeHeadStart &&
+            button->activeInHierarchy())
             return button;
     return nullptr;
 }
@@ -66,7 +67,8 @@ TEST(PageSessionTest, TwoRunsStartedAndBoostedByTapsAlone) {
     ASSERT_TRUE(game.TapAt(*tolvane::FindTapToPlay(game.world())));
     ASSERT_TRUE(FramesUntil(game, 10.0f, [] { return Modules::statusGame == StatusGame::play; }));
 
-    ASSERT_TRUE(FramesUntil(game, 2.0f, [] { return HeadStartButton() != nullptr && Modules::allowUseHoverbike; }));
+    ASSERT_TRUE(
+        FramesUntil(game, 2.0f, [] { return HeadStartButton() != nullptr && Modules::allowUseHoverbike; }));
     engine::GameObject* button = HeadStartButton();
     EXPECT_EQ(button->FindDescendant("Number")->GetComponent<engine::Label>()->text, "2");
     ASSERT_TRUE(game.TapAt(*button->FindDescendant("Background")));

@@ -1,6 +1,5 @@
-#include "PageWorld.h"
-
 #include "lang/AllLanguages.h"
+#include "PageWorld.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 

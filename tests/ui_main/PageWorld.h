@@ -1,7 +1,5 @@
 #pragma once
 
-#include "TestWorld.h"
-
 #include "core/Modules.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -13,6 +11,7 @@
 #include "scenes/main/MenuLayout.h"
 #include "scenes/main/PageElements.h"
 #include "scenes/main/RunDisplayLayout.h"
+#include "TestWorld.h"
 #include "ui/main/PageMainGame.h"
 
 #include <memory>
@@ -32,41 +31,41 @@ struct PageWorld {
     explicit PageWorld(bool start = true) {
         engine::World& world = tw.world();
         {
-        // As a scene file: the page wakes (and hands its references to the hub) once they are all set.
-        engine::World::BuildScope scope(world);
-        engine::GameObject& main = world.CreateObject("MainGame");
-        engine::GameObject& camera = world.CreateObject("MainCamera", &main);
-        page = &camera.AddComponent<PageMainGame>();
-        page->containMainGame = &main;
-        tolvane::AddPageTransition(camera);
-        engine::GameObject& templates = world.CreateObject("Templates");
-        templates.SetActive(false);
-        engine::GameObject& canvas = world.CreateObject("PageCanvas");
-        canvas.AddComponent<engine::Canvas>();
-        const tolvane::MainPageSprites sprites = tolvane::BuildMainPageSprites();
-        tolvane::BuildSwipeSurface(world, canvas, *page);
-        tolvane::BuildRunDisplay(world, canvas, *page, sprites, templates);
-        tolvane::BuildMenu(world, canvas, *page, sprites);
-        rateBox = &Dialog(canvas, "RateBox");
-        page->rateBox = rateBox;
-        otherDialog = &Dialog(canvas, "GetKeysBox");
-        page->getKeysBox = otherDialog;
-        for (const char* name : {"ContainHeroConstruct", "ContainAchievement", "ContainShopItem"}) {
-            engine::GameObject& container = world.CreateObject(name);
-            container.SetActive(false);
-            pages.push_back(&container);
-        }
-        page->containHeroConstruct = pages[0];
-        page->containAchievement = pages[1];
-        page->containShopItem = pages[2];
-        for (int i = 0; i < 6; ++i) {
-            auto& player = world.CreateObject("Player").AddComponent<engine::AudioSource>();
-            Modules::audioSource.emplace_back(&player);
-        }
-        Modules::audioTapPlay = Clip("tap");
-        Modules::audioPoStart = Clip("police");
-        Modules::audioButton = Clip("button");
-        Modules::audioSurprise = Clip("surprise");
+            // As a scene file: the page wakes (and hands its references to the hub) once they are all set.
+            engine::World::BuildScope scope(world);
+            engine::GameObject& main = world.CreateObject("MainGame");
+            engine::GameObject& camera = world.CreateObject("MainCamera", &main);
+            page = &camera.AddComponent<PageMainGame>();
+            page->containMainGame = &main;
+            tolvane::AddPageTransition(camera);
+            engine::GameObject& templates = world.CreateObject("Templates");
+            templates.SetActive(false);
+            engine::GameObject& canvas = world.CreateObject("PageCanvas");
+            canvas.AddComponent<engine::Canvas>();
+            const tolvane::MainPageSprites sprites = tolvane::BuildMainPageSprites();
+            tolvane::BuildSwipeSurface(world, canvas, *page);
+            tolvane::BuildRunDisplay(world, canvas, *page, sprites, templates);
+            tolvane::BuildMenu(world, canvas, *page, sprites);
+            rateBox = &Dialog(canvas, "RateBox");
+            page->rateBox = rateBox;
+            otherDialog = &Dialog(canvas, "GetKeysBox");
+            page->getKeysBox = otherDialog;
+            for (const char* name : {"ContainHeroConstruct", "ContainAchievement", "ContainShopItem"}) {
+                engine::GameObject& container = world.CreateObject(name);
+                container.SetActive(false);
+                pages.push_back(&container);
+            }
+            page->containHeroConstruct = pages[0];
+            page->containAchievement = pages[1];
+            page->containShopItem = pages[2];
+            for (int i = 0; i < 6; ++i) {
+                auto& player = world.CreateObject("Player").AddComponent<engine::AudioSource>();
+                Modules::audioSource.emplace_back(&player);
+            }
+            Modules::audioTapPlay = Clip("tap");
+            Modules::audioPoStart = Clip("police");
+            Modules::audioButton = Clip("button");
+            Modules::audioSurprise = Clip("surprise");
         }
         if (start) Frame();
     }
@@ -87,7 +86,8 @@ struct PageWorld {
     engine::Animator& transition() const { return *page->gameObject().GetComponent<engine::Animator>(); }
 
     void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) tw.FrameWithInput();
+        for (int i = 0; i < count; ++i)
+            tw.FrameWithInput();
     }
     void Seconds(float seconds) { Frame(static_cast<int>(seconds / tw.frameTime() + 0.5f)); }
 

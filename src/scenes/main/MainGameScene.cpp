@@ -33,6 +33,7 @@
 #include "scenes/effects/ParticleEffects.h"
 #include "scenes/track/TrackTuning.h"
 #include "track/streaming/TerrainController.h"
+#include "ui/main/CheckActiveMain.h"
 #include "ui/main/PageMainGame.h"
 
 #include <string>
@@ -97,6 +98,8 @@ void BuildMainGameScene(World& world) {
 
     GameObject& main = world.CreateObject("MainGame");
     Modules::containMainGame = &main;
+    // The track shows only with the main page.
+    main.AddComponent<CheckActiveMain>();
 
     // The camera rig: the menu raises it to the saved ground height; the camera on it follows the hero
     // and carries the track streamer and the main page.

@@ -125,16 +125,20 @@ void Envelope(IconCanvas& c) {
     c.Fill(
         [](vec2 p) {
             const float body = Box(p, kMiddle, {20, 14}, 3);
-            const float flap = Union(Segment(p, {14, 20}, {32, 34}, 2.5f), Segment(p, {50, 20}, {32, 34}, 2.5f));
+            const float flap =
+                Union(Segment(p, {14, 20}, {32, 34}, 2.5f), Segment(p, {50, 20}, {32, 34}, 2.5f));
             return Subtract(body, flap);
         },
         kWhite);
 }
 
 void Arrow(IconCanvas& c) {
-    // Points right; the guide turns it.
-    c.Fill([](vec2 p) { return Union(Box(p, {24, 32}, {14, 6}), Triangle(p, {36, 14}, {58, 32}, {36, 50})); },
-           kWhite);
+    // Points left, the guide's first swipe; the guide turns it for the others.
+    c.Fill(
+        [](vec2 p) {
+            return Union(Box(p, {40, 32}, {14, 6}), Triangle(p, {28, 14}, {6, 32}, {28, 50}));
+        },
+        kWhite);
 }
 
 void Play(IconCanvas& c) {
@@ -155,9 +159,14 @@ MainPageSprites BuildMainPageSprites() {
         void (*draw)(IconCanvas&);
     };
     const Slot slots[] = {
-        {&MainPageSprites::panel, [](IconCanvas& c) { c.Fill([](vec2 p) { return Box(p, kMiddle, {30, 30}, 14); }, kWhite); }},
-        {&MainPageSprites::disc, [](IconCanvas& c) { c.Fill([](vec2 p) { return Circle(p, kMiddle, 30.5f); }, kWhite); }},
-        {&MainPageSprites::ring, [](IconCanvas& c) { c.Fill([](vec2 p) { return Ring(p, kMiddle, 28.0f, 2.5f); }, kWhite); }},
+        {&MainPageSprites::panel,
+         [](IconCanvas& c) {
+             c.Fill([](vec2 p) { return Box(p, kMiddle, {30, 30}, 14); }, kWhite);
+         }},
+        {&MainPageSprites::disc,
+         [](IconCanvas& c) { c.Fill([](vec2 p) { return Circle(p, kMiddle, 30.5f); }, kWhite); }},
+        {&MainPageSprites::ring,
+         [](IconCanvas& c) { c.Fill([](vec2 p) { return Ring(p, kMiddle, 28.0f, 2.5f); }, kWhite); }},
         {&MainPageSprites::gear, Gear},
         {&MainPageSprites::pause, Pause},
         {&MainPageSprites::trophy, Trophy},

@@ -36,28 +36,30 @@ constexpr glm::vec2 kWideButton{104.0f, 92.0f};
 constexpr glm::vec2 kTapToPlay{300.0f, 92.0f};
 
 // A round button with a white glyph on a coloured disc, over a soft shadow.
-GameObject& RoundButton(World& world, std::string_view name, GameObject& parent, glm::vec2 anchor, glm::vec2 offset,
-                        const MainPageSprites& sprites, const engine::Sprite& glyph, glm::vec4 color,
-                        PageMainGame& target, std::string_view method) {
-    GameObject& shadow = Element(world, std::string(name) + "Shadow", parent, anchor, offset + glm::vec2(0.0f, -4.0f),
-                                 glm::vec2(kRoundButton));
+GameObject& RoundButton(World& world, std::string_view name, GameObject& parent, glm::vec2 anchor,
+                        glm::vec2 offset, const MainPageSprites& sprites, const engine::Sprite& glyph,
+                        glm::vec4 color, PageMainGame& target, std::string_view method, float scale = 1.0f) {
+    const float size = kRoundButton * scale;
+    GameObject& shadow = Element(world, std::string(name) + "Shadow", parent, anchor,
+                                 offset + glm::vec2(0.0f, -4.0f * scale), glm::vec2(size));
     AddPicture(shadow, sprites.disc, palette::kShade).raycastTarget = false;
-    GameObject& button = Element(world, name, parent, anchor, offset, glm::vec2(kRoundButton));
+    GameObject& button = Element(world, name, parent, anchor, offset, glm::vec2(size));
     AddPicture(button, sprites.disc, color);
     AddButton(button, target, method);
-    GameObject& icon = Element(world, "Icon", button, kCentre, {0.0f, 0.0f}, glm::vec2(kGlyph));
+    GameObject& icon = Element(world, "Icon", button, kCentre, {0.0f, 0.0f}, glm::vec2(kGlyph * scale));
     AddPicture(icon, glyph, palette::kWhite).raycastTarget = false;
     return button;
 }
 
 // A counter: a dark rounded pill with an icon at its left and the number beside it. Returns the label;
 // the icon's object is where the plus numbers rise.
-engine::Label& Counter(World& world, std::string_view name, GameObject& parent, glm::vec2 anchor, glm::vec2 offset,
-                       const MainPageSprites& sprites, const engine::Sprite& icon, int value,
-                       engine::Handle<GameObject>* effectAnchor) {
+engine::Label& Counter(World& world, std::string_view name, GameObject& parent, glm::vec2 anchor,
+                       glm::vec2 offset, const MainPageSprites& sprites, const engine::Sprite& icon,
+                       int value, engine::Handle<GameObject>* effectAnchor) {
     GameObject& pill = Element(world, name, parent, anchor, offset, kPill);
     AddPicture(pill, sprites.panel, palette::kShade, true).raycastTarget = false;
-    GameObject& picture = Element(world, "Icon", pill, kCentre, {-kPill.x * 0.5f + 22.0f, 0.0f}, glm::vec2(44.0f));
+    GameObject& picture =
+        Element(world, "Icon", pill, kCentre, {-kPill.x * 0.5f + 22.0f, 0.0f}, glm::vec2(44.0f));
     AddPicture(picture, icon, palette::kWhite).raycastTarget = false;
     if (effectAnchor != nullptr) {
         GameObject& rise = Group(world, "EffectAnchor", pill, {-kPill.x * 0.5f + 22.0f, 30.0f});
@@ -74,8 +76,8 @@ engine::Label& WideButton(World& world, std::string_view name, GameObject& paren
                           const MainPageSprites& sprites, const engine::Sprite& glyph, glm::vec4 color,
                           const AllLanguages::Table& caption, PageMainGame& target, std::string_view method) {
     const glm::vec2 offset{x, 70.0f};
-    GameObject& shadow = Element(world, std::string(name) + "Shadow", parent, kBottom, offset + glm::vec2(0.0f, -5.0f),
-                                 kWideButton);
+    GameObject& shadow = Element(world, std::string(name) + "Shadow", parent, kBottom,
+                                 offset + glm::vec2(0.0f, -5.0f), kWideButton);
     AddPicture(shadow, sprites.panel, palette::kShade, true).raycastTarget = false;
     GameObject& button = Element(world, name, parent, kBottom, offset, kWideButton);
     AddPicture(button, sprites.panel, color, true);
@@ -115,51 +117,51 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
                                   Modules::totalKey, &page.parentKey);
     page.textTotalKeys = &keys;
     page.textKey = &keys;
-    engine::Label& boards = Counter(world, "CounterSkis", menu, kTopRight, {-90.0f, -88.0f}, sprites, iconOf(2),
-                                    Modules::totalSkis, &page.parentSkis);
+    engine::Label& boards = Counter(world, "CounterSkis", menu, kTopRight, {-90.0f, -88.0f}, sprites,
+                                    iconOf(2), Modules::totalSkis, &page.parentSkis);
     page.textTotalSkis = &boards;
     page.textSkis = &boards;
     page.oldValueKeys = Modules::totalKey;
     page.oldValueSkis = Modules::totalSkis;
-    RoundButton(world, "ButtonKeyMenu", menu, kTopRight, {-190.0f, -34.0f}, sprites, sprites.plus, palette::kGreen,
-                page, "ButtonKeyMenuClick")
-        .transform()
-        .setLocalScale(glm::vec3(0.62f));
-    GameObject& freeBoards = RoundButton(world, "ButtonSkisMenu", menu, kTopRight, {-190.0f, -88.0f}, sprites,
-                                         sprites.plus, palette::kGreen, page, "ButtonSkisMenuClick");
-    freeBoards.transform().setLocalScale(glm::vec3(0.62f));
+    constexpr float kSmall = 0.6f;
+    RoundButton(world, "ButtonKeyMenu", menu, kTopRight, {-186.0f, -34.0f}, sprites, sprites.plus,
+                palette::kGreen, page, "ButtonKeyMenuClick", kSmall);
+    RoundButton(world, "ButtonSkisMenu", menu, kTopRight, {-186.0f, -88.0f}, sprites, sprites.plus,
+                palette::kGreen, page, "ButtonSkisMenuClick", kSmall);
     GameObject& note = Element(world, "TextNoteGetFree", menu, kTopRight, {-90.0f, -126.0f}, {200.0f, 24.0f});
-    page.textNoteGetFree = &AddLabel(note, AllLanguages::Text(AllLanguages::menuGetFree), 16, palette::kWhite);
+    page.textNoteGetFree =
+        &AddLabel(note, AllLanguages::Text(AllLanguages::menuGetFree), 16, palette::kWhite);
 
     // Round buttons: settings, missions and challenge on the left; rate, share and invite on the right.
-    RoundButton(world, "ButtonSetting", menu, kTopLeft, {44.0f, -190.0f}, sprites, sprites.gear, palette::kSky, page,
-                "ButtonSettingClick");
+    RoundButton(world, "ButtonSetting", menu, kTopLeft, {44.0f, -190.0f}, sprites, sprites.gear,
+                palette::kSky, page, "ButtonSettingClick");
     GameObject& missions = RoundButton(world, "ButtonMissions", menu, kTopLeft, {44.0f, -290.0f}, sprites,
                                        sprites.star, palette::kOrange, page, "ButtonMissionsClick");
     page.textButMission = &Caption(world, missions, AllLanguages::menuMissions);
     GameObject& challenge = RoundButton(world, "ButtonChallenge", menu, kTopLeft, {44.0f, -390.0f}, sprites,
                                         sprites.trophy, palette::kPink, page, "ButtonChallengeClick");
     page.textButChallenge = &Caption(world, challenge, AllLanguages::menuChallenge);
-    RoundButton(world, "ButtonRate", menu, kTopRight, {-44.0f, -190.0f}, sprites, sprites.star, palette::kGold, page,
-                "ButtonRateClick");
-    RoundButton(world, "ButtonShare", menu, kTopRight, {-44.0f, -280.0f}, sprites, sprites.share, palette::kTeal, page,
-                "ButtonShareFacebook");
+    RoundButton(world, "ButtonRate", menu, kTopRight, {-44.0f, -190.0f}, sprites, sprites.star,
+                palette::kGold, page, "ButtonRateClick");
+    RoundButton(world, "ButtonShare", menu, kTopRight, {-44.0f, -280.0f}, sprites, sprites.share,
+                palette::kTeal, page, "ButtonShareFacebook");
     RoundButton(world, "ButtonInvite", menu, kTopRight, {-44.0f, -370.0f}, sprites, sprites.envelope,
                 palette::kPurple, page, "ButtonInviteFacebook");
 
     // The page buttons along the bottom.
-    page.textButTopRun = &WideButton(world, "ButtonTopRun", menu, -174.0f, sprites, sprites.trophy, palette::kOrange,
-                                     AllLanguages::menuTopRun, page, "ButtonRankingClick");
+    page.textButTopRun = &WideButton(world, "ButtonTopRun", menu, -174.0f, sprites, sprites.trophy,
+                                     palette::kOrange, AllLanguages::menuTopRun, page, "ButtonRankingClick");
     page.textButHero = &WideButton(world, "ButtonHero", menu, -58.0f, sprites, sprites.shirt, palette::kPink,
                                    AllLanguages::menuHero, page, "ButtonHeroClick");
     page.textButShop = &WideButton(world, "ButtonShop", menu, 58.0f, sprites, sprites.cart, palette::kPurple,
                                    AllLanguages::menuShop, page, "ButtonShopClick");
-    page.textButOnline = &WideButton(world, "ButtonOnline", menu, 174.0f, sprites, sprites.globe, palette::kSky,
-                                     AllLanguages::menuOnline, page, "ButtonOnlineClick");
+    page.textButOnline = &WideButton(world, "ButtonOnline", menu, 174.0f, sprites, sprites.globe,
+                                     palette::kSky, AllLanguages::menuOnline, page, "ButtonOnlineClick");
 
     // Tap to play: big, green and breathing, above the page buttons.
     const glm::vec2 playAt{0.0f, 200.0f};
-    GameObject& playShadow = Element(world, "TapToPlayShadow", menu, kBottom, playAt + glm::vec2(0.0f, -6.0f), kTapToPlay);
+    GameObject& playShadow =
+        Element(world, "TapToPlayShadow", menu, kBottom, playAt + glm::vec2(0.0f, -6.0f), kTapToPlay);
     AddPicture(playShadow, sprites.panel, palette::kShade, true).raycastTarget = false;
     GameObject& play = Element(world, kTapToPlayName, menu, kBottom, playAt, kTapToPlay);
     AddPicture(play, sprites.panel, palette::kGreen, true);
@@ -168,7 +170,8 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
     GameObject& playIcon = Element(world, "Icon", play, kCentre, {-110.0f, 0.0f}, glm::vec2(48.0f));
     AddPicture(playIcon, sprites.play, palette::kWhite).raycastTarget = false;
     GameObject& playText = Element(world, "Text", play, kCentre, {24.0f, 0.0f}, {230.0f, 60.0f});
-    page.textTapToPlay = &AddLabel(playText, AllLanguages::Text(AllLanguages::menuTapToPlay), 34, palette::kWhite);
+    page.textTapToPlay =
+        &AddLabel(playText, AllLanguages::Text(AllLanguages::menuTapToPlay), 34, palette::kWhite);
     return menu;
 }
 

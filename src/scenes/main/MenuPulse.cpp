@@ -12,4 +12,6 @@ void MenuPulse::Update() {
     transform().setLocalScale(glm::vec3(1.0f + swing, 1.0f + swing, 1.0f));
 }
 
-void MenuPulse::OnDisable() { transform().setLocalScale(glm::vec3(1.0f)); }
+void MenuPulse::OnDisable() {
+    transform().setLocalScale(glm::vec3(1.0f));
+}

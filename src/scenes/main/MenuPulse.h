@@ -7,8 +7,8 @@
 class MenuPulse final : public engine::Behaviour {
 public:
     ENGINE_CLONEABLE(MenuPulse)
-    float amount = 0.06f;  // the swing, as a fraction of the size
-    float period = 1.2f;   // seconds per swing
+    float amount = 0.06f; // the swing, as a fraction of the size
+    float period = 1.2f;  // seconds per swing
 
     void Update() override;
     void OnDisable() override;

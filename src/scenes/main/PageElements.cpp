@@ -51,7 +51,8 @@ engine::GameObject& Group(engine::World& world, std::string_view name, engine::G
     return object;
 }
 
-engine::Picture& AddPicture(engine::GameObject& object, const engine::Sprite& sprite, glm::vec4 color, bool sliced) {
+engine::Picture& AddPicture(engine::GameObject& object, const engine::Sprite& sprite, glm::vec4 color,
+                            bool sliced) {
     auto& picture = object.AddComponent<engine::Picture>();
     picture.sprite = sprite;
     picture.color = color;

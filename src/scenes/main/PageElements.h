@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <string_view>
-
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
-
 #include "platform/image/Image.h"
 #include "platform/object/Behaviour.h"
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Animator;

@@ -67,8 +67,8 @@ GameObject& BoostTemplate(World& world, GameObject& parent, const MainPageSprite
 
 } // namespace
 
-GameObject& BuildRunDisplay(World& world, GameObject& canvas, PageMainGame& page, const MainPageSprites& sprites,
-                            GameObject& templateParent) {
+GameObject& BuildRunDisplay(World& world, GameObject& canvas, PageMainGame& page,
+                            const MainPageSprites& sprites, GameObject& templateParent) {
     GameObject& play = Group(world, "ContainUIPlay", canvas, {0.0f, 0.0f}, false);
     page.containUIPlay = &play;
 
@@ -78,14 +78,17 @@ GameObject& BuildRunDisplay(World& world, GameObject& canvas, PageMainGame& page
     GameObject& score = Element(world, "TextScorePlay", scorePill, kCentre, {0.0f, 0.0f}, {184.0f, 48.0f});
     page.textScorePlay = &AddLabel(score, "0000000", 34, palette::kWhite);
     page.textScorePlay->alignment = engine::TextAlignment::MiddleRight;
-    GameObject& multiplier = Element(world, "BadgeXPoint", play, kTopRight, {-236.0f, -36.0f}, glm::vec2(52.0f));
+    GameObject& multiplier =
+        Element(world, "BadgeXPoint", play, kTopRight, {-236.0f, -36.0f}, glm::vec2(52.0f));
     AddPicture(multiplier, sprites.disc, palette::kOrange).raycastTarget = false;
-    GameObject& xpoint = Element(world, "TextXPointPlay", multiplier, kCentre, {0.0f, 0.0f}, glm::vec2(52.0f));
+    GameObject& xpoint =
+        Element(world, "TextXPointPlay", multiplier, kCentre, {0.0f, 0.0f}, glm::vec2(52.0f));
     page.textXPointPlay = &AddLabel(xpoint, "x1", 24, palette::kWhite);
     GameObject& coinPill = Element(world, "PanelCoin", play, kTopRight, {-80.0f, -92.0f}, {140.0f, 44.0f});
     AddPicture(coinPill, sprites.panel, palette::kShade, true).raycastTarget = false;
     GameObject& coinIcon = Element(world, "Icon", coinPill, kCentre, {-50.0f, 0.0f}, glm::vec2(38.0f));
-    AddPicture(coinIcon, Modules::listIconBonus.empty() ? engine::Sprite{} : Modules::listIconBonus[0], palette::kWhite)
+    AddPicture(coinIcon, Modules::listIconBonus.empty() ? engine::Sprite{} : Modules::listIconBonus[0],
+               palette::kWhite)
         .raycastTarget = false;
     GameObject& coins = Element(world, "TextCoinPlay", coinPill, kCentre, {14.0f, 0.0f}, {100.0f, 40.0f});
     page.textCoinPlay = &AddLabel(coins, "0", 26, palette::kGold);
@@ -105,7 +108,8 @@ GameObject& BuildRunDisplay(World& world, GameObject& canvas, PageMainGame& page
     page.buttonPause = &pause;
 
     // The next score to beat under it: the opponent's picture and name, and the points still needed.
-    GameObject& target = Element(world, "PanelHighScoreNow", play, kTopLeft, {110.0f, -118.0f}, {190.0f, 64.0f});
+    GameObject& target =
+        Element(world, "PanelHighScoreNow", play, kTopLeft, {110.0f, -118.0f}, {190.0f, 64.0f});
     target.SetActive(false);
     AddPicture(target, sprites.panel, palette::kShade, true).raycastTarget = false;
     GameObject& avatar = Element(world, "Avatar", target, kCentre, {-66.0f, 0.0f}, glm::vec2(50.0f));
@@ -126,11 +130,9 @@ GameObject& BuildRunDisplay(World& world, GameObject& canvas, PageMainGame& page
     engine::Label& guideLabel = AddLabel(guideText, {}, 30, palette::kWhite);
     guideLabel.wrap = true;
     guideLabel.raycastTarget = false;
-    // The arrow's picture points left at rest; the guide turns its object for the other swipes.
-    GameObject& arrow = Group(world, "ArrowGuide", guide, {0.0f, -40.0f});
-    GameObject& arrowGlyph = Element(world, "Glyph", arrow, kCentre, {0.0f, 0.0f}, glm::vec2(72.0f));
-    AddPicture(arrowGlyph, sprites.arrow, palette::kGold).raycastTarget = false;
-    arrowGlyph.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
+    // The arrow points left at rest; the guide turns it for the other swipes.
+    GameObject& arrow = Element(world, "ArrowGuide", guide, kCentre, {0.0f, -40.0f}, glm::vec2(72.0f));
+    AddPicture(arrow, sprites.arrow, palette::kGold).raycastTarget = false;
     GameObject& guideIcon = Element(world, "IconItemBuy", guide, kCentre, {0.0f, -40.0f}, glm::vec2(72.0f));
     AddPicture(guideIcon, Modules::iconHeadStart, palette::kWhite).raycastTarget = false;
     guideIcon.SetActive(false);
@@ -149,7 +151,8 @@ GameObject& BuildRunDisplay(World& world, GameObject& canvas, PageMainGame& page
     page.containMesItems = &Group(world, "ContainMesItems", play);
     GameObject& boosts = Group(world, "ContainButtonBuy", play, kBoostContainer);
     page.containButtonBuy = &boosts;
-    GameObject& floor = Group(world, "BoostFloor", play, kBoostContainer - glm::vec2(0.0f, kFloorThickness * 0.5f));
+    GameObject& floor =
+        Group(world, "BoostFloor", play, kBoostContainer - glm::vec2(0.0f, kFloorThickness * 0.5f));
     floor.AddComponent<engine::BoxCollider2D>().setSize({kFloorWidth, kFloorThickness});
     page.panelShowBuyItems = &BoostTemplate(world, templateParent, sprites);
 

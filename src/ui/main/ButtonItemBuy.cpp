@@ -41,8 +41,10 @@ void ButtonItemBuy::ClickButton() {
             Modules::SaveGameGuide();
             // Scheduled on the page: this button hides itself when its last boost goes, and a hidden
             // object's deferred calls are dropped, which would leave the guide up for the whole run.
-            if (PageMainGame* page = PageMainGame::Find()) page->Invoke(PageMainGame::kRemoveGuideMethod, kRemoveGuideSeconds);
-            else Invoke(kRemoveGuideMethod, kRemoveGuideSeconds);
+            if (PageMainGame* page = PageMainGame::Find())
+                page->Invoke(PageMainGame::kRemoveGuideMethod, kRemoveGuideSeconds);
+            else
+                Invoke(kRemoveGuideMethod, kRemoveGuideSeconds);
         }
         if (UseOne(Modules::totalHeadStart, &Modules::SaveHeadStart))
             if (HeroController* hero = Hero())
@@ -78,8 +80,10 @@ void ButtonItemBuy::AddForeDown() {
 }
 
 void ButtonItemBuy::RemoveGuide() {
-    if (PageMainGame* page = PageMainGame::Find()) page->RemoveGuide();
-    else if (Modules::panelGameGuide) Modules::panelGameGuide->SetActive(false);
+    if (PageMainGame* page = PageMainGame::Find())
+        page->RemoveGuide();
+    else if (Modules::panelGameGuide)
+        Modules::panelGameGuide->SetActive(false);
 }
 
 void ButtonItemBuy::DeclareMethods(engine::MethodTable& table) {

@@ -5,9 +5,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
-void ButtonStatus::Enable() { Apply(true, enableColorBackground, enableColorText); }
+void ButtonStatus::Enable() {
+    Apply(true, enableColorBackground, enableColorText);
+}
 
-void ButtonStatus::Disable() { Apply(false, disableColorBackground, disableColorText); }
+void ButtonStatus::Disable() {
+    Apply(false, disableColorBackground, disableColorText);
+}
 
 void ButtonStatus::Apply(bool interactable, const glm::vec4& background, const glm::vec4& text) {
     engine::Button* button = myButton ? myButton.get() : gameObject().GetComponent<engine::Button>();

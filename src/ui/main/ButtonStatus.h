@@ -1,9 +1,9 @@
 #pragma once
 
-#include <glm/vec4.hpp>
-
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
+
+#include <glm/vec4.hpp>
 
 namespace engine {
 class Button;

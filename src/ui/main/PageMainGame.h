@@ -101,21 +101,21 @@ public:
     engine::Handle<engine::PointerRelay> swipeSurface; // where the presses come from
 
     // --- scene references: pages and containers --------------------------------------------------------
-    engine::Handle<engine::GameObject> containMainGame, containHeroConstruct, containAchievement, containShopItem,
-        containHighScore, containOpenBox, containUIMenu, containUIPlay;
+    engine::Handle<engine::GameObject> containMainGame, containHeroConstruct, containAchievement,
+        containShopItem, containHighScore, containOpenBox, containUIMenu, containUIPlay;
     // --- labels ---
     engine::Handle<engine::Label> textTotalSkis, textTotalKeys, textCoinPlay, textScorePlay, textXPointPlay,
         textHighScore, textSkis, textKey, textNeedKeys, textTotalKeySave;
     engine::Handle<engine::Label> textTotalCoins; // the menu's coin counter
     // The relabelled menu texts.
-    engine::Handle<engine::Label> textTapToPlay, textButMission, textButChallenge, textButUpVideo, textButTopRun,
-        textButHero, textButShop, textButOnline, textButApply, textButCancel, textFindOpponents,
-        textTitleBonusFirst, textContentBonusFirst, textButtonBonusFirst, textNoteGetFree;
+    engine::Handle<engine::Label> textTapToPlay, textButMission, textButChallenge, textButUpVideo,
+        textButTopRun, textButHero, textButShop, textButOnline, textButApply, textButCancel,
+        textFindOpponents, textTitleBonusFirst, textContentBonusFirst, textButtonBonusFirst, textNoteGetFree;
     // --- in-run panels ---
     engine::Handle<engine::GameObject> containMesItems, containButtonBuy, containEffectAddPoint,
-        panelShowEatItemsLeft, panelShowEatItemsRight, panelShowBuyItems, panelEffectAddPoint, panelHighScoreNow,
-        panelViewEnemy, panelGameGuide, panelMissions, panelChallenge, panelBonus, panelCrackGlass, panelFakeCity,
-        panelBGEffectBonus, panelTextEffectBonus, panelTextEffectWinLose;
+        panelShowEatItemsLeft, panelShowEatItemsRight, panelShowBuyItems, panelEffectAddPoint,
+        panelHighScoreNow, panelViewEnemy, panelGameGuide, panelMissions, panelChallenge, panelBonus,
+        panelCrackGlass, panelFakeCity, panelBGEffectBonus, panelTextEffectBonus, panelTextEffectWinLose;
     // --- dialogs, in the order the back key looks at them ---
     engine::Handle<engine::GameObject> mesSetting, mesPauseGame, mesSaveMeBox, mesNotEnoughKey, getSkisBox,
         getKeysBox, missionsBox, challengeBox, listLanguageBox, mesCountTime, rateBox, shareFBBox,

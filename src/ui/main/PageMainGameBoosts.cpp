@@ -1,6 +1,4 @@
 // The main page's boost buttons: one per boost the player owns, made at the start of play.
-#include "ui/main/PageMainGame.h"
-
 #include "core/DialogTriggers.h"
 #include "core/Modules.h"
 #include "platform/log/Log.h"
@@ -9,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "ui/main/ButtonItemBuy.h"
+#include "ui/main/PageMainGame.h"
 
 #include <vector>
 
@@ -17,8 +16,8 @@ void PageMainGame::CreateButtonItemBuys() {
     if (Modules::totalHeadStart > 0)
         CallButtonItemBuy(0.0f, 0.0f, Modules::iconHeadStart, Modules::totalHeadStart, kCodeHeadStart);
     if (Modules::totalScoreBooster > 0)
-        CallButtonItemBuy(0.0f, both ? kSecondBoostY : 0.0f, Modules::iconScoreBooster, Modules::totalScoreBooster,
-                          kCodeScoreBooster);
+        CallButtonItemBuy(0.0f, both ? kSecondBoostY : 0.0f, Modules::iconScoreBooster,
+                          Modules::totalScoreBooster, kCodeScoreBooster);
     Modules::SetAllowHoverbike(false);
 }
 
@@ -34,8 +33,8 @@ void PageMainGame::ReCreateButtonItemBuys() {
     CreateButtonItemBuys();
 }
 
-void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const engine::Sprite& iconButton, int totalTime,
-                                     std::string_view codeItem) {
+void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const engine::Sprite& iconButton,
+                                     int totalTime, std::string_view codeItem) {
     engine::GameObject* container = Modules::containButtonBuy.get();
     if (!panelShowBuyItems || container == nullptr) {
         LogOnce("the boost buttons have no template or container in the scene");

@@ -1,11 +1,10 @@
 // The main page's menu counters and the continue offer's key labels.
-#include "ui/main/PageMainGame.h"
-
 #include "core/Modules.h"
 #include "lang/AllLanguages.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/ui/Label.h"
+#include "ui/main/PageMainGame.h"
 
 #include <cmath>
 
@@ -47,5 +46,6 @@ void PageMainGame::UpdateKeys() {
 }
 
 void PageMainGame::UpdateNeedKeys(int total) {
-    if (textNeedKeys) textNeedKeys->text = AllLanguages::Text(AllLanguages::playKeyNeed) + " " + std::to_string(total);
+    if (textNeedKeys)
+        textNeedKeys->text = AllLanguages::Text(AllLanguages::playKeyNeed) + " " + std::to_string(total);
 }

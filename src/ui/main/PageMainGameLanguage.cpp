@@ -1,10 +1,9 @@
 // The main page's relabelling in the chosen language.
-#include "ui/main/PageMainGame.h"
-
 #include "core/Modules.h"
 #include "lang/AllLanguages.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
+#include "ui/main/PageMainGame.h"
 
 #include <cstddef>
 #include <memory>
@@ -19,7 +18,8 @@ std::shared_ptr<const engine::Font> FontOf(const FontList& list) {
     return index < list.size() ? list[index] : nullptr;
 }
 
-void Relabel(const engine::Handle<engine::Label>& label, const AllLanguages::Table* text, const FontList& fonts) {
+void Relabel(const engine::Handle<engine::Label>& label, const AllLanguages::Table* text,
+             const FontList& fonts) {
     engine::Label* target = label.get();
     if (target == nullptr) return;
     target->font = FontOf(fonts);
@@ -54,7 +54,8 @@ void PageMainGame::ChangeAllLanguage() {
         {&textNoteGetFree, &AllLanguages::menuGetFree, &b},
         {&textNeedKeys, nullptr, &a},
     };
-    for (const Entry& entry : entries) Relabel(*entry.label, entry.text, *entry.fonts);
+    for (const Entry& entry : entries)
+        Relabel(*entry.label, entry.text, *entry.fonts);
     if (engine::GameObject* guide = Modules::panelGameGuide.get())
         if (engine::GameObject* text = guide->FindDescendant("TextGuide"))
             if (auto* label = text->GetComponent<engine::Label>()) label->font = FontOf(a);

@@ -1,6 +1,4 @@
 // The main page's menu: the page's start, the way back to the menu, the tap to play and the menu's buttons.
-#include "ui/main/PageMainGame.h"
-
 #include "core/DialogTriggers.h"
 #include "core/Modules.h"
 #include "platform/animation/Animator.h"
@@ -15,6 +13,7 @@
 #include "run/pursuer/EnemyController.h"
 #include "track/look/ChangeHeightFog.h"
 #include "track/streaming/TerrainController.h"
+#include "ui/main/PageMainGame.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -61,7 +60,8 @@ engine::GameObject* FirstWithId(const std::vector<engine::Handle<engine::GameObj
         engine::GameObject* object = entry.get();
         if (object == nullptr) continue;
         if (hero) {
-            if (const auto* c = object->GetComponent<HeroController>(); c != nullptr && c->idHero == id) return object;
+            if (const auto* c = object->GetComponent<HeroController>(); c != nullptr && c->idHero == id)
+                return object;
         } else if (const auto* c = object->GetComponent<SkisController>(); c != nullptr && c->idSkis == id) {
             return object;
         }
@@ -73,7 +73,8 @@ engine::GameObject* FirstWithId(const std::vector<engine::Handle<engine::GameObj
 
 PageMainGame* PageMainGame::Find() {
     const engine::GameObject* main = Modules::containMainGame.get();
-    engine::GameObject* cameraObject = main != nullptr ? Modules::FindChildByName(*main, kPageCamera) : nullptr;
+    engine::GameObject* cameraObject =
+        main != nullptr ? Modules::FindChildByName(*main, kPageCamera) : nullptr;
     return cameraObject != nullptr ? cameraObject->GetComponent<PageMainGame>() : nullptr;
 }
 
@@ -83,9 +84,13 @@ void PageMainGame::LogOnce(std::string_view what) {
     engine::Log::Info(std::string(what));
 }
 
-void PageMainGame::PlayButtonSound() const { Modules::PlayAudioClipFree(Modules::audioButton, false); }
+void PageMainGame::PlayButtonSound() const {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+}
 
-engine::Animator* PageMainGame::PageAnimator() { return gameObject().GetComponent<engine::Animator>(); }
+engine::Animator* PageMainGame::PageAnimator() {
+    return gameObject().GetComponent<engine::Animator>();
+}
 
 void PageMainGame::ShareReferences() {
     Share(Modules::containMainGame, containMainGame);
@@ -138,7 +143,8 @@ void PageMainGame::Start() {
 
 void PageMainGame::ResetGame() {
     mesAniStart = false;
-    for (const std::string_view pending : {kShowRateBoxMethod, kCheckAvatarEnemyMethod, kAudoHideChallengeMethod})
+    for (const std::string_view pending :
+         {kShowRateBoxMethod, kCheckAvatarEnemyMethod, kAudoHideChallengeMethod})
         CancelInvoke(pending);
 
     // 1. The advert, the flight's speed lines and the share-video button.
@@ -162,8 +168,8 @@ void PageMainGame::ResetGame() {
     }
     // 5. Back on the main page: the other pages are put away.
     Show(Modules::containMainGame, true);
-    for (const auto* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem,
-                             &Modules::containHighScore, &Modules::containOpenBox})
+    for (const auto* page : {&Modules::containHeroConstruct, &Modules::containAchievement,
+                             &Modules::containShopItem, &Modules::containHighScore, &Modules::containOpenBox})
         Show(*page, false);
     // 6.
     LogOnce("the mission and challenge dialogs are refreshed once missions are in the game");
@@ -195,7 +201,8 @@ void PageMainGame::CreateCharacters() {
     HeroController* hero = nullptr;
     engine::GameObject* original = FirstWithId(Modules::listHeroUse, Modules::codeHeroUse, true);
     if (original == nullptr && (original = FirstHero(Modules::listHeroUse)) != nullptr)
-        engine::Log::Warning(fmt::format("no character with the code {}: the first one runs", Modules::codeHeroUse));
+        engine::Log::Warning(
+            fmt::format("no character with the code {}: the first one runs", Modules::codeHeroUse));
     if (original != nullptr) {
         engine::GameObject& runner = world().Instantiate(*original, container);
         runner.transform().setPosition({0.0f, h + kHeroAboveGround, 0.0f});
@@ -250,7 +257,8 @@ void PageMainGame::CheckTapNow() {
 void PageMainGame::ClickPlayGame(bool playAudio) {
     // One start per menu: a second tap during the transition starts nothing more.
     if (Modules::statusGame != StatusGame::menu) return;
-    if (engine::Animator* animator = PageAnimator(); animator != nullptr && !animator->IsInState(kStateMenu)) return;
+    if (engine::Animator* animator = PageAnimator(); animator != nullptr && !animator->IsInState(kStateMenu))
+        return;
     if (playAudio) Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
     Modules::PlayAudioClipFree(Modules::audioPoStart, false);
     CancelInvoke(kShowRateBoxMethod);
@@ -274,12 +282,13 @@ void PageMainGame::UpdateMenuTransition() {
     if (animator == nullptr || !animator->IsInState(kStatePlay)) return;
     // The menu slides down off the screen, quicker towards the end.
     const float t = std::clamp(animator->normalizedTime(), 0.0f, 1.0f);
-    menu->transform().setLocalPosition(menuRestPosition_ - glm::vec3(0.0f, Modules::KTCScenes.y * t * t, 0.0f));
+    menu->transform().setLocalPosition(menuRestPosition_ -
+                                       glm::vec3(0.0f, Modules::KTCScenes.y * t * t, 0.0f));
 }
 
 void PageMainGame::ShowRateBox() {
-    if (Modules::statusGame != StatusGame::menu || !Shown(Modules::containMainGame) || !Shown(containUIMenu) ||
-        !CheckNoMessageShow())
+    if (Modules::statusGame != StatusGame::menu || !Shown(Modules::containMainGame) ||
+        !Shown(containUIMenu) || !CheckNoMessageShow())
         return;
     PlayButtonSound();
     LogOnce("the rate dialog's texts come with the dialogs of the next piece of work");
@@ -292,8 +301,10 @@ namespace {
 // Opens a dialog when the scene has it, else says which one would have opened.
 void OpenOr(engine::Handle<engine::GameObject>& box, PageMainGame& page, std::string_view missing,
             void (PageMainGame::*log)(std::string_view)) {
-    if (box) dialog::Open(box.get());
-    else (page.*log)(missing);
+    if (box)
+        dialog::Open(box.get());
+    else
+        (page.*log)(missing);
 }
 } // namespace
 
@@ -332,41 +343,52 @@ void PageMainGame::ButtonRankingClick() {
 
 void PageMainGame::ButtonHeroClick() {
     PlayButtonSound();
-    if (!Modules::containHeroConstruct) LogOnce("the characters page comes with the wardrobe");
-    else OpenPage(Modules::containHeroConstruct, "characters");
+    if (!Modules::containHeroConstruct)
+        LogOnce("the characters page comes with the wardrobe");
+    else
+        OpenPage(Modules::containHeroConstruct, "characters");
 }
 
 void PageMainGame::ButtonShopClick() {
     PlayButtonSound();
-    if (!Modules::containShopItem) LogOnce("the shop page comes with the shop");
-    else OpenPage(Modules::containShopItem, "shop");
+    if (!Modules::containShopItem)
+        LogOnce("the shop page comes with the shop");
+    else
+        OpenPage(Modules::containShopItem, "shop");
 }
 
-void PageMainGame::ButtonOnlineClick() { PlayButtonSound(); }
+void PageMainGame::ButtonOnlineClick() {
+    PlayButtonSound();
+}
 
 void PageMainGame::ButtonSkisMenuClick() {
     PlayButtonSound();
-    OpenOr(getSkisBox, *this, "the free-hoverboard dialog comes with the timed rewards' dialogs", &PageMainGame::LogOnce);
+    OpenOr(getSkisBox, *this, "the free-hoverboard dialog comes with the timed rewards' dialogs",
+           &PageMainGame::LogOnce);
 }
 
 void PageMainGame::ButtonKeyMenuClick() {
     PlayButtonSound();
-    OpenOr(getKeysBox, *this, "the free-key dialog comes with the timed rewards' dialogs", &PageMainGame::LogOnce);
+    OpenOr(getKeysBox, *this, "the free-key dialog comes with the timed rewards' dialogs",
+           &PageMainGame::LogOnce);
 }
 
 void PageMainGame::ButtonMissionsClick() {
     PlayButtonSound();
-    OpenOr(missionsBox, *this, "the missions dialog comes with missions and challenges", &PageMainGame::LogOnce);
+    OpenOr(missionsBox, *this, "the missions dialog comes with missions and challenges",
+           &PageMainGame::LogOnce);
 }
 
 void PageMainGame::ButtonChallengeClick() {
     PlayButtonSound();
-    OpenOr(challengeBox, *this, "the challenge dialog comes with missions and challenges", &PageMainGame::LogOnce);
+    OpenOr(challengeBox, *this, "the challenge dialog comes with missions and challenges",
+           &PageMainGame::LogOnce);
 }
 
 void PageMainGame::ButtonRateClick() {
     PlayButtonSound();
-    OpenOr(rateBox, *this, "the rate dialog comes with the dialogs of the next piece of work", &PageMainGame::LogOnce);
+    OpenOr(rateBox, *this, "the rate dialog comes with the dialogs of the next piece of work",
+           &PageMainGame::LogOnce);
 }
 
 void PageMainGame::ButtonShareFacebook() {

@@ -1,7 +1,5 @@
 // The main page's start of a run: the start sequence after the transition, the start of play and the
 // first-run guide.
-#include "ui/main/PageMainGame.h"
-
 #include "core/Modules.h"
 #include "lang/AllLanguages.h"
 #include "platform/log/Log.h"
@@ -11,6 +9,7 @@
 #include "run/hero/HeroController.h"
 #include "run/pursuer/EnemyController.h"
 #include "ui/main/ButtonStatus.h"
+#include "ui/main/PageMainGame.h"
 
 #include <cmath>
 
@@ -78,7 +77,8 @@ void PageMainGame::UpdateStartSequence() {
     if (HeroController* hero = Hero())
         hero->transform().setPosition(StepTowards(hero->transform().position(), pointHeroTarget, step));
     if (engine::GameObject* chaser = createEnemyLeft.get())
-        chaser->transform().setPosition(StepTowards(chaser->transform().position(), pointEnemyLeftTarget, step));
+        chaser->transform().setPosition(
+            StepTowards(chaser->transform().position(), pointEnemyLeftTarget, step));
     runTimeAniStart += dt;
     if (runTimeAniStart < timeAniStart) return;
 
@@ -91,8 +91,10 @@ void PageMainGame::UpdateStartSequence() {
     LogOnce("the advert banner shows once the adverts are in the game");
     if (engine::GameObject* pause = buttonPause.get()) {
         if (auto* status = pause->GetComponent<ButtonStatus>()) {
-            if (Modules::startViewOnline) status->Disable();
-            else status->Enable();
+            if (Modules::startViewOnline)
+                status->Disable();
+            else
+                status->Enable();
         }
     }
     // 3.
@@ -142,7 +144,9 @@ void PageMainGame::ShowMissionsChallenge() {
     }
 }
 
-void PageMainGame::AudoHideChallenge() { Show(Modules::panelChallenge, false); }
+void PageMainGame::AudoHideChallenge() {
+    Show(Modules::panelChallenge, false);
+}
 
 void PageMainGame::RemoveGuide() {
     Show(Modules::panelGameGuide, false);

@@ -1,12 +1,11 @@
 // The main page's next-target panel: the score to beat next, a friend's or the player's own best.
-#include "ui/main/PageMainGame.h"
-
 #include "core/Modules.h"
 #include "lang/AllLanguages.h"
 #include "online/protocol/AvatarFetch.h"
 #include "platform/object/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "ui/main/PageMainGame.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,7 +56,8 @@ void PageMainGame::UpdateAvatarEnemy() {
             avatarTarget_ = avatar;
             LoadImage(Modules::fbAvatarEnemy[n - 1]);
         }
-        if (name != nullptr && n <= Modules::fbNameEnemy.size()) name->text = Upper(Modules::fbNameEnemy[n - 1]);
+        if (name != nullptr && n <= Modules::fbNameEnemy.size())
+            name->text = Upper(Modules::fbNameEnemy[n - 1]);
         Modules::totalScoreNow = Modules::fbHighScore[n - 1];
     } else if (Modules::fbID != "Null") {
         if (avatar != nullptr) avatar->sprite = Modules::fbMyAvatar;

@@ -9,7 +9,9 @@ void RunEffectPanel::Start() {
     world().Destroy(gameObject(), timeRun);
 }
 
-void RunEffectPanel::CallClose() { dialog::Close(&gameObject()); }
+void RunEffectPanel::CallClose() {
+    dialog::Close(&gameObject());
+}
 
 void RunEffectPanel::DeclareMethods(engine::MethodTable& table) {
     Behaviour::DeclareMethods(table);

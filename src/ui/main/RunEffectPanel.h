@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/object/Behaviour.h"
+
+#include <string_view>
 
 // A panel that opens itself when made ("TriOpen") and goes timeRun seconds later; CallClose folds it
 // ("TriClose"), as the loading screen does when the main scene is ready.
