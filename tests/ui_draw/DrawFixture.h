@@ -5,19 +5,18 @@
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/draw/UiDrawList.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiWorld.h"
-#include "platform/ui/draw/UiDrawList.h"
 #include "TestWorld.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <memory>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 
 // A headless world with one canvas, builders for pictures on it, and readings of the draw list.
 class DrawFixture {
@@ -63,9 +62,9 @@ public:
     // The screen rectangle around the vertices from `first`, `count` of them (all by default).
     Box Bounds(std::size_t first = 0, std::size_t count = static_cast<std::size_t>(-1)) const {
         Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
-        const std::size_t last = std::min(list.vertices.size(), count == static_cast<std::size_t>(-1)
-                                                                    ? list.vertices.size()
-                                                                    : first + count);
+        const std::size_t last =
+            std::min(list.vertices.size(),
+                     count == static_cast<std::size_t>(-1) ? list.vertices.size() : first + count);
         for (std::size_t i = first; i < last; ++i) {
             box.min = glm::min(box.min, list.vertices[i].position);
             box.max = glm::max(box.max, list.vertices[i].position);

@@ -1,6 +1,5 @@
 // What is drawn and in what order: hidden and flattened elements, masks, button tints, batches, canvases.
 #include "DrawFixture.h"
-
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectMask.h"
@@ -100,7 +99,8 @@ TEST(DrawListTest, BatchesFollowTheTexturesInDrawingOrderAndStorageIsKept) {
     DrawFixture f;
     const auto a = DrawFixture::Blank(4, 4);
     const auto b = DrawFixture::Blank(4, 4);
-    for (const auto& image : {a, a, b, std::shared_ptr<const engine::Image>{}, std::shared_ptr<const engine::Image>{}, a})
+    for (const auto& image :
+         {a, a, b, std::shared_ptr<const engine::Image>{}, std::shared_ptr<const engine::Image>{}, a})
         f.Picture({10.0f, 10.0f}).sprite.image = image;
     f.Build();
     ASSERT_EQ(f.list.batches.size(), 4u);
@@ -127,8 +127,8 @@ TEST(DrawListTest, BatchesFollowTheTexturesInDrawingOrderAndStorageIsKept) {
 // Canvases by sortOrder; a canvas inside another is drawn on its own turn, not with its parent's tree.
 TEST(DrawListTest, CanvasesDrawBySortOrderAndANestedCanvasOnItsOwnTurn) {
     DrawFixture f;
-    const glm::vec4 first{1.0f, 0.0f, 0.0f, 1.0f}, nested{0.0f, 1.0f, 0.0f, 1.0f}, after{0.0f, 0.0f, 1.0f, 1.0f},
-        top{1.0f, 1.0f, 0.0f, 1.0f};
+    const glm::vec4 first{1.0f, 0.0f, 0.0f, 1.0f}, nested{0.0f, 1.0f, 0.0f, 1.0f},
+        after{0.0f, 0.0f, 1.0f, 1.0f}, top{1.0f, 1.0f, 0.0f, 1.0f};
     f.canvas->sortOrder = 1;
     f.Picture({10.0f, 10.0f}).color = first;
     engine::GameObject& inner = f.tw.world().CreateObject("Inner", f.canvasObject);

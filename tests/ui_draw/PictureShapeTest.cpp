@@ -35,7 +35,8 @@ TEST_P(CornerTest, APictureInTheTopLeftCornerStaysThere) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CornerTest,
                          testing::Values(CornerCase{{480, 800}, 1.0f},
-                                         CornerCase{{1080, 1920}, std::sqrt(1080.0f / 480.0f * 1920.0f / 800.0f)}));
+                                         CornerCase{{1080, 1920},
+                                                    std::sqrt(1080.0f / 480.0f * 1920.0f / 800.0f)}));
 
 TEST(PictureShapeTest, TurnedAndScaledTransformsTurnAndScaleTheQuad) {
     DrawFixture f;
@@ -61,8 +62,8 @@ struct FillCase {
 };
 
 void PrintTo(const FillCase& c, std::ostream* out) {
-    *out << "method " << static_cast<int>(c.method) << ", origin " << c.origin << (c.clockwise ? ", clockwise" : "")
-         << ", amount " << c.amount;
+    *out << "method " << static_cast<int>(c.method) << ", origin " << c.origin
+         << (c.clockwise ? ", clockwise" : "") << ", amount " << c.amount;
 }
 
 class FillTest : public testing::TestWithParam<FillCase> {};

@@ -11,11 +11,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/draw/UiDrawList.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiWorld.h"
-#include "platform/ui/draw/UiDrawList.h"
 #include "platform/window/Window.h"
 #include "TestWorld.h"
 
@@ -82,8 +82,10 @@ protected:
     }
 
     // A picture pinned to the canvas's lower left corner: its lower left at `at`, in reference pixels.
-    engine::Picture& Picture(glm::vec2 at, glm::vec2 size, glm::vec4 color, engine::GameObject* parent = nullptr) {
-        engine::GameObject& object = world_.world().CreateObject("Picture", parent != nullptr ? parent : canvas_);
+    engine::Picture& Picture(glm::vec2 at, glm::vec2 size, glm::vec4 color,
+                             engine::GameObject* parent = nullptr) {
+        engine::GameObject& object =
+            world_.world().CreateObject("Picture", parent != nullptr ? parent : canvas_);
         const glm::vec2 anchor = parent != nullptr ? glm::vec2(0.5f) : glm::vec2(0.0f);
         object.AddComponent<engine::RectTransform>([&](engine::RectTransform& rect) {
             rect.setAnchors(anchor, anchor);
@@ -112,7 +114,8 @@ protected:
     // A pixel by screen position, (0, 0) at the lower left like the draw list.
     static Rgb At(const engine::Image& image, int x, int y) {
         const std::size_t row = static_cast<std::size_t>(image.height - 1 - y);
-        const std::uint8_t* p = &image.rgba[(row * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4];
+        const std::uint8_t* p =
+            &image.rgba[(row * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4];
         return {p[0], p[1], p[2]};
     }
 

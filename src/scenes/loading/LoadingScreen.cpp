@@ -97,7 +97,11 @@ std::shared_ptr<const engine::Image> RoadEmblem() {
     const glm::vec4 lines{1.0f, 1.0f, 1.0f, 0.95f};
     const glm::vec4 outline{0.10f, 0.12f, 0.30f, 1.0f};
     const glm::vec2 horizon{128.0f, 112.0f};
-    canvas.FillOutlined([&](glm::vec2 p) { return icons::Circle(p, {128.0f, 92.0f}, 62.0f); }, sun, outline, 5.0f);
+    canvas.FillOutlined(
+        [&](glm::vec2 p) {
+            return icons::Circle(p, {128.0f, 92.0f}, 62.0f);
+        },
+        sun, outline, 5.0f);
     const glm::vec2 far[2] = {{112.0f, 112.0f}, {144.0f, 112.0f}};
     const glm::vec2 near[2] = {{20.0f, 246.0f}, {236.0f, 246.0f}};
     const glm::vec2 edge[4] = {far[0], far[1], near[1], near[0]};
@@ -109,10 +113,12 @@ std::shared_ptr<const engine::Image> RoadEmblem() {
     for (const float side : {-1.0f, 1.0f}) {
         const glm::vec2 top = horizon + glm::vec2(side * 5.5f, 0.0f);
         const glm::vec2 bottom{128.0f + side * 36.0f, 246.0f};
-        for (const auto& [from, to] : {std::pair{0.08f, 0.18f}, std::pair{0.30f, 0.46f}, std::pair{0.62f, 0.88f}})
+        for (const auto& [from, to] :
+             {std::pair{0.08f, 0.18f}, std::pair{0.30f, 0.46f}, std::pair{0.62f, 0.88f}})
             canvas.Fill(
                 [&](glm::vec2 p) {
-                    return icons::Segment(p, top + (bottom - top) * from, top + (bottom - top) * to, 1.0f + 4.0f * to);
+                    return icons::Segment(p, top + (bottom - top) * from, top + (bottom - top) * to,
+                                          1.0f + 4.0f * to);
                 },
                 lines);
     }
@@ -127,8 +133,9 @@ engine::Sprite WholeImage(std::shared_ptr<const engine::Image> image) {
 }
 
 // An element of the canvas: its anchors in the parent's rectangle, then its size and position.
-engine::GameObject& Element(engine::World& world, const char* name, engine::GameObject& parent, glm::vec2 anchorMin,
-                            glm::vec2 anchorMax, glm::vec2 sizeDelta, glm::vec2 position = glm::vec2(0.0f)) {
+engine::GameObject& Element(engine::World& world, const char* name, engine::GameObject& parent,
+                            glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 sizeDelta,
+                            glm::vec2 position = glm::vec2(0.0f)) {
     engine::GameObject& object = world.CreateObject(name, &parent);
     object.AddComponent<engine::RectTransform>([&](engine::RectTransform& rect) {
         rect.setAnchors(anchorMin, anchorMax);
@@ -145,8 +152,8 @@ engine::GameObject& Stretched(engine::World& world, const char* name, engine::Ga
 }
 
 // Pinned to the middle of the parent.
-engine::GameObject& Centred(engine::World& world, const char* name, engine::GameObject& parent, glm::vec2 size,
-                            glm::vec2 position) {
+engine::GameObject& Centred(engine::World& world, const char* name, engine::GameObject& parent,
+                            glm::vec2 size, glm::vec2 position) {
     return Element(world, name, parent, glm::vec2(0.5f), glm::vec2(0.5f), size, position);
 }
 
@@ -175,14 +182,16 @@ engine::GameObject& BuildLoadingScreen(engine::World& world, const LoadingScreen
     screen.AddComponent<engine::Canvas>();
 
     AddPicture(Stretched(world, "Background", screen), WholeImage(SkyGradient()), kWhite);
-    AddPicture(Centred(world, "Emblem", screen, glm::vec2(kEmblemSize), {0.0f, kEmblemY}), WholeImage(RoadEmblem()),
-               kWhite)
+    AddPicture(Centred(world, "Emblem", screen, glm::vec2(kEmblemSize), {0.0f, kEmblemY}),
+               WholeImage(RoadEmblem()), kWhite)
         .preserveAspect = true;
 
     const char* const title = "Tolvane Dash";
-    AddLabel(Centred(world, "TextTitleShadow", screen, kTitleBox, glm::vec2(0.0f, kTitleY) + kTitleShadowOffset),
-             title, kTitleFontSize, kTitleShadow);
-    AddLabel(Centred(world, "TextTitle", screen, kTitleBox, {0.0f, kTitleY}), title, kTitleFontSize, kTitleColor);
+    AddLabel(
+        Centred(world, "TextTitleShadow", screen, kTitleBox, glm::vec2(0.0f, kTitleY) + kTitleShadowOffset),
+        title, kTitleFontSize, kTitleShadow);
+    AddLabel(Centred(world, "TextTitle", screen, kTitleBox, {0.0f, kTitleY}), title, kTitleFontSize,
+             kTitleColor);
 
     engine::Sprite trackSprite = WholeImage(RoundedStrip(kTrackSprite, kTrackSprite));
     trackSprite.border = glm::vec4(kTrackBorder);
@@ -192,8 +201,8 @@ engine::GameObject& BuildLoadingScreen(engine::World& world, const LoadingScreen
     const glm::vec2 fillSize = kBarSize - glm::vec2(2.0f * kBarInset);
     const engine::Sprite fillSprite =
         WholeImage(RoundedStrip(static_cast<int>(fillSize.x), static_cast<int>(fillSize.y)));
-    engine::Picture& bar =
-        AddPicture(Stretched(world, "ImgProgress", track, kBarInset), fillSprite, kBarStart, engine::PictureType::Filled);
+    engine::Picture& bar = AddPicture(Stretched(world, "ImgProgress", track, kBarInset), fillSprite,
+                                      kBarStart, engine::PictureType::Filled);
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillAmount = 0.0f;
 

@@ -16,7 +16,9 @@ std::shared_ptr<const TextMesh> LabelMesh(const Label&, glm::vec2, float) {
     return empty;
 }
 
-std::size_t ShapeCount() { return 0; }
+std::size_t ShapeCount() {
+    return 0;
+}
 
 const std::vector<std::unique_ptr<AtlasPage>>& AtlasPages() {
     static const std::vector<std::unique_ptr<AtlasPage>> none;
