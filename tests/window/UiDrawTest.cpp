@@ -15,6 +15,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/text/TextMesh.h"
 #include "platform/ui/UiWorld.h"
 #include "platform/window/Window.h"
 #include "TestWorld.h"
@@ -166,6 +167,52 @@ TEST_F(UiDrawTest, PicturesAreDrawnOverThe3DViewWhereTheCanvasPutsThem) {
     EXPECT_LE(Distance(At(frame, 120, 250), {255, 255, 0}), 3) << "inside the mask";
     EXPECT_LE(Distance(At(frame, 100, 250), ground), 3) << "clipped on the left";
     EXPECT_LE(Distance(At(frame, 120, 270), ground), 3) << "clipped above";
+}
+
+// A glyph page is coverage only: it scales the vertex colour's alpha. It goes to the GPU again when its
+// revision grows, and only then.
+TEST_F(UiDrawTest, GlyphPagesAreCoverageAndAreSentAgainWhenTheirRevisionGrows) {
+    engine::text::AtlasPage page;
+    page.width = 2;
+    page.height = 1;
+    page.alpha = {255, 0};
+    page.revision = 1;
+    // Two quads by hand, as a label's glyphs would come: one on each texel of the page, in red.
+    engine::UiDrawList list;
+    const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+    for (int texel = 0; texel < 2; ++texel) {
+        const float x = 20.0f + 60.0f * static_cast<float>(texel);
+        const float u = (static_cast<float>(texel) + 0.5f) / 2.0f; // the texel's centre
+        const auto first = static_cast<std::uint32_t>(list.vertices.size());
+        for (const glm::vec2 corner :
+             {glm::vec2(0.0f), glm::vec2(40.0f, 0.0f), glm::vec2(40.0f), glm::vec2(0.0f, 40.0f)})
+            list.vertices.push_back({glm::vec2(x, 20.0f) + corner, {u, 0.5f}, red});
+        list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    list.batches.push_back({nullptr, &page, 0, 12, false, glm::ivec4(0)});
+
+    const auto draw = [&] {
+        engine::Image image;
+        for (int frame = 0; frame < 2; ++frame) {
+            world_.Frames(1);
+            renderer_->Draw(*engine::RenderWorld::Find(world_.world()), nullptr, window_->drawableSize());
+            ui_renderer_->Draw(list, window_->drawableSize());
+            image = window_->ReadPixels();
+            window_->Present();
+        }
+        return image;
+    };
+    const engine::Image before = draw();
+    const Rgb ground = At(before, kWidth - 5, kHeight - 5);
+    EXPECT_LE(Distance(At(before, 40, 40), {255, 0, 0}), 3) << "full coverage: the glyph's colour";
+    EXPECT_LE(Distance(At(before, 100, 40), ground), 3) << "no coverage: what lies under it";
+
+    page.alpha = {0, 255}; // new glyphs, the same revision: the page on the GPU stays as it was
+    EXPECT_LE(Distance(At(draw(), 100, 40), ground), 3);
+    page.revision = 2;
+    const engine::Image after = draw();
+    EXPECT_LE(Distance(At(after, 40, 40), ground), 3);
+    EXPECT_LE(Distance(At(after, 100, 40), {255, 0, 0}), 3);
 }
 
 } // namespace

@@ -113,14 +113,12 @@ std::shared_ptr<const engine::Image> RoadEmblem() {
     for (const float side : {-1.0f, 1.0f}) {
         const glm::vec2 top = horizon + glm::vec2(side * 5.5f, 0.0f);
         const glm::vec2 bottom{128.0f + side * 36.0f, 246.0f};
-        for (const auto& [from, to] :
-             {std::pair{0.08f, 0.18f}, std::pair{0.30f, 0.46f}, std::pair{0.62f, 0.88f}})
-            canvas.Fill(
-                [&](glm::vec2 p) {
-                    return icons::Segment(p, top + (bottom - top) * from, top + (bottom - top) * to,
-                                          1.0f + 4.0f * to);
-                },
-                lines);
+        for (const glm::vec2 dash :
+             {glm::vec2(0.08f, 0.18f), glm::vec2(0.30f, 0.46f), glm::vec2(0.62f, 0.88f)}) {
+            const glm::vec2 from = top + (bottom - top) * dash.x, to = top + (bottom - top) * dash.y;
+            canvas.Fill([&](glm::vec2 p) { return icons::Segment(p, from, to, 1.0f + 4.0f * dash.y); },
+                        lines);
+        }
     }
     return image;
 }
