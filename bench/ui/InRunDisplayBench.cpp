@@ -62,4 +62,4 @@ BENCHMARK(InRunDisplayFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The program's main comes with ReshapeBench.cpp, the other benchmark of this folder.

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/text/FontFinder.h"
 #include "scenes/icons/GameIcons.h"
 #include "scenes/icons/IconCanvas.h"
 
@@ -41,7 +42,7 @@ constexpr float kLoadingY = -305.0f;
 constexpr int kLoadingFontSize = 32;
 constexpr glm::vec2 kTitleBox{460.0f, 110.0f};
 constexpr float kTitleY = 250.0f;
-constexpr int kTitleFontSize = 72;
+constexpr int kTitleFontSize = 62;
 constexpr glm::vec2 kTitleShadowOffset{3.0f, -4.0f};
 constexpr float kEmblemSize = 240.0f;
 constexpr float kEmblemY = 20.0f;
@@ -184,12 +185,17 @@ engine::GameObject& BuildLoadingScreen(engine::World& world, const LoadingScreen
                WholeImage(RoadEmblem()), kWhite)
         .preserveAspect = true;
 
+    // The title in the bold face (the default one when none is installed), over its own shadow.
     const char* const title = "Tolvane Dash";
-    AddLabel(
-        Centred(world, "TextTitleShadow", screen, kTitleBox, glm::vec2(0.0f, kTitleY) + kTitleShadowOffset),
-        title, kTitleFontSize, kTitleShadow);
+    const std::shared_ptr<const engine::Font> bold =
+        engine::text::FindFont("en", engine::text::FontWeight::Bold);
+    const glm::vec2 shadowAt = glm::vec2(0.0f, kTitleY) + kTitleShadowOffset;
+    AddLabel(Centred(world, "TextTitleShadow", screen, kTitleBox, shadowAt), title, kTitleFontSize,
+             kTitleShadow)
+        .font = bold;
     AddLabel(Centred(world, "TextTitle", screen, kTitleBox, {0.0f, kTitleY}), title, kTitleFontSize,
-             kTitleColor);
+             kTitleColor)
+        .font = bold;
 
     engine::Sprite trackSprite = WholeImage(RoundedStrip(kTrackSprite, kTrackSprite));
     trackSprite.border = glm::vec4(kTrackBorder);
