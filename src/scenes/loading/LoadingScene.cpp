@@ -1,5 +1,7 @@
 #include "scenes/loading/LoadingScene.h"
 
+#include <utility>
+
 #include "core/LoadDataGame.h"
 #include "core/Modules.h"
 #include "core/startup/ListResourcesGame.h"
@@ -10,6 +12,7 @@
 #include "run/contacts/BarrierController.h"
 #include "run/pickups/HighItemsController.h"
 #include "scenes/effects/ParticleEffects.h"
+#include "scenes/fonts/GameFonts.h"
 #include "scenes/icons/GameIcons.h"
 #include "scenes/loading/LoadingScreen.h"
 #include "scenes/sounds/GameSounds.h"
@@ -78,6 +81,9 @@ void BuildLoadingScene(engine::World& world) {
     holder.listChallenge = BuildChallengeLetters(world, tokenModels);
     holder.listMissions = BuildMissionModels(world, tokenModels);
     holder.audioSource = BuildSoundPlayers(world, resources);
+    GameFonts fonts = BuildGameFonts();
+    holder.listFontLangA = std::move(fonts.listFontLangA);
+    holder.listFontLangB = std::move(fonts.listFontLangB);
 #define LOADING_SCENE_GIVE_CLIP(name) holder.name = sounds.name;
     LIST_RESOURCES_CLIPS(LOADING_SCENE_GIVE_CLIP)
 #undef LOADING_SCENE_GIVE_CLIP

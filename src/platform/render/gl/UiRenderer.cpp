@@ -15,33 +15,35 @@ namespace {
 constexpr std::uint64_t kSweepEveryFrames = 600;
 
 // Screen pixels in, (0, 0) at the lower left.
-constexpr std::string_view kUiVertexShader = "#version 300 es\n"
-                                             "precision highp float;\n"
-                                             "layout(location = 0) in vec2 aPosition;\n"
-                                             "layout(location = 1) in vec2 aUv;\n"
-                                             "layout(location = 2) in vec4 aColor;\n"
-                                             "uniform vec2 uScreen;\n"
-                                             "out vec2 vUv;\n"
-                                             "out vec4 vColor;\n"
-                                             "void main() {\n"
-                                             "    vUv = aUv;\n"
-                                             "    vColor = aColor;\n"
-                                             "    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);\n"
-                                             "}\n";
+constexpr std::string_view kUiVertexShader =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "layout(location = 0) in vec2 aPosition;\n"
+    "layout(location = 1) in vec2 aUv;\n"
+    "layout(location = 2) in vec4 aColor;\n"
+    "uniform vec2 uScreen;\n"
+    "out vec2 vUv;\n"
+    "out vec4 vColor;\n"
+    "void main() {\n"
+    "    vUv = aUv;\n"
+    "    vColor = aColor;\n"
+    "    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);\n"
+    "}\n";
 
 // A sprite's texel times the vertex colour; a glyph page's texel is coverage and only scales the alpha.
-constexpr std::string_view kUiFragmentShader = "#version 300 es\n"
-                                               "precision mediump float;\n"
-                                               "in vec2 vUv;\n"
-                                               "in vec4 vColor;\n"
-                                               "uniform sampler2D uTexture;\n"
-                                               "uniform float uCoverage;\n"
-                                               "out vec4 fragColor;\n"
-                                               "void main() {\n"
-                                               "    vec4 texel = texture(uTexture, vUv);\n"
-                                               "    if (uCoverage > 0.5) texel = vec4(1.0, 1.0, 1.0, texel.r);\n"
-                                               "    fragColor = vColor * texel;\n"
-                                               "}\n";
+constexpr std::string_view kUiFragmentShader =
+    "#version 300 es\n"
+    "precision mediump float;\n"
+    "in vec2 vUv;\n"
+    "in vec4 vColor;\n"
+    "uniform sampler2D uTexture;\n"
+    "uniform float uCoverage;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "    vec4 texel = texture(uTexture, vUv);\n"
+    "    if (uCoverage > 0.5) texel = vec4(1.0, 1.0, 1.0, texel.r);\n"
+    "    fragColor = vColor * texel;\n"
+    "}\n";
 
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -58,7 +60,8 @@ void SetSampling(const Functions& gl) {
 // fills its start.
 void Stream(const Functions& gl, GLenum target, std::size_t& capacity, const void* data, std::size_t bytes) {
     if (bytes > capacity) {
-        while (capacity < bytes) capacity = capacity == 0 ? 4096 : capacity * 2;
+        while (capacity < bytes)
+            capacity = capacity == 0 ? 4096 : capacity * 2;
     }
     // A fresh store each frame: the driver need not wait for last frame's draws to finish reading it.
     gl.BufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
@@ -121,7 +124,8 @@ void UiRenderer::Draw(const UiDrawList& list, glm::ivec2 viewport) {
 
     gl_.BindVertexArray(vao_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertices_);
-    Stream(gl_, GL_ARRAY_BUFFER, vertexCapacity_, list.vertices.data(), list.vertices.size() * sizeof(UiVertex));
+    Stream(gl_, GL_ARRAY_BUFFER, vertexCapacity_, list.vertices.data(),
+           list.vertices.size() * sizeof(UiVertex));
     Stream(gl_, GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, list.indices.data(),
            list.indices.size() * sizeof(std::uint32_t));
 
@@ -137,13 +141,15 @@ void UiRenderer::Draw(const UiDrawList& list, glm::ivec2 viewport) {
         if (batch.indexCount == 0) continue;
         if (batch.clipped != scissor) {
             scissor = batch.clipped;
-            if (scissor) gl_.Enable(GL_SCISSOR_TEST);
-            else gl_.Disable(GL_SCISSOR_TEST);
+            if (scissor)
+                gl_.Enable(GL_SCISSOR_TEST);
+            else
+                gl_.Disable(GL_SCISSOR_TEST);
         }
         if (scissor) gl_.Scissor(batch.clip.x, batch.clip.y, batch.clip.z, batch.clip.w);
         const GLuint texture = batch.page != nullptr ? PageFor(*batch.page)
-                               : batch.image        ? TextureFor(batch.image)
-                                                    : white_;
+                               : batch.image         ? TextureFor(batch.image)
+                                                     : white_;
         if (texture != bound) {
             gl_.BindTexture(GL_TEXTURE_2D, texture);
             bound = texture;
@@ -194,9 +200,9 @@ GLuint UiRenderer::PageFor(const text::AtlasPage& page) {
     gpu.revision = page.revision;
     gl_.BindTexture(GL_TEXTURE_2D, gpu.id);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const bool complete = page.width > 0 && page.height > 0 &&
-                          page.alpha.size() >= static_cast<std::size_t>(page.width) *
-                                                   static_cast<std::size_t>(page.height);
+    const bool complete =
+        page.width > 0 && page.height > 0 &&
+        page.alpha.size() >= static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height);
     const std::uint8_t none = 0;
     if (complete)
         gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, page.width, page.height, 0, GL_RED, GL_UNSIGNED_BYTE,

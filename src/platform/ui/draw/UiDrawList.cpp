@@ -1,13 +1,5 @@
 #include "platform/ui/draw/UiDrawList.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <numbers>
-
-#include <glm/mat4x4.hpp>
-#include <glm/matrix.hpp>
-
 #include "platform/image/Image.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -17,8 +9,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/UiWorld.h"
 #include "platform/ui/text/TextMesh.h"
+#include "platform/ui/UiWorld.h"
+
+#include <algorithm>
+#include <utility>
+#include <array>
+#include <cmath>
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
+#include <numbers>
 
 namespace engine {
 
@@ -45,7 +45,7 @@ struct Clip {
 struct SpriteUv {
     glm::vec2 atMin{0.0f};
     glm::vec2 atMax{1.0f};
-    glm::vec2 texel{0.0f}; // one image pixel in texture coordinates
+    glm::vec2 texel{0.0f};  // one image pixel in texture coordinates
     glm::vec2 pixels{0.0f}; // the sprite's size in image pixels
 };
 
@@ -70,8 +70,10 @@ UiRect KeepAspect(const UiRect& rect, glm::vec2 spritePixels) {
         return rect;
     const float aspect = spritePixels.x / spritePixels.y;
     glm::vec2 size = rect.size;
-    if (size.x / size.y > aspect) size.x = size.y * aspect;
-    else size.y = size.x / aspect;
+    if (size.x / size.y > aspect)
+        size.x = size.y * aspect;
+    else
+        size.y = size.x / aspect;
     return UiRect{rect.center() - size * 0.5f, size};
 }
 
@@ -114,21 +116,23 @@ private:
             break;
         }
         toScreen_ = toScreen;
-        const bool flat =
-            std::abs(toScreen[0][0] * toScreen[1][1] - toScreen[1][0] * toScreen[0][1]) < kFlat;
+        const bool flat = std::abs(toScreen[0][0] * toScreen[1][1] - toScreen[1][0] * toScreen[0][1]) < kFlat;
         if (!flat) {
             for (const Component* component : object.components()) {
                 const auto* graphic = dynamic_cast<const Graphic*>(component);
                 if (graphic == nullptr || !graphic->enabled() || graphic->destroyRequested()) continue;
                 const std::size_t before = out_.indices.size();
-                if (const auto* picture = dynamic_cast<const Picture*>(graphic)) DrawPicture(*picture, clip);
-                else if (const auto* label = dynamic_cast<const Label*>(graphic)) DrawLabel(*label, clip);
+                if (const auto* picture = dynamic_cast<const Picture*>(graphic))
+                    DrawPicture(*picture, clip);
+                else if (const auto* label = dynamic_cast<const Label*>(graphic))
+                    DrawLabel(*label, clip);
                 if (out_.indices.size() != before) ++out_.graphics;
             }
         }
         for (const GameObject* child : object.children()) {
             // A canvas inside this one is drawn on its own turn.
-            if (const auto* inner = child->GetComponent<Canvas>(); inner != nullptr && inner->enabled()) continue;
+            if (const auto* inner = child->GetComponent<Canvas>(); inner != nullptr && inner->enabled())
+                continue;
             Visit(*child, clip);
         }
     }
@@ -180,7 +184,8 @@ private:
             Rect(rect.min, rect.max(), uv.atMin, uv.atMax, colors);
             return;
         case PictureType::Filled:
-            Filled(picture, picture.preserveAspect && textured ? KeepAspect(rect, uv.pixels) : rect, uv, color);
+            Filled(picture, picture.preserveAspect && textured ? KeepAspect(rect, uv.pixels) : rect, uv,
+                   color);
             return;
         case PictureType::Simple:
             break;
@@ -191,7 +196,8 @@ private:
 
     // Nine pieces: the corners at the sprite's own size (shrunk together when the rectangle is smaller
     // than both borders), the edges stretched along, the middle both ways.
-    void Sliced(const UiRect& rect, const SpriteUv& uv, const glm::vec4& border, const glm::vec4 (&colors)[4]) {
+    void Sliced(const UiRect& rect, const SpriteUv& uv, const glm::vec4& border,
+                const glm::vec4 (&colors)[4]) {
         glm::vec2 low{border.x, border.y}, high{border.z, border.w};
         for (int axis = 0; axis < 2; ++axis) {
             const float both = low[axis] + high[axis];
@@ -256,7 +262,9 @@ private:
             if (along < 0.0f) along += 2.0f * kPi;
             if (along > 0.0f && along < sweep) passed[count++] = along;
         }
-        std::sort(passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(count));
+        for (std::size_t i = 1; i < count; ++i) // a handful: sorted in place
+            for (std::size_t at = i; at > 0 && passed[at - 1] > passed[at]; --at)
+                std::swap(passed[at - 1], passed[at]);
 
         const auto place = [&](glm::vec2 square) {
             const glm::vec2 t = square * 0.5f + 0.5f;
@@ -270,7 +278,8 @@ private:
             out_.batches.back().indexCount += 3;
             previous = next;
         };
-        for (std::size_t i = 0; i < count; ++i) fan(SquareEdge(start + turn * passed[i]));
+        for (std::size_t i = 0; i < count; ++i)
+            fan(SquareEdge(start + turn * passed[i]));
         fan(SquareEdge(start + turn * sweep));
     }
 
@@ -284,8 +293,8 @@ private:
         const glm::vec2 centre = rect.center();
         for (const text::GlyphQuad& glyph : mesh->quads) {
             Use(nullptr, glyph.page, clip);
-            const glm::vec4 colors[4] = {glyph.colors[0] * tint, glyph.colors[1] * tint, glyph.colors[2] * tint,
-                                         glyph.colors[3] * tint};
+            const glm::vec4 colors[4] = {glyph.colors[0] * tint, glyph.colors[1] * tint,
+                                         glyph.colors[2] * tint, glyph.colors[3] * tint};
             // The glyph's texels run from its top left (uvMin) down to its bottom right (uvMax).
             Rect(centre + glyph.min, centre + glyph.max, {glyph.uvMin.x, glyph.uvMax.y},
                  {glyph.uvMax.x, glyph.uvMin.y}, colors);

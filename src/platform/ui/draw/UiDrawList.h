@@ -2,11 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -27,7 +26,7 @@ struct UiVertex {
 
 // A run of triangles that share a texture and a clip rectangle.
 struct UiBatch {
-    std::shared_ptr<const Image> image;   // a picture's sprite (RGBA); null with no texture and no page
+    std::shared_ptr<const Image> image;    // a picture's sprite (RGBA); null with no texture and no page
     const text::AtlasPage* page = nullptr; // a label's glyphs (coverage only)
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
