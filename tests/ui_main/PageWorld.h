@@ -7,6 +7,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DialogMotion.h"
 #include "scenes/main/MainPageSprites.h"
 #include "scenes/main/MenuLayout.h"
 #include "scenes/main/PageElements.h"
@@ -114,7 +115,7 @@ private:
         engine::GameObject& dialog = tolvane::page::Element(tw.world(), name, canvas, tolvane::page::kCentre,
                                                             {0.0f, 0.0f}, {300.0f, 300.0f});
         dialog.SetActive(false);
-        tolvane::page::AddDialogAnimator(dialog);
+        engine::AddDialogMotion(dialog);
         return dialog;
     }
 };

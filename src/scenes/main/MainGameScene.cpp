@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DialogMotion.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PointerRelay.h"
 #include "run/camera/CameraController.h"
@@ -68,17 +69,17 @@ void BuildRunEndDialogs(World& world, GameObject& canvas) {
     offer.totalTextKey = &Text(world, "TotalTextKey", &saveMe);
     offer.textSaveMe = &Text(world, "TextSaveMe", &saveMe);
     offer.textButUpVideo = &Text(world, "TextButUpVideo", &saveMe);
-    tolvane::page::AddDialogAnimator(saveMe);
+    engine::AddDialogMotion(saveMe);
     Modules::mesSaveMeBox = &saveMe;
 
     GameObject& buyKeys = Panel(world, "MesNotEnoughKey", &canvas, false);
     buyKeys.AddComponent<MessageBuyKeys>();
-    tolvane::page::AddDialogAnimator(buyKeys);
+    engine::AddDialogMotion(buyKeys);
     Modules::mesNotEnoughKey = &buyKeys;
 
     GameObject& bonusFirst = Panel(world, "BonusFirstBox", &canvas, false);
     bonusFirst.AddComponent<MessageBonusFirst>();
-    tolvane::page::AddDialogAnimator(bonusFirst);
+    engine::AddDialogMotion(bonusFirst);
     Modules::bonusFirstBox = &bonusFirst;
 }
 

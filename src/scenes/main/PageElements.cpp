@@ -1,8 +1,5 @@
 #include "scenes/main/PageElements.h"
 
-#include "core/DialogTriggers.h"
-#include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorController.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
@@ -14,14 +11,8 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/RectTransform.h"
 
-#include <memory>
 
 namespace tolvane::page {
-
-namespace {
-constexpr float kOpenSeconds = 0.22f;
-constexpr float kCloseSeconds = 0.16f;
-} // namespace
 
 engine::GameObject& Element(engine::World& world, std::string_view name, engine::GameObject& parent,
                             glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
@@ -74,27 +65,6 @@ engine::Button& AddButton(engine::GameObject& object, engine::Behaviour& target,
     button.targetGraphic = object.GetComponent<engine::Picture>();
     button.onClick.push_back(engine::PersistentCall{&target, std::string(method), std::move(argument)});
     return button;
-}
-
-engine::Animator& AddDialogAnimator(engine::GameObject& dialogObject, std::string_view closeEndMessage) {
-    // Hidden → "TriOpen" → Opening → Shown; "TriClose" from anywhere → Closing → hidden at its end.
-    auto controller = std::make_shared<engine::AnimatorController>();
-    const std::string open(dialog::kTriggerOpen);
-    const std::string close(dialog::kTriggerClose);
-    controller->AddTimedState("Hidden", 0.0f);
-    controller->AddTimedState("Opening", kOpenSeconds);
-    controller->AddTimedState("Shown", 0.0f);
-    engine::AnimatorState& closing = controller->AddTimedState("Closing", kCloseSeconds);
-    closing.endMessage = std::string(closeEndMessage);
-    closing.deactivateAtEnd = true;
-    controller->setDefaultState("Hidden");
-    controller->AddAnyStateTransition("Opening", open);
-    controller->AddAnyStateTransition("Closing", close);
-    controller->AddTransition("Opening", "Shown", {}, true);
-    auto& animator = dialogObject.AddComponent<engine::Animator>();
-    animator.setController(controller);
-    animator.updateMode = engine::TimeMode::Unscaled;
-    return animator;
 }
 
 } // namespace tolvane::page

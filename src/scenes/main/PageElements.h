@@ -45,10 +45,6 @@ engine::Label& AddLabel(engine::GameObject& object, std::string text, int size, 
 engine::Button& AddButton(engine::GameObject& object, engine::Behaviour& target, std::string_view method,
                           engine::MethodArg argument = {});
 
-// The open and close of a dialog: "TriOpen" opens it, "TriClose" closes and hides it; closeEndMessage,
-// when named, is called on the object as the closing ends (before it hides).
-engine::Animator& AddDialogAnimator(engine::GameObject& dialog, std::string_view closeEndMessage = {});
-
 } // namespace tolvane::page
 
 namespace tolvane::page {

@@ -8,6 +8,7 @@
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DialogMotion.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "scenes/main/MainPageSprites.h"
@@ -38,7 +39,9 @@ GameObject& BoostTemplate(World& world, GameObject& parent, const MainPageSprite
     GameObject& button = world.CreateObject("PanelShowBuyItems", &parent);
     button.SetActive(false);
     auto& boost = button.AddComponent<ButtonItemBuy>();
-    AddDialogAnimator(button, ButtonItemBuy::kAddForeDownMethod);
+    engine::DialogMotionStyle motion;
+    motion.closeEndMessage = ButtonItemBuy::kAddForeDownMethod;
+    engine::AddDialogMotion(button, motion);
 
     const glm::vec2 middle{0.0f, kBoostSlot * 0.5f};
     GameObject& face = Group(world, "Face", button, middle);
