@@ -103,10 +103,10 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
     page.containUIMenu = &menu;
 
     // The title, with a drop shadow.
-    GameObject& titleShadow = Element(world, "TitleShadow", menu, kTop, {3.0f, -113.0f}, {440.0f, 70.0f});
-    AddLabel(titleShadow, AllLanguages::gameName, 54, palette::kInk);
-    GameObject& title = Element(world, "Title", menu, kTop, {0.0f, -110.0f}, {440.0f, 70.0f});
-    AddLabel(title, AllLanguages::gameName, 54, palette::kGold);
+    GameObject& titleShadow = Element(world, "TitleShadow", menu, kTop, {3.0f, -173.0f}, {320.0f, 64.0f});
+    AddLabel(titleShadow, AllLanguages::gameName, 46, palette::kInk);
+    GameObject& title = Element(world, "Title", menu, kTop, {0.0f, -170.0f}, {320.0f, 64.0f});
+    AddLabel(title, AllLanguages::gameName, 46, palette::kGold);
 
     // Counters: coins top left; keys and hoverboards top right, each with its free-reward button.
     const auto& bonus = Modules::listIconBonus;

@@ -11,7 +11,6 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/RectTransform.h"
 
-
 namespace tolvane::page {
 
 engine::GameObject& Element(engine::World& world, std::string_view name, engine::GameObject& parent,
