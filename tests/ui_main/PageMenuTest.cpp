@@ -113,6 +113,7 @@ TEST(PageMenuTest, ResetGameBringsBackTheMenuFromTheEndOfARun) {
     engine::GameObject& leftover = w.tw.world().CreateObject("OldButton", Modules::containButtonBuy.get());
     const engine::Handle<engine::GameObject> leftoverHandle = &leftover;
     Modules::autoTapPlay = true; // the results page's Play button
+    w.transition().Play(PageMainGame::kStateRunning); // where the last run left the page's transition
 
     w.page->ResetGame();
     w.Frame();
