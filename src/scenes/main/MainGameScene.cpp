@@ -83,7 +83,7 @@ void BuildRunEndDialogs(World& world, GameObject& canvas) {
     Modules::bonusFirstBox = &bonusFirst;
 }
 
-// A page that a later issue builds: its container, hidden, with the "MainCamera" child the run end
+// A page that is not in the game yet: its container, hidden, with the "MainCamera" child the run end
 // starts it on.
 engine::Handle<GameObject> PageContainer(World& world, const char* name, const char* pageName) {
     GameObject& container = Panel(world, name, nullptr, false);
