@@ -18,6 +18,8 @@
 #include "platform/app/WorldSystems.h"
 #include "platform/random/Random.h"
 #include "platform/render/gl/Renderer.h"
+#include "platform/render/gl/UiRenderer.h"
+#include "platform/ui/draw/UiDrawList.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "platform/window/Window.h"
 #include "scenes/SceneCatalog.h"
@@ -225,6 +227,8 @@ void Application::RunWindowed() {
     }
     engine::World& world = *services_->world;
     engine::gl::Renderer renderer(window->gl(), window->isGles());
+    engine::gl::UiRenderer uiRenderer(window->gl(), window->isGles());
+    engine::UiDrawList uiList;
     FrameInput input = MakeFrameInput();
     ScreenshotSeries series(options_.screenshotEvery, options_.screenshotDir);
     // A recording or a fixed step sets the pace of game time; else it follows the real clock.
@@ -249,6 +253,10 @@ void Application::RunWindowed() {
         last = now;
         world.Step(step);
         renderer.Draw(services_->systems->render, &services_->systems->particles, window->drawableSize());
+        // The interface over the 3-D view, laid out on the screen being drawn.
+        services_->systems->ui.SetScreenSize(window->drawableSize());
+        engine::BuildUiDrawList(services_->systems->ui, uiList);
+        uiRenderer.Draw(uiList, window->drawableSize());
         input.After();
         ++frames;
         if (options_.screenshot) lastFrame = window->ReadPixels();

@@ -14,7 +14,11 @@
 #include "run/hero/HeroController.h"
 #include "run/pickups/ItemInformation.h"
 #include "run/powerups/PanelShowUseItem.h"
+#include "scenes/main/MenuLayout.h"
+#include "scenes/main/PageElements.h"
 #include "scenes/track/TrackLayout.h"
+#include "ui/main/ButtonItemBuy.h"
+#include "ui/main/PageMainGame.h"
 #include "track/streaming/TerrainController.h"
 #include "track/streaming/TerrainInformation.h"
 
@@ -288,9 +292,66 @@ void Autopilot::AnswerDialogs() {
     waiting->SendMessage(button);
 }
 
+void Autopilot::Tap(const engine::GameObject& element) {
+    glm::vec2 point{0.0f};
+    if (!tolvane::page::ScreenCentre(element, point)) return;
+    input_.PointerDown(kFinger, point);
+    fingerDown_ = true;
+    fingerAt_ = point;
+}
+
+void Autopilot::TapToPlay() {
+    const engine::GameObject* control = tolvane::FindTapToPlay(world_);
+    if (Modules::statusGame != StatusGame::menu || control == nullptr || !control->activeInHierarchy()) {
+        menuSince_ = -1.0;
+        return;
+    }
+    const double now = world_.clock().unscaledTime();
+    if (menuSince_ < 0.0) menuSince_ = now;
+    if (now - menuSince_ < kTapDelay) return;
+    menuSince_ = -1.0;
+    Tap(*control);
+}
+
+void Autopilot::FollowGuide() {
+    const double now = world_.clock().time();
+    if (guidePress_ >= 0.0 && now - guidePress_ < kGuidePause) return;
+    switch (Modules::stepGuide) {
+    case 0: input_.PressKey(engine::Key::Left); break;
+    case 1: input_.PressKey(engine::Key::Right); break;
+    case 2: input_.PressKey(engine::Key::Up); break;
+    case 3: input_.PressKey(engine::Key::Down); break;
+    case 4: input_.PressKey(engine::Key::Space); break;
+    default:
+        // The guide's last step asks for the head-start button.
+        if (engine::GameObject* buttons = Modules::containButtonBuy.get()) {
+            for (engine::GameObject* button : buttons->children()) {
+                const auto* boost = button->GetComponent<ButtonItemBuy>();
+                if (boost == nullptr || boost->codeItem != PageMainGame::kCodeHeadStart || !button->activeInHierarchy())
+                    continue;
+                if (engine::GameObject* face = button->FindDescendant("Background")) Tap(*face);
+                break;
+            }
+        }
+        break;
+    }
+    guidePress_ = now;
+}
+
 void Autopilot::BeforeFrame() {
+    if (fingerDown_) {
+        input_.PointerUp(kFinger, fingerAt_);
+        fingerDown_ = false;
+        return;
+    }
     AnswerDialogs();
+    TapToPlay();
     if (Modules::statusGame != StatusGame::play) return;
+    if (const engine::GameObject* guide = Modules::panelGameGuide.get();
+        Modules::gameGuide == "YES" && guide != nullptr && guide->activeInHierarchy()) {
+        FollowGuide();
+        return;
+    }
     if (HeroController* hero = Hero(); hero != nullptr && hero->onlyShowMenu == 0) Steer(*hero);
 }
 

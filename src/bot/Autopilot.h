@@ -8,6 +8,8 @@
 
 #include "platform/object/Handle.h"
 
+#include <glm/vec2.hpp>
+
 namespace engine {
 class GameObject;
 class Input;
@@ -18,9 +20,10 @@ class World;
 class HeroController;
 class TerrainController;
 
-// A player for tests, soak runs and benchmarks. It plays only through what a player has: it presses the
-// swipe keys (left, right, up, down) and the double tap, and taps a dialog's button where one waits for
-// it (it declines the continue and closes the first-game bonus). It looks ahead along the three lanes
+// A player for tests, soak runs and benchmarks. It plays only through what a player has: it taps the
+// menu's tap-to-play control with a finger, presses the swipe keys (left, right, up, down) and the double
+// tap, follows the first-run guide (tapping the head-start button when the guide asks for it), and taps a
+// dialog's button where one waits for it (it declines the continue and closes the first-game bonus). It looks ahead along the three lanes
 // with ray casts and chooses from what it sees; it draws no random numbers, so a seeded game plays the
 // same runs every time.
 //
@@ -54,6 +57,8 @@ public:
     static constexpr float kLookAheadSeconds = 2.0f;
     // A human's delay before tapping a dialog's button.
     static constexpr float kTapDelay = 0.5f;
+    // Between the guide's steps: time for the hero's move to finish.
+    static constexpr float kGuidePause = 0.8f;
 
 private:
     struct LaneView;
@@ -70,6 +75,12 @@ private:
     bool SideClear(engine::PhysicsWorld& physics, const HeroController& hero, int direction) const;
     void Steer(HeroController& hero);
     void AnswerDialogs();
+    // Taps the menu's tap-to-play control, a moment after the menu shows.
+    void TapToPlay();
+    // Follows the first-run guide: the swipe it asks for, the double tap, then the head-start button.
+    void FollowGuide();
+    // A finger's tap at the centre of an element: down this frame, up the next.
+    void Tap(const engine::GameObject& element);
     std::string DescribeEnd() const;
     void Report(const RunRecord& record);
 
@@ -82,6 +93,11 @@ private:
     bool ended_ = false;
     double waitingSince_ = -1.0; // game time a dialog began to wait for a tap
     double lastPress_ = -1.0;
+    double guidePress_ = -1.0; // game time of the last press the guide asked for
+    double menuSince_ = -1.0;  // game time the menu began to wait for a tap
+    bool fingerDown_ = false;  // the tap's finger is down, to be lifted this frame
+    glm::vec2 fingerAt_{0.0f};
+    static constexpr int kFinger = 1;
 
     // What the hub showed of the power-ups after the last frame.
     struct PowerUpState {

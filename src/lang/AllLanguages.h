@@ -61,6 +61,69 @@ public:
         "Aguarde um momento...", "انتظر لحظة...", "少々お待ちください...", "잠시만 기다려 주세요...", "请稍候...",
         "Chờ giây lát...");
 
+    // The menu's controls and captions.
+    static inline const Table menuTapToPlay = lang_detail::Texts( //
+        "Tap to play", "Нажми, чтобы играть", "Touche pour jouer", "Tippen zum Spielen", "Toca para jugar",
+        "Toque para jogar", "انقر للعب", "タップしてスタート", "탭하여 시작", "点击开始", "Chạm để chơi");
+    static inline const Table menuMissions = lang_detail::Texts( //
+        "Missions", "Задания", "Missions", "Missionen", "Misiones", "Missões", "المهام", "ミッション", "미션",
+        "任务", "Nhiệm vụ");
+    static inline const Table menuChallenge = lang_detail::Texts( //
+        "Challenge", "Испытание", "Défi", "Herausforderung", "Desafío", "Desafio", "التحدي", "チャレンジ", "도전",
+        "挑战", "Thử thách");
+    static inline const Table menuTopRun = lang_detail::Texts( //
+        "Top run", "Рекорды", "Classement", "Bestenliste", "Clasificación", "Ranking", "الترتيب", "ランキング",
+        "순위", "排行榜", "Bảng xếp hạng");
+    static inline const Table menuHero = lang_detail::Texts( //
+        "Hero", "Герой", "Héros", "Held", "Héroe", "Herói", "البطل", "ヒーロー", "영웅", "英雄", "Nhân vật");
+    static inline const Table menuShop = lang_detail::Texts( //
+        "Shop", "Магазин", "Boutique", "Shop", "Tienda", "Loja", "المتجر", "ショップ", "상점", "商店", "Cửa hàng");
+    static inline const Table menuOnline = lang_detail::Texts( //
+        "Online", "Онлайн", "En ligne", "Online", "En línea", "Online", "عبر الإنترنت", "オンライン", "온라인", "在线",
+        "Trực tuyến");
+    static inline const Table menuApply = lang_detail::Texts( //
+        "Apply", "Применить", "Appliquer", "Übernehmen", "Aplicar", "Aplicar", "تطبيق", "適用", "적용", "应用",
+        "Áp dụng");
+    static inline const Table menuCancel = lang_detail::Texts( //
+        "Cancel", "Отмена", "Annuler", "Abbrechen", "Cancelar", "Cancelar", "إلغاء", "キャンセル", "취소", "取消",
+        "Hủy");
+    static inline const Table menuFindOpponents = lang_detail::Texts( //
+        "Find opponents", "Найти соперников", "Trouver des adversaires", "Gegner suchen", "Buscar rivales",
+        "Encontrar adversários", "ابحث عن منافسين", "対戦相手を探す", "상대 찾기", "寻找对手", "Tìm đối thủ");
+    static inline const Table menuGetFree = lang_detail::Texts( //
+        "Get it free", "Получить бесплатно", "Gratuit", "Gratis holen", "Consíguelo gratis", "Pegue grátis",
+        "احصل عليه مجانًا", "無料でもらう", "무료로 받기", "免费领取", "Nhận miễn phí");
+    static inline const Table menuPlay = lang_detail::Texts( //
+        "Play", "Играть", "Jouer", "Spielen", "Jugar", "Jogar", "العب", "プレイ", "플레이", "开始", "Chơi");
+    // The one-time bonus of the first run that ends on a device.
+    static inline const Table playBonusTitle = lang_detail::Texts( //
+        "Welcome gift", "Подарок новичку", "Cadeau de bienvenue", "Willkommensgeschenk", "Regalo de bienvenida",
+        "Presente de boas-vindas", "هدية الترحيب", "ウェルカムギフト", "환영 선물", "新手礼包", "Quà chào mừng");
+    static inline const Table playBonusContent = lang_detail::Texts( //
+        "You get <color=orange>5000</color> coins and unlock the <color=green>Zuradedi DU</color> for the first "
+        "time play.",
+        "За первую игру ты получаешь <color=orange>5000</color> монет и открываешь <color=green>Zuradedi "
+        "DU</color>.",
+        "Pour ta première partie, tu reçois <color=orange>5000</color> pièces et tu débloques le "
+        "<color=green>Zuradedi DU</color>.",
+        "Für dein erstes Spiel bekommst du <color=orange>5000</color> Münzen und schaltest den "
+        "<color=green>Zuradedi DU</color> frei.",
+        "Por tu primera partida recibes <color=orange>5000</color> monedas y desbloqueas el "
+        "<color=green>Zuradedi DU</color>.",
+        "Na sua primeira partida você ganha <color=orange>5000</color> moedas e desbloqueia o "
+        "<color=green>Zuradedi DU</color>.",
+        "في أول لعبة لك تحصل على <color=orange>5000</color> عملة وتفتح <color=green>Zuradedi DU</color>.",
+        "初めてのプレイで<color=orange>5000</color>コインを獲得し、<color=green>Zuradedi DU</color>が解放されます。",
+        "첫 플레이 보상으로 <color=orange>5000</color> 코인을 받고 <color=green>Zuradedi DU</color>가 잠금 해제됩니다.",
+        "首次游戏即可获得<color=orange>5000</color>金币，并解锁<color=green>Zuradedi DU</color>。",
+        "Lần chơi đầu tiên bạn nhận <color=orange>5000</color> xu và mở khóa <color=green>Zuradedi DU</color>.");
+    static inline const Table playBonusButton = lang_detail::Texts( //
+        "Get it", "Забрать", "Récupérer", "Abholen", "Recoger", "Pegar", "استلم", "受け取る", "받기", "领取", "Nhận");
+    // The continue offer's line above its key price.
+    static inline const Table playKeyNeed = lang_detail::Texts( //
+        "Keys needed:", "Нужно ключей:", "Clés nécessaires :", "Benötigte Schlüssel:", "Llaves necesarias:",
+        "Chaves necessárias:", "المفاتيح المطلوبة:", "必要なカギ:", "필요한 열쇠:", "所需钥匙：", "Cần số chìa khóa:");
+
     // --- in run ---------------------------------------------------------------------------------------
     // Title of the continue offer and the caption of its video button.
     static inline const Table playSaveMe = lang_detail::Texts( //

@@ -143,13 +143,18 @@ TEST(ProgramTest, WindowDrawsRealFrames) {
     ASSERT_TRUE(image) << "no screenshot was written";
     EXPECT_EQ(image->width, 480);
     EXPECT_EQ(image->height, 800);
-    // The loading scene has no camera yet: every corner and the middle show the fog's colour.
-    for (auto [x, y] : {std::pair{0, 0}, std::pair{479, 799}, std::pair{240, 400}}) {
+    // The loading screen's interface covers the whole window: its sky runs from a deeper blue at the top
+    // to a paler one at the bottom (rows of the image from the top).
+    struct Expected {
+        int x, y, r, g, b;
+    };
+    for (const Expected e : {Expected{0, 0, 92, 163, 242}, Expected{479, 0, 92, 163, 242},
+                             Expected{0, 799, 179, 224, 255}, Expected{479, 799, 179, 224, 255}}) {
         const std::uint8_t* pixel =
-            &image->rgba[(static_cast<std::size_t>(y) * 480 + static_cast<std::size_t>(x)) * 4];
-        EXPECT_NEAR(pixel[0], 184, 2);
-        EXPECT_NEAR(pixel[1], 217, 2);
-        EXPECT_NEAR(pixel[2], 245, 2);
+            &image->rgba[(static_cast<std::size_t>(e.y) * 480 + static_cast<std::size_t>(e.x)) * 4];
+        EXPECT_NEAR(pixel[0], e.r, 3) << e.x << ", " << e.y;
+        EXPECT_NEAR(pixel[1], e.g, 3) << e.x << ", " << e.y;
+        EXPECT_NEAR(pixel[2], e.b, 3) << e.x << ", " << e.y;
     }
 }
 

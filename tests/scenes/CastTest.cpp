@@ -16,9 +16,9 @@
 #include "scenes/characters/CharacterCast.h"
 #include "scenes/characters/CharacterCatalogue.h"
 #include "scenes/characters/CharacterRig.h"
-#include "scenes/main/RunStarter.h"
 #include "scenes/powerups/WornItems.h"
 #include "TestWorld.h"
+#include "ui/main/PageMainGame.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -293,12 +293,9 @@ TEST_P(CastInGameTest, TheCharacterRunsAndRidesItsBoard) {
     ASSERT_NE(chosen, nullptr);
     ASSERT_EQ(chosen, ListCharacterUse::FindHero(id));
 
-    GameObject* camera = Modules::containMainGame->FindDescendant("MainCamera");
-    ASSERT_NE(camera, nullptr);
-    auto* starter = camera->GetComponent<RunStarter>();
-    ASSERT_NE(starter, nullptr);
-    starter->heroTemplate = &chosen->gameObject();
-    starter->ResetGame();
+    PageMainGame* page = PageMainGame::Find();
+    ASSERT_NE(page, nullptr);
+    page->ResetGame();
     ASSERT_TRUE(game.PlayUntilRunning());
 
     auto* hero = Modules::mainCharacter->GetComponent<HeroController>();

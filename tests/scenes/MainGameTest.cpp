@@ -10,10 +10,10 @@
 #include "platform/ui/Label.h"
 #include "run/hero/HeroController.h"
 #include "run/powerups/PanelShowUseItem.h"
-#include "scenes/main/RunStarter.h"
 #include "track/streaming/CreatePoolTerrains.h"
 #include "track/streaming/TerrainController.h"
 #include "track/streaming/TerrainInformation.h"
+#include "ui/main/PageMainGame.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +92,8 @@ TEST(MainGameTest, EveryRunHasAFreshHeroThatCarriesTheContinueAndBoardEffects) {
     EXPECT_EQ(Modules::parReborn->parentObject(), firstHero.get());
 
     // Back to the menu as a page's Home button does: the next run has a hero of its own.
-    ASSERT_TRUE(Modules::containMainGame->GetComponentInChildren<RunStarter>() != nullptr);
-    Modules::containMainGame->GetComponentInChildren<RunStarter>()->ResetGame();
+    ASSERT_NE(PageMainGame::Find(), nullptr);
+    PageMainGame::Find()->ResetGame();
     ASSERT_TRUE(game.PlayUntilRunning());
     EXPECT_FALSE(firstHero) << "the last run's hero is gone";
     ASSERT_TRUE(Modules::parReborn && Modules::parSkisCollider) << "the effects outlive the hero that carried them";

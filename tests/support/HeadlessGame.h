@@ -9,7 +9,8 @@
 
 namespace engine {
 class DesktopDevice;
-}
+class GameObject;
+} // namespace engine
 
 // The whole game in a headless world, as the program runs it: the loading scene builds the pools and
 // loads the main scene, whose run starter starts a run. On top of a TestWorld (seeded random source,
@@ -17,7 +18,9 @@ class DesktopDevice;
 // the frame's input, which the run reads its keys from.
 class HeadlessGame {
 public:
-    explicit HeadlessGame(std::uint64_t seed = 1);
+    static constexpr int kTapFinger = 1;
+    // playGuide: the first launch, whose first run plays the guide; else a returning player's.
+    explicit HeadlessGame(std::uint64_t seed = 1, bool playGuide = false);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -28,8 +31,11 @@ public:
 
     // One frame, its input cleared first.
     void Frame();
-    // Runs frames until the main scene has been loaded and a run is under way; false when that did not
-    // happen within maxFrames.
+    // A finger's tap at an element's centre: down in one frame, up in the next. False when the element is
+    // on no canvas.
+    bool TapAt(const engine::GameObject& element);
+    // Runs frames until the main scene has been loaded and a run is under way, tapping the menu's
+    // tap-to-play control when it shows; false when that did not happen within maxFrames.
     bool PlayUntilRunning(long maxFrames = 60L * 30L);
 
 private:

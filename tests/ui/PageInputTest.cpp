@@ -7,6 +7,8 @@
 #include "run/hero/HeroController.h"
 #include "TempDir.h"
 #include "TestWorld.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/main/MenuLayout.h"
 #include "ui/main/PageMainGame.h"
 
 #include <fstream>
@@ -19,7 +21,7 @@
 namespace {
 
 constexpr int kFinger = 1;
-constexpr glm::vec2 kMiddle{500.0f, 900.0f};
+constexpr glm::vec2 kMiddle{240.0f, 400.0f}; // on every screen the tests use
 
 // The main page on the main camera of the main page's container, fed through engine::Input. With a hero
 // the run is under way on flat ground between the side walls.
@@ -38,6 +40,11 @@ struct PageWorld {
         engine::GameObject& main = tw.world().CreateObject("MainGame");
         Modules::containMainGame = &main;
         page = &tw.world().CreateObject("MainCamera", &main).AddComponent<PageMainGame>();
+        // The page hears fingers through the swipe surface on its canvas.
+        engine::GameObject& canvas = tw.world().CreateObject("PageCanvas");
+        canvas.AddComponent<engine::Canvas>();
+        tolvane::BuildSwipeSurface(tw.world(), canvas, *page);
+        Frame(); // the page starts: back to the menu
         if (withHero) {
             Modules::gameGuide = "NO"; // the first-run guide keeps the hoverboard for its own step
             tw.AddGround(-60.0f, 240.0f);
@@ -45,8 +52,8 @@ struct PageWorld {
             hero = &tw.AddHero();
             tw.StartRun();
             tw.Settle();
+            Frame();
         }
-        Frame();
     }
 
     // One frame over what was fed since the last one.

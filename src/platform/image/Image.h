@@ -22,6 +22,8 @@ struct Sprite {
     std::shared_ptr<const Image> image;
     glm::vec4 rect{0.0f}; // x, y, width, height
     glm::vec2 pivot{0.5f};
+    // The edges a sliced picture keeps at their size: left, bottom, right, top, in sprite pixels.
+    glm::vec4 border{0.0f};
 };
 
 } // namespace engine

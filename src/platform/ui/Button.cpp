@@ -24,8 +24,13 @@ bool Button::Receptive() const { return interactable && isActiveAndEnabled(); }
 void Button::OnDisable() { pressed_ = false; }
 
 glm::vec4 TintOf(const Graphic& graphic) {
-    for (const Button* button : graphic.gameObject().GetComponents<Button>())
-        if (button->targetGraphic.get() == &graphic && button->enabled()) return button->tint();
+    // Asked for every graphic drawn each frame: a walk over the components, with no list made.
+    for (const Component* component : graphic.gameObject().components()) {
+        const auto* button = dynamic_cast<const Button*>(component);
+        if (button != nullptr && !button->destroyRequested() && button->targetGraphic.get() == &graphic &&
+            button->enabled())
+            return button->tint();
+    }
     return glm::vec4(1.0f);
 }
 

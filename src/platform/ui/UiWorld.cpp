@@ -57,10 +57,20 @@ void UiWorld::SetScreenSize(glm::ivec2 pixels) {
 }
 
 std::vector<Canvas*> UiWorld::canvases() const {
-    std::vector<Canvas*> ordered = canvases_;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<Canvas*> ordered;
+    CanvasesInto(ordered);
     return ordered;
+}
+
+// An insertion sort: stable, in place, and a handful of canvases are nearly always in order already.
+void UiWorld::CanvasesInto(std::vector<Canvas*>& ordered) const {
+    ordered.assign(canvases_.begin(), canvases_.end());
+    for (std::size_t i = 1; i < ordered.size(); ++i) {
+        Canvas* moving = ordered[i];
+        std::size_t at = i;
+        for (; at > 0 && ordered[at - 1]->sortOrder > moving->sortOrder; --at) ordered[at] = ordered[at - 1];
+        ordered[at] = moving;
+    }
 }
 
 namespace {

@@ -46,6 +46,8 @@ public:
 
     // Enabled canvases, in drawing order (sortOrder, then the order they came).
     std::vector<Canvas*> canvases() const;
+    // The same into a list the caller keeps, so a caller that asks every frame allocates nothing.
+    void CanvasesInto(std::vector<Canvas*>& ordered) const;
     const std::vector<Graphic*>& graphics() const { return graphics_; }
 
     // Lets every enabled rectangle follow its parent's size and arranges every enabled layout group,

@@ -4,31 +4,52 @@
 #include "core/startup/LoadController.h"
 #include "core/startup/TextLoading.h"
 #include "platform/object/World.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/text/FontFinder.h"
 #include "scenes/icons/GameIcons.h"
 #include "scenes/icons/IconCanvas.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace tolvane {
 
 namespace {
 
-constexpr glm::vec4 kSky{0.45f, 0.74f, 0.96f, 1.0f};
+constexpr glm::vec4 kSkyTop{0.36f, 0.64f, 0.95f, 1.0f};
+constexpr glm::vec4 kSkyBottom{0.70f, 0.88f, 1.0f, 1.0f};
 constexpr glm::vec4 kBarTrack{0.13f, 0.15f, 0.28f, 0.85f};
 constexpr glm::vec4 kBarStart{1.0f, 0.55f, 0.15f, 1.0f}; // orange while it starts
 constexpr glm::vec4 kBarEnd{0.3f, 0.85f, 0.4f, 1.0f};    // green when it is full
 constexpr glm::vec4 kCover{0.05f, 0.06f, 0.12f, 1.0f};
 constexpr glm::vec4 kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kTitleColor{1.0f, 0.86f, 0.25f, 1.0f};
+constexpr glm::vec4 kTitleShadow{0.08f, 0.12f, 0.35f, 0.75f};
+constexpr glm::vec4 kWhite{1.0f};
 
-// The bar's picture: a white rounded strip, tinted by the picture's colour.
-constexpr int kBarWidth = 320, kBarHeight = 28;
-constexpr float kBarY = -250.0f; // below the middle of the screen
-constexpr float kTextY = -300.0f;
-constexpr int kLoadingFontSize = 30;
-constexpr glm::vec2 kReferenceScreen{480.0f, 800.0f};
+// Reference pixels, from the middle of the screen (y up).
+constexpr glm::vec2 kBarSize{340.0f, 36.0f};
+constexpr float kBarInset = 5.0f; // the fill inside the track, on every side
+constexpr float kBarY = -250.0f;
+constexpr glm::vec2 kLoadingBox{420.0f, 50.0f};
+constexpr float kLoadingY = -305.0f;
+constexpr int kLoadingFontSize = 32;
+constexpr glm::vec2 kTitleBox{460.0f, 110.0f};
+constexpr float kTitleY = 250.0f;
+constexpr int kTitleFontSize = 62;
+constexpr glm::vec2 kTitleShadowOffset{3.0f, -4.0f};
+constexpr float kEmblemSize = 240.0f;
+constexpr float kEmblemY = 20.0f;
+
+// The track's sprite: a rounded square that the sliced picture stretches, its round ends kept.
+constexpr int kTrackSprite = 36;
+constexpr float kTrackBorder = 18.0f;
 
 std::shared_ptr<const engine::Image> RoundedStrip(int width, int height) {
     auto image = std::make_shared<engine::Image>();
@@ -49,6 +70,60 @@ std::shared_ptr<const engine::Image> RoundedStrip(int width, int height) {
     return image;
 }
 
+// The sky behind everything: a column of colour from kSkyTop down to kSkyBottom, stretched over the screen.
+std::shared_ptr<const engine::Image> SkyGradient() {
+    constexpr int kRows = 128;
+    auto image = std::make_shared<engine::Image>();
+    image->width = 1;
+    image->height = kRows;
+    image->rgba.resize(static_cast<std::size_t>(kRows) * 4);
+    for (int row = 0; row < kRows; ++row) {
+        const float t = static_cast<float>(row) / static_cast<float>(kRows - 1);
+        const glm::vec4 c = kSkyTop + (kSkyBottom - kSkyTop) * t;
+        for (int k = 0; k < 4; ++k)
+            image->rgba[static_cast<std::size_t>(row) * 4 + static_cast<std::size_t>(k)] =
+                static_cast<std::uint8_t>(c[k] * 255.0f + 0.5f);
+    }
+    return image;
+}
+
+// The game's emblem: a low sun over a three-lane road running away to the horizon.
+std::shared_ptr<const engine::Image> RoadEmblem() {
+    constexpr int kSize = 256;
+    auto image = std::make_shared<engine::Image>(icons::BlankAtlas(1, 1, kSize));
+    icons::IconCanvas canvas(*image, 0, 0, kSize);
+    const glm::vec4 sun{1.0f, 0.80f, 0.30f, 1.0f};
+    const glm::vec4 road{0.24f, 0.25f, 0.34f, 1.0f};
+    const glm::vec4 kerb{0.95f, 0.45f, 0.25f, 1.0f};
+    const glm::vec4 lines{1.0f, 1.0f, 1.0f, 0.95f};
+    const glm::vec4 outline{0.10f, 0.12f, 0.30f, 1.0f};
+    const glm::vec2 horizon{128.0f, 112.0f};
+    canvas.FillOutlined(
+        [&](glm::vec2 p) {
+            return icons::Circle(p, {128.0f, 92.0f}, 62.0f);
+        },
+        sun, outline, 5.0f);
+    const glm::vec2 far[2] = {{112.0f, 112.0f}, {144.0f, 112.0f}};
+    const glm::vec2 near[2] = {{20.0f, 246.0f}, {236.0f, 246.0f}};
+    const glm::vec2 edge[4] = {far[0], far[1], near[1], near[0]};
+    canvas.FillOutlined([&](glm::vec2 p) { return icons::Polygon(p, edge); }, kerb, outline, 5.0f);
+    const glm::vec2 inner[4] = {far[0] + glm::vec2(3.0f, 0.0f), far[1] - glm::vec2(3.0f, 0.0f),
+                                near[1] - glm::vec2(14.0f, 0.0f), near[0] + glm::vec2(14.0f, 0.0f)};
+    canvas.Fill([&](glm::vec2 p) { return icons::Polygon(p, inner); }, road);
+    // The two lane lines, dashed, their dashes longer and wider nearer the viewer.
+    for (const float side : {-1.0f, 1.0f}) {
+        const glm::vec2 top = horizon + glm::vec2(side * 5.5f, 0.0f);
+        const glm::vec2 bottom{128.0f + side * 36.0f, 246.0f};
+        for (const glm::vec2 dash :
+             {glm::vec2(0.08f, 0.18f), glm::vec2(0.30f, 0.46f), glm::vec2(0.62f, 0.88f)}) {
+            const glm::vec2 from = top + (bottom - top) * dash.x, to = top + (bottom - top) * dash.y;
+            canvas.Fill([&](glm::vec2 p) { return icons::Segment(p, from, to, 1.0f + 4.0f * dash.y); },
+                        lines);
+        }
+    }
+    return image;
+}
+
 engine::Sprite WholeImage(std::shared_ptr<const engine::Image> image) {
     engine::Sprite sprite;
     sprite.rect = {0.0f, 0.0f, static_cast<float>(image->width), static_cast<float>(image->height)};
@@ -56,16 +131,46 @@ engine::Sprite WholeImage(std::shared_ptr<const engine::Image> image) {
     return sprite;
 }
 
-engine::Picture& AddPicture(engine::World& world, const char* name, engine::GameObject& parent,
-                            const engine::Sprite& sprite, const glm::vec4& color, glm::vec3 position,
-                            glm::vec3 scale = glm::vec3(1.0f)) {
+// An element of the canvas: its anchors in the parent's rectangle, then its size and position.
+engine::GameObject& Element(engine::World& world, const char* name, engine::GameObject& parent,
+                            glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 sizeDelta,
+                            glm::vec2 position = glm::vec2(0.0f)) {
     engine::GameObject& object = world.CreateObject(name, &parent);
-    object.transform().setLocalPosition(position);
-    object.transform().setLocalScale(scale);
-    auto& picture = object.AddComponent<engine::Picture>();
-    picture.sprite = sprite;
-    picture.color = color;
-    return picture;
+    object.AddComponent<engine::RectTransform>([&](engine::RectTransform& rect) {
+        rect.setAnchors(anchorMin, anchorMax);
+        rect.setSizeDelta(sizeDelta);
+        rect.setAnchoredPosition(position);
+    });
+    return object;
+}
+
+// Over the parent's whole rectangle, following it when it changes.
+engine::GameObject& Stretched(engine::World& world, const char* name, engine::GameObject& parent,
+                              float inset = 0.0f) {
+    return Element(world, name, parent, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(-2.0f * inset));
+}
+
+// Pinned to the middle of the parent.
+engine::GameObject& Centred(engine::World& world, const char* name, engine::GameObject& parent,
+                            glm::vec2 size, glm::vec2 position) {
+    return Element(world, name, parent, glm::vec2(0.5f), glm::vec2(0.5f), size, position);
+}
+
+engine::Picture& AddPicture(engine::GameObject& object, const engine::Sprite& sprite, const glm::vec4& color,
+                            engine::PictureType type = engine::PictureType::Simple) {
+    return object.AddComponent<engine::Picture>([&](engine::Picture& picture) {
+        picture.sprite = sprite;
+        picture.color = color;
+        picture.type = type;
+    });
+}
+
+engine::Label& AddLabel(engine::GameObject& object, std::string text, int fontSize, const glm::vec4& color) {
+    return object.AddComponent<engine::Label>([&](engine::Label& label) {
+        label.text = std::move(text);
+        label.fontSize = fontSize;
+        label.color = color;
+    });
 }
 
 } // namespace
@@ -73,29 +178,49 @@ engine::Picture& AddPicture(engine::World& world, const char* name, engine::Game
 engine::GameObject& BuildLoadingScreen(engine::World& world, const LoadingScreenParts& parts) {
     engine::World::BuildScope scope(world);
     engine::GameObject& screen = world.CreateObject("LoadingScreen");
-    const engine::Sprite strip = WholeImage(RoundedStrip(kBarWidth, kBarHeight));
-    // One white pixel stretched over the whole screen.
-    const engine::Sprite pixel = WholeImage(RoundedStrip(1, 1));
+    screen.AddComponent<engine::Canvas>();
 
-    AddPicture(world, "Background", screen, pixel, kSky, glm::vec3(0.0f), glm::vec3(kReferenceScreen, 1.0f));
-    AddPicture(world, "ProgressTrack", screen, strip, kBarTrack, {0.0f, kBarY, 0.0f}, {1.04f, 1.3f, 1.0f});
-    engine::Picture& bar = AddPicture(world, "ImgProgress", screen, strip, kBarStart, {0.0f, kBarY, 0.0f});
+    AddPicture(Stretched(world, "Background", screen), WholeImage(SkyGradient()), kWhite);
+    AddPicture(Centred(world, "Emblem", screen, glm::vec2(kEmblemSize), {0.0f, kEmblemY}),
+               WholeImage(RoadEmblem()), kWhite)
+        .preserveAspect = true;
+
+    // The title in the bold face (the default one when none is installed), over its own shadow.
+    const char* const title = "Tolvane Dash";
+    const std::shared_ptr<const engine::Font> bold =
+        engine::text::FindFont("en", engine::text::FontWeight::Bold);
+    const glm::vec2 shadowAt = glm::vec2(0.0f, kTitleY) + kTitleShadowOffset;
+    AddLabel(Centred(world, "TextTitleShadow", screen, kTitleBox, shadowAt), title, kTitleFontSize,
+             kTitleShadow)
+        .font = bold;
+    AddLabel(Centred(world, "TextTitle", screen, kTitleBox, {0.0f, kTitleY}), title, kTitleFontSize,
+             kTitleColor)
+        .font = bold;
+
+    engine::Sprite trackSprite = WholeImage(RoundedStrip(kTrackSprite, kTrackSprite));
+    trackSprite.border = glm::vec4(kTrackBorder);
+    engine::GameObject& track = Centred(world, "ProgressTrack", screen, kBarSize, {0.0f, kBarY});
+    AddPicture(track, trackSprite, kBarTrack, engine::PictureType::Sliced);
+    // The fill's own strip is as long as the bar, so its round ends keep their shape as it grows.
+    const glm::vec2 fillSize = kBarSize - glm::vec2(2.0f * kBarInset);
+    const engine::Sprite fillSprite =
+        WholeImage(RoundedStrip(static_cast<int>(fillSize.x), static_cast<int>(fillSize.y)));
+    engine::Picture& bar = AddPicture(Stretched(world, "ImgProgress", track, kBarInset), fillSprite,
+                                      kBarStart, engine::PictureType::Filled);
+    bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillAmount = 0.0f;
 
-    engine::GameObject& text = world.CreateObject("TextLoading", &screen);
-    text.transform().setLocalPosition({0.0f, kTextY, 0.0f});
-    auto& label = text.AddComponent<engine::Label>();
-    label.fontSize = kLoadingFontSize;
-    label.color = kTextColor;
+    engine::GameObject& text = Centred(world, "TextLoading", screen, kLoadingBox, {0.0f, kLoadingY});
+    engine::Label& label = AddLabel(text, {}, kLoadingFontSize, kTextColor);
     auto& loadingText = text.AddComponent<TextLoading>();
     loadingText.textLoading = &label;
 
     engine::Handle<engine::GameObject> panel = parts.effectPanel;
     if (!panel) {
-        engine::Picture& cover = AddPicture(world, "EffectPanel", screen, pixel, kCover, glm::vec3(0.0f),
-                                            glm::vec3(kReferenceScreen, 1.0f));
-        cover.gameObject().SetActive(false);
-        panel = cover.gameObject().handle();
+        engine::GameObject& cover = Stretched(world, "EffectPanel", screen);
+        AddPicture(cover, WholeImage(RoundedStrip(1, 1)), kCover);
+        cover.SetActive(false);
+        panel = cover.handle();
     }
 
     auto& controller = screen.AddComponent<LoadController>();

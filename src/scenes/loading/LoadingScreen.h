@@ -22,10 +22,11 @@ struct LoadingScreenParts {
     engine::Handle<engine::GameObject> effectPanel;
 };
 
-// The loading screen on the 480 × 800 reference screen (origin at its centre; a picture is its sprite's
-// size times its object's scale): a sky-blue backdrop, a rounded progress bar that fills from orange to
-// green, the animated "Loading" word under it, and the transition cover. Its LoadController starts with
-// the first frame after the scene is shown. Returns the LoadController's object.
+// The loading screen, a canvas on the 480 × 800 reference screen: a sky backdrop stretched over the whole
+// screen, the game's emblem and its title "Tolvane Dash" in large letters, a rounded progress track (a
+// sliced picture) with the bar that fills it from the left from orange to green, the animated "Loading"
+// word under it, and the transition cover, stretched and hidden. Its LoadController starts with the
+// first frame after the scene is shown. Returns the LoadController's object (the canvas).
 engine::GameObject& BuildLoadingScreen(engine::World& world, const LoadingScreenParts& parts);
 
 // Adds the resource holder to object, with the game's icons in its picture fields. The scene sets the

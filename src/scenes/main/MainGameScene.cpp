@@ -8,7 +8,12 @@
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DialogMotion.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/PointerRelay.h"
 #include "run/camera/CameraController.h"
 #include "run/contacts/MessageSaveMe.h"
 #include "run/hero/HeroController.h"
@@ -19,13 +24,17 @@
 #include "scenes/look/WorldLook.h"
 #include "track/look/ShadowFixed.h"
 #include "run/boards/ListCharacterUse.h"
-#include "scenes/main/RunStarter.h"
+#include "scenes/main/MainPageSprites.h"
+#include "scenes/main/MenuLayout.h"
+#include "scenes/main/PageElements.h"
+#include "scenes/main/RunDisplayLayout.h"
 #include "scenes/vehicles/PoliceCar.h"
 #include "scenes/powerups/TimerPanels.h"
 #include "scenes/powerups/WornItems.h"
 #include "scenes/effects/ParticleEffects.h"
 #include "scenes/track/TrackTuning.h"
 #include "track/streaming/TerrainController.h"
+#include "ui/main/CheckActiveMain.h"
 #include "ui/main/PageMainGame.h"
 
 #include <string>
@@ -51,44 +60,6 @@ engine::Picture& Image(World& world, const char* name, GameObject* parent) {
     return world.CreateObject(name, parent).AddComponent<engine::Picture>();
 }
 
-// The run labels and panels the hub and the run behaviours fill: plain objects with their labels and
-// pictures until the in-run display is laid out on the canvas.
-void BuildRunDisplay(World& world, GameObject& canvas) {
-    Modules::textScorePlay = &Text(world, "TextScorePlay", &canvas, "0000000");
-    Modules::textCoinPlay = &Text(world, "TextCoinPlay", &canvas, "0");
-    Modules::textXPointPlay = &Text(world, "TextXPointPlay", &canvas, "x1");
-
-    // The next score to beat: the opponent's picture and name, and the points still needed.
-    GameObject& target = Panel(world, "PanelHighScoreNow", &canvas, false);
-    Image(world, "Avatar", &target);
-    Text(world, "TextHighScore", &target);
-    Modules::panelHighScoreNow = &target;
-    Modules::textHighScore = &Text(world, "TextScoreNeed", &target);
-
-    // The plus label's template, and the place its copies show.
-    GameObject& plus = Panel(world, "PanelEffectAddPoint", &canvas, false);
-    Text(world, "TextXPoint", &plus, "+1");
-    Modules::panelEffectAddPoint = &plus;
-    Modules::containEffectAddPoint = &Panel(world, "ContainEffectAddPoint", &canvas);
-
-    Modules::containMesItems = &Panel(world, "ContainMesItems", &canvas);
-    Modules::containButtonBuy = &Panel(world, "ContainButtonBuy", &canvas);
-
-    GameObject& guide = Panel(world, "PanelGameGuide", &canvas, false);
-    Text(world, "TextGuide", &guide);
-    Panel(world, "ArrowGuide", &guide);
-    Image(world, "IconItemBuy", &guide);
-    Modules::panelGameGuide = &guide;
-
-    Modules::panelMissions = &Panel(world, "PanelMissions", &canvas, false);
-    Modules::panelChallenge = &Panel(world, "PanelChallenge", &canvas, false);
-    Modules::panelCrackGlass = &Panel(world, "PanelCrackGlass", &canvas, false);
-    Modules::panelBGEffectBonus = &Panel(world, "PanelBGEffectBonus", &canvas, false);
-    Modules::panelTextEffectBonus = &Panel(world, "PanelTextEffectBonus", &canvas, false);
-    Modules::panelBonus = &Panel(world, "PanelBonus", &canvas, false);
-    Modules::panelViewEnemy = &Panel(world, "PanelViewEnemy", &canvas, false);
-}
-
 // The continue offer, the not-enough-keys dialog and the one-time bonus of the first run.
 void BuildRunEndDialogs(World& world, GameObject& canvas) {
     GameObject& saveMe = Panel(world, "MesSaveMeBox", &canvas, false);
@@ -98,18 +69,21 @@ void BuildRunEndDialogs(World& world, GameObject& canvas) {
     offer.totalTextKey = &Text(world, "TotalTextKey", &saveMe);
     offer.textSaveMe = &Text(world, "TextSaveMe", &saveMe);
     offer.textButUpVideo = &Text(world, "TextButUpVideo", &saveMe);
+    engine::AddDialogMotion(saveMe);
     Modules::mesSaveMeBox = &saveMe;
 
     GameObject& buyKeys = Panel(world, "MesNotEnoughKey", &canvas, false);
     buyKeys.AddComponent<MessageBuyKeys>();
+    engine::AddDialogMotion(buyKeys);
     Modules::mesNotEnoughKey = &buyKeys;
 
     GameObject& bonusFirst = Panel(world, "BonusFirstBox", &canvas, false);
     bonusFirst.AddComponent<MessageBonusFirst>();
+    engine::AddDialogMotion(bonusFirst);
     Modules::bonusFirstBox = &bonusFirst;
 }
 
-// A page that a later issue builds: its container, hidden, with the "MainCamera" child the run end
+// A page that is not in the game yet: its container, hidden, with the "MainCamera" child the run end
 // starts it on.
 engine::Handle<GameObject> PageContainer(World& world, const char* name, const char* pageName) {
     GameObject& container = Panel(world, name, nullptr, false);
@@ -125,9 +99,11 @@ void BuildMainGameScene(World& world) {
 
     GameObject& main = world.CreateObject("MainGame");
     Modules::containMainGame = &main;
+    // The track shows only with the main page.
+    main.AddComponent<CheckActiveMain>();
 
     // The camera rig: the menu raises it to the saved ground height; the camera on it follows the hero
-    // and carries the track streamer and the run starter.
+    // and carries the track streamer and the main page.
     GameObject& rig = world.CreateObject("ParentCam", &main);
     GameObject& cameraObject = world.CreateObject("MainCamera", &rig);
     auto& camera = cameraObject.AddComponent<CameraController>();
@@ -150,9 +126,9 @@ void BuildMainGameScene(World& world) {
     // The hero and the pursuer: templates, copied afresh for every run; the models the hero wears while a
     // power-up runs, and its own hoverboard.
     GameObject& templates = Panel(world, "Templates", &main, false);
-    // The runner is the character the player chose, on the board the player chose.
+    // The runner is the character the player chose, on the board the player chose (the page copies it).
     ListCharacterUse& cast = tolvane::BuildListCharacterUse(world);
-    HeroController& hero = *tolvane::HeroInUse(cast);
+    tolvane::HeroInUse(cast);
     EnemyController& pursuer = BuildPursuer(world, PursuerLook(), &templates);
 
     // The world's look: the lit, fogged, slowly bending world under a turning sky, the painted city that
@@ -168,10 +144,46 @@ void BuildMainGameScene(World& world) {
     tolvane::AddBlobShadow(pursuer.gameObject(), *look.shadowTemplate);
     tolvane::BuildWornItems(world, templates);
 
-    GameObject& canvas = world.CreateObject("Canvas");
-    BuildRunDisplay(world, canvas);
+    // The main page on the camera, beside the track streamer; its references are the scene's.
+    auto& page = cameraObject.AddComponent<PageMainGame>();
+    page.containMainGame = &main;
+    page.parentCam = &rig;
+    page.camera = &camera;
+    page.terrain = &terrain;
+    page.enemyLeft = &pursuer.gameObject();
+    page.policeCar = &tolvane::BuildPoliceCar(world, templates);
+    page.parSpeedFly = Modules::parSpeedFly;
+    page.parReborn = Modules::parReborn;
+    page.parSkisCollider = Modules::parSkisCollider;
+    page.panelFakeCity = Modules::panelFakeCity;
+    page.itemShoeLeft = Modules::itemShoeLeft;
+    page.itemShoeRight = Modules::itemShoeRight;
+    page.itemMagnet = Modules::itemMagnet;
+    page.itemRocket = Modules::itemRocket;
+    page.itemCable = Modules::itemCable;
+    tolvane::AddPageTransition(cameraObject);
+    // The runner is made from the catalogue's characters as the menu shows.
+    Modules::listHeroUse = cast.listHeroUse;
+    Modules::listSkisUse = cast.listSkisUse;
+
+    // The page's canvas: the swipe surface first, under everything; the in-run display; the menu over it;
+    // the dialogs on top.
+    GameObject& canvas = world.CreateObject("PageCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    const tolvane::MainPageSprites sprites = tolvane::BuildMainPageSprites();
+    tolvane::BuildSwipeSurface(world, canvas, page);
+    tolvane::BuildRunDisplay(world, canvas, page, sprites, templates);
+    // The hub's containers are needed by the timer panels as they are laid out.
+    Modules::containMesItems = page.containMesItems;
     tolvane::BuildTimerPanels(world, templates);
+    page.panelShowEatItemsLeft = Modules::panelShowEatItemsLeft;
+    page.panelShowEatItemsRight = Modules::panelShowEatItemsRight;
+    tolvane::BuildMenu(world, canvas, page, sprites);
     BuildRunEndDialogs(world, canvas);
+    page.mesSaveMeBox = Modules::mesSaveMeBox;
+    page.mesNotEnoughKey = Modules::mesNotEnoughKey;
+    page.bonusFirstBox = Modules::bonusFirstBox;
+    if (auto* offer = Modules::mesSaveMeBox->GetComponent<MessageSaveMe>()) page.textButUpVideo = offer->textButUpVideo;
 
     // The passing marker shown when an opponent's score is passed.
     GameObject& marker = Panel(world, "EffectAvatar", &canvas, false);
@@ -180,21 +192,8 @@ void BuildMainGameScene(World& world) {
     terrain.effectAvatar = &marker;
     terrain.containEffectAvatar = &Panel(world, "ContainEffectAvatar", &canvas);
 
-    Modules::containAchievement = PageContainer(world, "ContainAchievement", "results");
-    Modules::containHighScore = PageContainer(world, "ContainHighScore", "new best");
-    Modules::containOpenBox = PageContainer(world, "ContainOpenBox", "mystery box");
-
-    auto& starter = cameraObject.AddComponent<RunStarter>();
-    starter.heroTemplate = &hero.gameObject();
-    starter.pursuerTemplate = &pursuer.gameObject();
-    starter.policeCar = &tolvane::BuildPoliceCar(world, templates);
-    starter.parentCam = &rig;
-    starter.camera = &camera;
-    starter.terrain = &terrain;
-
-    // The main page's touch surface and keys, with the dialogs of the page that are in the scene so far.
-    auto& page = cameraObject.AddComponent<PageMainGame>();
-    page.mesSaveMeBox = Modules::mesSaveMeBox;
-    page.mesNotEnoughKey = Modules::mesNotEnoughKey;
-    page.bonusFirstBox = Modules::bonusFirstBox;
+    // The pages the run end opens, until they are built: each says its name and comes back to the menu.
+    page.containAchievement = PageContainer(world, "ContainAchievement", "results");
+    page.containHighScore = PageContainer(world, "ContainHighScore", "new best");
+    page.containOpenBox = PageContainer(world, "ContainOpenBox", "mystery box");
 }

@@ -3,7 +3,7 @@
 #include "core/Modules.h"
 #include "platform/log/Log.h"
 #include "platform/object/World.h"
-#include "scenes/main/RunStarter.h"
+#include "ui/main/PageMainGame.h"
 
 #include <fmt/format.h>
 
@@ -22,12 +22,12 @@ void PageStandIn::BackToMenu() {
     if (engine::GameObject* container = gameObject().parentObject()) container->SetActive(false);
     if (engine::GameObject* page = Modules::containMainGame.get()) {
         page->SetActive(true);
-        if (auto* starter = page->GetComponentInChildren<RunStarter>()) {
-            starter->ResetGame();
+        if (auto* main = page->GetComponentInChildren<PageMainGame>()) {
+            main->ResetGame();
             return;
         }
     }
-    engine::Log::Warning("no run starter on the main page: the game stays at the end of the run");
+    engine::Log::Warning("no main page: the game stays at the end of the run");
 }
 
 void PageStandIn::DeclareMethods(engine::MethodTable& table) {

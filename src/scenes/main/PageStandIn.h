@@ -5,7 +5,7 @@
 
 #include "platform/object/Behaviour.h"
 
-// Stands in for a page that a later issue builds (results, new best, mystery boxes). The run end opens
+// Stands in for a page that is not in the game yet (results, new best, mystery boxes). The run end opens
 // the page by calling "CallStart" on its container's "MainCamera" child; the stand-in says in the log
 // which page would show, hides its container and sends the runner back to the menu, as the page's Home
 // button will.

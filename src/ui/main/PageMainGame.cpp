@@ -5,17 +5,13 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/object/World.h"
+#include "platform/ui/PointerRelay.h"
 #include "run/hero/HeroController.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-HeroController* Hero() {
-    engine::GameObject* hero = Modules::mainCharacter.get();
-    return hero != nullptr ? hero->GetComponent<HeroController>() : nullptr;
-}
 
 std::string_view NameOf(SwipeDirection direction) {
     switch (direction) {
@@ -39,12 +35,14 @@ bool Shown(const engine::Handle<engine::GameObject>& dialog) {
 } // namespace
 
 void PageMainGame::Awake() {
+    ShareReferences();
     originSwipeDistX = minSwipeDistX;
     originSwipeDistY = minSwipeDistY;
 }
 
-void PageMainGame::Start() {
-    UpdateValueSensitivity();
+HeroController* PageMainGame::Hero() const {
+    engine::GameObject* hero = Modules::mainCharacter.get();
+    return hero != nullptr ? hero->GetComponent<HeroController>() : nullptr;
 }
 
 void PageMainGame::UpdateValueSensitivity() {
@@ -62,6 +60,13 @@ glm::vec2 PageMainGame::ScreenScale() const {
 }
 
 void PageMainGame::InputButtonDown() {
+    // Paused, or covered by a dialog: no press starts.
+    if (world().clock().timeScale() == 0.0f || !CheckNoMessageShow()) return;
+    if (const engine::PointerRelay* relay = swipeSurface.get()) {
+        finger_ = relay->lastEvent().fingerId;
+        pointer_ = relay->lastEvent().screenPosition;
+    }
+    pressing_ = true;
     const glm::vec2 p = pointer_;
     const glm::vec2 apart = p - oldTap;
     const float radius = kRadiusDoubleTap * ScreenScale().x;
@@ -78,6 +83,11 @@ void PageMainGame::InputButtonDown() {
 }
 
 void PageMainGame::InputButtonStay() {
+    if (const engine::PointerRelay* relay = swipeSurface.get()) {
+        if (!pressing_ || relay->lastEvent().fingerId != finger_) return;
+        pointer_ = relay->lastEvent().screenPosition;
+    }
+    if (world().clock().timeScale() == 0.0f) return;
     if (!firstSwipe) return;
     const glm::vec2 p = pointer_;
     const glm::vec2 scale = ScreenScale();
@@ -98,6 +108,11 @@ void PageMainGame::InputButtonStay() {
 }
 
 void PageMainGame::InputButtonUp() {
+    if (const engine::PointerRelay* relay = swipeSurface.get(); relay != nullptr && pressing_) {
+        if (relay->lastEvent().fingerId != finger_) return;
+        pointer_ = relay->lastEvent().screenPosition;
+    }
+    pressing_ = false;
     oldSwipe.clear();
     firstSwipe = false;
 }
@@ -115,22 +130,20 @@ bool PageMainGame::CheckNoMessageShow() const {
     return true;
 }
 
-void PageMainGame::ButtonPauseGameClick() {
-    engine::Log::Info("the back key asks for the pause dialog, which is not in the game yet");
-}
-
-void PageMainGame::ButtonSettingClick() {
-    engine::Log::Info("the back key asks for the settings dialog, which is not in the game yet");
-}
-
 void PageMainGame::Update() {
     // Paused: a held finger is let go, so it swipes nothing after the game resumes until pressed again.
     if (world().clock().timeScale() == 0.0f) {
-        InputButtonUp();
+        pressing_ = false;
+        oldSwipe.clear();
+        firstSwipe = false;
         return;
     }
     const engine::Input* input = engine::Engine::services().input;
-    if (input == nullptr) return;
+    if (input == nullptr) {
+        UpdateStartSequence();
+        UpdateMenuTransition();
+        return;
+    }
     if (input->KeyPressed(engine::Key::Back)) {
         // An open dialog handles the back key itself.
         if (!CheckNoMessageShow()) return;
@@ -141,7 +154,8 @@ void PageMainGame::Update() {
         }
     }
     ReadKeys(*input);
-    ReadPointers(*input);
+    UpdateStartSequence();
+    UpdateMenuTransition();
 }
 
 void PageMainGame::ReadKeys(const engine::Input& input) {
@@ -165,31 +179,6 @@ void PageMainGame::ReadKeys(const engine::Input& input) {
             DoubleTap();
             break;
         default:
-            break;
-        }
-    }
-}
-
-void PageMainGame::ReadPointers(const engine::Input& input) {
-    for (const engine::PointerEvent& event : input.pointerEvents()) {
-        switch (event.kind) {
-        case engine::PointerEventKind::Down:
-            if (!CheckNoMessageShow()) break;
-            finger_ = event.fingerId;
-            pressing_ = true;
-            pointer_ = event.position;
-            InputButtonDown();
-            break;
-        case engine::PointerEventKind::Move:
-            if (!pressing_ || event.fingerId != finger_) break;
-            pointer_ = event.position;
-            InputButtonStay();
-            break;
-        case engine::PointerEventKind::Up:
-            if (!pressing_ || event.fingerId != finger_) break;
-            pointer_ = event.position;
-            pressing_ = false;
-            InputButtonUp();
             break;
         }
     }
@@ -222,10 +211,43 @@ void PageMainGame::DoubleTap() {
 
 void PageMainGame::OnDisable() {
     pressing_ = false;
-    InputButtonUp();
+    oldSwipe.clear();
+    firstSwipe = false;
 }
 
 void PageMainGame::DeclareMethods(engine::MethodTable& table) {
     Behaviour::DeclareMethods(table);
     table.Add(kResetDoubleTapMethod, &PageMainGame::ResetDoubleTap);
+    table.Add(kInputButtonDownMethod, &PageMainGame::InputButtonDown);
+    table.Add(kInputButtonStayMethod, &PageMainGame::InputButtonStay);
+    table.Add(kInputButtonUpMethod, &PageMainGame::InputButtonUp);
+    table.Add(kResetGameMethod, &PageMainGame::ResetGame);
+    table.Add(kCheckTapNowMethod, &PageMainGame::CheckTapNow);
+    table.Add(kClickPlayGameMethod, &PageMainGame::ClickPlayGame);
+    table.Add(kStartMainGameMethod, &PageMainGame::StartMainGame);
+    table.Add(kHideCarPoliceMethod, &PageMainGame::HideCarPolice);
+    table.Add(kCheckAvatarEnemyMethod, &PageMainGame::CheckAvatarEnemy);
+    table.Add(kShowRateBoxMethod, &PageMainGame::ShowRateBox);
+    table.Add(kEffectAddSkisKeysMethod, &PageMainGame::EffectAddSkisKeys);
+    table.Add(kUpdateNewTotalSkisMethod, &PageMainGame::UpdateNewTotalSkis);
+    table.Add(kUpdateNewTotalKeyMethod, &PageMainGame::UpdateNewTotalKey);
+    table.Add(kAudoHideChallengeMethod, &PageMainGame::AudoHideChallenge);
+    table.Add(kRemoveGuideMethod, &PageMainGame::RemoveGuide);
+    table.Add("ReCreateButtonItemBuys", &PageMainGame::ReCreateButtonItemBuys);
+    table.Add("UpdateKeys", &PageMainGame::UpdateKeys);
+    table.Add("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys);
+    table.Add("ChangeAllLanguage", &PageMainGame::ChangeAllLanguage);
+    table.Add("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick);
+    table.Add("ButtonSettingClick", &PageMainGame::ButtonSettingClick);
+    table.Add("ButtonRankingClick", &PageMainGame::ButtonRankingClick);
+    table.Add("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
+    table.Add("ButtonShopClick", &PageMainGame::ButtonShopClick);
+    table.Add("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick);
+    table.Add("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick);
+    table.Add("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick);
+    table.Add("ButtonMissionsClick", &PageMainGame::ButtonMissionsClick);
+    table.Add("ButtonChallengeClick", &PageMainGame::ButtonChallengeClick);
+    table.Add("ButtonRateClick", &PageMainGame::ButtonRateClick);
+    table.Add("ButtonShareFacebook", &PageMainGame::ButtonShareFacebook);
+    table.Add("ButtonInviteFacebook", &PageMainGame::ButtonInviteFacebook);
 }

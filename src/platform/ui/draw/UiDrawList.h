@@ -2,15 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
 struct Image;
+class Canvas;
 class UiWorld;
 namespace text {
 struct AtlasPage;
@@ -26,7 +26,7 @@ struct UiVertex {
 
 // A run of triangles that share a texture and a clip rectangle.
 struct UiBatch {
-    std::shared_ptr<const Image> image;   // a picture's sprite (RGBA); null with no texture and no page
+    std::shared_ptr<const Image> image;    // a picture's sprite (RGBA); null with no texture and no page
     const text::AtlasPage* page = nullptr; // a label's glyphs (coverage only)
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
@@ -41,6 +41,9 @@ struct UiDrawList {
     std::vector<UiBatch> batches;
     std::size_t graphics = 0; // graphics drawn
     void Clear();
+
+    // The builder's working list, kept with the list so that a warm frame allocates nothing.
+    std::vector<Canvas*> canvasOrder;
 };
 
 // Builds the draw list of every enabled canvas of the UiWorld, by sortOrder, each in hierarchy order:
