@@ -88,10 +88,13 @@ engine::Label& WideButton(World& world, std::string_view name, GameObject& paren
     return AddLabel(text, AllLanguages::Text(caption), 18, palette::kWhite);
 }
 
-// A small caption under a round button.
-engine::Label& Caption(World& world, GameObject& button, const AllLanguages::Table& text) {
-    GameObject& object = Element(world, "Caption", button, kCentre, {0.0f, -44.0f}, {110.0f, 24.0f});
-    engine::Label& label = AddLabel(object, AllLanguages::Text(text), 16, palette::kWhite);
+// A small caption under a round button, on a dark pill so it reads over the bright street.
+engine::Label& Caption(World& world, GameObject& button, const AllLanguages::Table& text,
+                       const MainPageSprites& sprites) {
+    GameObject& backdrop = Element(world, "CaptionBack", button, kCentre, {0.0f, -50.0f}, {88.0f, 24.0f});
+    AddPicture(backdrop, sprites.panel, palette::kShade, true).raycastTarget = false;
+    GameObject& object = Element(world, "Caption", backdrop, kCentre, {0.0f, 0.0f}, {86.0f, 24.0f});
+    engine::Label& label = AddLabel(object, AllLanguages::Text(text), 15, palette::kWhite);
     label.raycastTarget = false;
     return label;
 }
@@ -128,7 +131,9 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
                 palette::kGreen, page, "ButtonKeyMenuClick", kSmall);
     RoundButton(world, "ButtonSkisMenu", menu, kTopRight, {-186.0f, -88.0f}, sprites, sprites.plus,
                 palette::kGreen, page, "ButtonSkisMenuClick", kSmall);
-    GameObject& note = Element(world, "TextNoteGetFree", menu, kTopRight, {-90.0f, -126.0f}, {200.0f, 24.0f});
+    GameObject& noteBack = Element(world, "NoteGetFreeBack", menu, kTopRight, {-90.0f, -128.0f}, {150.0f, 24.0f});
+    AddPicture(noteBack, sprites.panel, palette::kShade, true).raycastTarget = false;
+    GameObject& note = Element(world, "TextNoteGetFree", noteBack, kCentre, {0.0f, 0.0f}, {146.0f, 24.0f});
     page.textNoteGetFree =
         &AddLabel(note, AllLanguages::Text(AllLanguages::menuGetFree), 16, palette::kWhite);
 
@@ -137,10 +142,10 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
                 palette::kSky, page, "ButtonSettingClick");
     GameObject& missions = RoundButton(world, "ButtonMissions", menu, kTopLeft, {44.0f, -290.0f}, sprites,
                                        sprites.star, palette::kOrange, page, "ButtonMissionsClick");
-    page.textButMission = &Caption(world, missions, AllLanguages::menuMissions);
+    page.textButMission = &Caption(world, missions, AllLanguages::menuMissions, sprites);
     GameObject& challenge = RoundButton(world, "ButtonChallenge", menu, kTopLeft, {44.0f, -390.0f}, sprites,
                                         sprites.trophy, palette::kPink, page, "ButtonChallengeClick");
-    page.textButChallenge = &Caption(world, challenge, AllLanguages::menuChallenge);
+    page.textButChallenge = &Caption(world, challenge, AllLanguages::menuChallenge, sprites);
     RoundButton(world, "ButtonRate", menu, kTopRight, {-44.0f, -190.0f}, sprites, sprites.star,
                 palette::kGold, page, "ButtonRateClick");
     RoundButton(world, "ButtonShare", menu, kTopRight, {-44.0f, -280.0f}, sprites, sprites.share,
