@@ -115,6 +115,7 @@ bool Application::Prepare() {
     s.config.LoadEnvironment();
     if (options_.scoreServer) s.config.Set(engine::AppConfig::kScoreServer, *options_.scoreServer);
     if (options_.assetHost) s.config.Set(engine::AppConfig::kAssetHost, *options_.assetHost);
+    if (options_.debugOverlay) s.config.Set(engine::AppConfig::kDebugOverlay, "1");
 
     s.store = engine::OpenSettingsStore(dataDir_);
     engine::DesktopDeviceOptions deviceOptions;

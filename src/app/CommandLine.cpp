@@ -48,6 +48,8 @@ std::string CommandLine::Usage() {
            "  --size WxH           window size in pixels, each 64 to 16384 (default 480x800)\n"
            "  --fixed-step         the window steps game time by exactly 1/60 s a frame, as headless does,\n"
            "                       so a seeded windowed run plays the same every time\n"
+           "  --debug-overlay      show the debug log, with the frame rate, in the top left corner\n"
+           "                       (also debug.overlay = 1 in the config file, TOLVANE_DEBUG_OVERLAY=1)\n"
            "  --screenshot FILE    save the last frame drawn as a PNG picture when the game stops (window)\n"
            "  --screenshot-every S DIR\n"
            "                       save a PNG picture every S seconds of game time into DIR, named by\n"
@@ -135,6 +137,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             result.screenshotDir = text;
         } else if (arg == "--fixed-step") {
             result.fixedStep = true;
+        } else if (arg == "--debug-overlay") {
+            result.debugOverlay = true;
         } else if (arg == "--record") {
             if (!value(text)) return std::nullopt;
             result.recordFile = text;

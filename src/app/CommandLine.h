@@ -25,7 +25,8 @@ struct CommandLine {
     // A picture every screenshotEvery seconds of game time into screenshotDir, named by frame number.
     std::optional<double> screenshotEvery;
     std::optional<std::filesystem::path> screenshotDir;
-    bool fixedStep = false; // the window steps game time by exactly one 60th of a second a frame
+    bool fixedStep = false;    // the window steps game time by exactly one 60th of a second a frame
+    bool debugOverlay = false; // the debug log on screen
     std::optional<std::filesystem::path> recordFile;
     std::optional<std::filesystem::path> replayFile;
     int windowWidth = 480;

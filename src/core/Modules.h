@@ -274,7 +274,8 @@ public:
     X(engine::Handle<engine::GameObject>, containOpenBox, {})                                                \
     X(engine::Handle<engine::GameObject>, parReborn, {})                                                     \
     X(engine::Handle<engine::GameObject>, parSkisCollider, {})                                               \
-    X(engine::Handle<engine::GameObject>, parSpeedFly, {})
+    X(engine::Handle<engine::GameObject>, parSpeedFly, {})                                                   \
+    X(engine::Handle<engine::Label>, textDebug, {}) /* the on-screen debug log, when the scene has one */
     MODULES_MAIN_PAGE_REFERENCES(MODULES_DECLARE_FIELD)
 
     // --- scene references: the resource holder ------------------------------------------------------

@@ -124,6 +124,10 @@ public:
     static inline const Table playBeginMove = lang_detail::Texts( //
         "Now run!", "А теперь беги!", "Maintenant, cours !", "Jetzt lauf!", "¡Ahora corre!", "Agora corra!",
         "والآن اركض!", "さあ、走れ！", "이제 달려!", "现在开跑！", "Giờ thì chạy!");
+    // Over the countdown that resumes a paused run; the number appears below it.
+    static inline const Table playStartIn = lang_detail::Texts( //
+        "Start in", "Старт через", "Reprise dans", "Weiter in", "Empieza en", "Começa em", "يبدأ خلال",
+        "再開まで", "재개까지", "即将继续", "Bắt đầu sau");
 
     // --- results page -------------------------------------------------------------------------------
     // The player's name until a social login gives one.

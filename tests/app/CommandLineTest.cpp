@@ -29,6 +29,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
                                        "--size",
                                        "540x960",
                                        "--fixed-step",
+                                       "--debug-overlay",
                                        "--record",
                                        "session.rec"},
                                       error);
@@ -44,6 +45,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(options->windowWidth, 540);
     EXPECT_EQ(options->windowHeight, 960);
     EXPECT_TRUE(options->fixedStep);
+    EXPECT_TRUE(options->debugOverlay);
     EXPECT_EQ(options->recordFile->string(), "session.rec");
 
     options = CommandLine::Parse({"--replay", "session.rec", "--screenshot-every", "0.5", "shots",
@@ -55,6 +57,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(options->screenshotDir->string(), "shots");
     EXPECT_EQ(options->screenshot->string(), "last.png");
     EXPECT_FALSE(options->headless);
+    EXPECT_FALSE(options->debugOverlay);
 }
 
 TEST(CommandLineTest, RejectsBadInput) {

@@ -47,6 +47,20 @@ TEST(FrameTest, FixedStepsFollowGameTime) {
     EXPECT_EQ(counter.fixed, 0);
 }
 
+TEST(FrameTest, SmoothedFrameTimeFollowsRealFramesSlowlyWhateverTheTimeScale) {
+    GameClock clock;
+    EXPECT_EQ(clock.smoothedFrameTime(), 0.0f);
+    clock.setTimeScale(0.0f);
+    clock.BeginFrame(kFrame);
+    EXPECT_FLOAT_EQ(clock.smoothedFrameTime(), kFrame);
+    // One slow frame moves it only part of the way; a run of them brings it close.
+    clock.BeginFrame(0.1f);
+    EXPECT_GT(clock.smoothedFrameTime(), kFrame);
+    EXPECT_LT(clock.smoothedFrameTime(), 0.05f);
+    for (int i = 0; i < 60; ++i) clock.BeginFrame(0.1f);
+    EXPECT_NEAR(clock.smoothedFrameTime(), 0.1f, 0.001f);
+}
+
 TEST(FrameTest, UpdateComesBeforeDeferredCallsAndLateUpdate) {
     World world;
     auto& counter = world.CreateObject("C").AddComponent<Counter>();

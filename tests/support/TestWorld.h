@@ -39,6 +39,7 @@ public:
     engine::PhysicsWorld& physics() { return systems_->physics; }
     engine::PhysicsWorld2D& physics2d() { return systems_->physics2d; }
     engine::ParticleWorld& particles() { return systems_->particles; }
+    engine::UiWorld& ui() { return systems_->ui; }
     engine::HeadlessRunner& runner() { return runner_; }
     engine::Random& random() { return random_; }
     engine::MemorySettingsStore& store() { return store_; }

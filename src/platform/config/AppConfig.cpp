@@ -16,9 +16,9 @@ std::string Trim(std::string_view text) {
     auto end = text.find_last_not_of(" \t\r");
     return std::string(text.substr(begin, end - begin + 1));
 }
-constexpr std::string_view kKnownKeys[] = {AppConfig::kScoreServer,   AppConfig::kAssetHost,
-                                           AppConfig::kPrivacyPage,   AppConfig::kGeocoding,
-                                           AppConfig::kSocialNetwork, AppConfig::kAdvertIds};
+constexpr std::string_view kKnownKeys[] = {
+    AppConfig::kScoreServer,   AppConfig::kAssetHost, AppConfig::kPrivacyPage, AppConfig::kGeocoding,
+    AppConfig::kSocialNetwork, AppConfig::kAdvertIds, AppConfig::kDebugOverlay};
 } // namespace
 
 std::string AppConfig::EnvironmentName(std::string_view key) {
@@ -78,6 +78,15 @@ std::optional<std::string> AppConfig::Find(std::string_view key) const {
 std::string AppConfig::Get(std::string_view key, std::string_view fallback) const {
     auto found = Find(key);
     return found ? *found : std::string(fallback);
+}
+
+bool AppConfig::GetFlag(std::string_view key) const {
+    const auto found = Find(key);
+    if (!found) return false;
+    std::string value;
+    for (char c : *found)
+        value += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return value == "1" || value == "true" || value == "yes" || value == "on";
 }
 
 } // namespace engine

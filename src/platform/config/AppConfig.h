@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view kGeocoding = "geocoding.service";
     static constexpr std::string_view kSocialNetwork = "social.network";
     static constexpr std::string_view kAdvertIds = "advert.ids";
+    // A flag: the debug log shown on screen (--debug-overlay).
+    static constexpr std::string_view kDebugOverlay = "debug.overlay";
 
     // Reads a config file; returns false (and keeps what it has) when the file cannot be read.
     bool LoadFile(const std::filesystem::path& file);
@@ -30,6 +32,8 @@ public:
 
     std::optional<std::string> Find(std::string_view key) const;
     std::string Get(std::string_view key, std::string_view fallback = {}) const;
+    // A flag is on when set to "1", "true", "yes" or "on" (any case); unset or anything else is off.
+    bool GetFlag(std::string_view key) const;
 
     static std::string EnvironmentName(std::string_view key);
 

@@ -8,6 +8,8 @@ void GameClock::BeginFrame(float realSeconds) {
     const float real = std::clamp(realSeconds, 0.0f, kMaximumDeltaTime);
     unscaledDeltaTime_ = real;
     unscaledTime_ += real;
+    smoothedFrameTime_ =
+        frameCount_ == 0 ? real : smoothedFrameTime_ + (real - smoothedFrameTime_) * kFrameTimeSmoothing;
     deltaTime_ = real * timeScale_;
     time_ += deltaTime_;
     ++frameCount_;

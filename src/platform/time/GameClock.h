@@ -12,6 +12,8 @@ public:
     static constexpr float kFixedDeltaTime = 0.02f;
     // A long stall (a breakpoint, a slow disk) is not replayed in full: frames count at most this long.
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+    // How much of each new frame's time the smoothed frame time takes in.
+    static constexpr float kFrameTimeSmoothing = 0.1f;
 
     // Game time in seconds. Inside a fixed step it reads the time of that step.
     float time() const { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }
@@ -20,6 +22,9 @@ public:
     float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     double unscaledTime() const { return unscaledTime_; }
+    // Real seconds a frame takes, smoothed over the last frames (about ten): steady enough to read a
+    // frame rate from. It starts at the first frame's time; 0 before any frame.
+    float smoothedFrameTime() const { return smoothedFrameTime_; }
     float fixedDeltaTime() const { return kFixedDeltaTime; }
     double fixedTime() const { return fixedTime_; }
     std::uint64_t frameCount() const { return frameCount_; }
@@ -45,6 +50,7 @@ private:
     double unscaledTime_ = 0.0;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
+    float smoothedFrameTime_ = 0.0f;
     float timeScale_ = 1.0f;
     int targetFrameRate_ = 60;
     std::uint64_t frameCount_ = 0;

@@ -22,6 +22,8 @@ struct DialogMotionStyle {
     std::string_view closeEndMessage;
 };
 
+inline constexpr std::string_view kDialogTriggerOpen = "TriOpen";
+inline constexpr std::string_view kDialogTriggerClose = "TriClose";
 inline constexpr std::string_view kDialogStateHidden = "Hidden";
 inline constexpr std::string_view kDialogStateOpening = "Opening";
 inline constexpr std::string_view kDialogStateShown = "Shown";

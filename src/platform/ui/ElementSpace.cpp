@@ -21,6 +21,11 @@ glm::mat4 ElementToCanvas(const GameObject& element, const Canvas& canvas) {
     return root.worldToLocal() * element.transform().localToWorld();
 }
 
+glm::vec2 CanvasToElement(const GameObject& element, const Canvas& canvas, glm::vec2 canvasPoint) {
+    const glm::vec4 local = glm::inverse(ElementToCanvas(element, canvas)) * glm::vec4(canvasPoint, 0.0f, 1.0f);
+    return {local.x, local.y};
+}
+
 UiRect ObjectRect(const GameObject& object) {
     if (const auto* canvas = object.GetComponent<Canvas>()) {
         const glm::vec2 size = canvas->size();

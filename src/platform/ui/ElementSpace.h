@@ -17,6 +17,8 @@ class Graphic;
 Canvas* CanvasOf(const GameObject& object);
 // From an element's own space to its canvas's space.
 glm::mat4 ElementToCanvas(const GameObject& element, const Canvas& canvas);
+// A point of the canvas's space in the element's own space (where its rectangle is).
+glm::vec2 CanvasToElement(const GameObject& element, const Canvas& canvas, glm::vec2 canvasPoint);
 // The rectangle a graphic covers in its own space: its RectTransform's; without one, its sprite's size
 // (pictures) or nothing (labels), centred on its position.
 UiRect GraphicRect(const Graphic& graphic);

@@ -1,5 +1,6 @@
 #include "platform/ui/PersistentCall.h"
 
+#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/log/Log.h"
@@ -9,7 +10,10 @@ namespace engine {
 bool PersistentCall::Invoke() const {
     Behaviour* behaviour = target.get();
     if (behaviour == nullptr) {
-        if (!method.empty()) Log::Error("a binding to \"" + method + "\" has lost its target; nothing was called");
+        if (method.empty()) return false;
+        // Logged once per method name, through the world when there is one.
+        if (World* world = Engine::services().world) world->ReportMissedCall("a binding", method, "its target is gone");
+        else Log::Error("a binding to \"" + method + "\" has lost its target; nothing was called");
         return false;
     }
     World& world = behaviour->world();

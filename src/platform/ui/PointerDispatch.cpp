@@ -64,7 +64,18 @@ void PointerDispatch::Dispatch(const Input& input) {
 }
 
 void PointerDispatch::Down(const PointerEvent& event) {
-    presses_.erase(event.fingerId);
+    // A finger that goes down again without having lifted (a lost event) first ends its old press, so
+    // nothing stays pressed; no click comes of it.
+    if (auto old = presses_.find(event.fingerId); old != presses_.end()) {
+        const Press press = old->second;
+        presses_.erase(old);
+        if (Component* pressed = press.pressed.get())
+            AsHandler(pressed)->OnPointerUp(EventFor(*pressed, event.fingerId, press.lastPosition, press.pressPosition,
+                                                     {}, press.dragging));
+        if (Component* dragger = press.dragger.get())
+            AsHandler(dragger)->OnEndDrag(
+                EventFor(*dragger, event.fingerId, press.lastPosition, press.pressPosition, {}, true));
+    }
     Component* handler = HandlerUnder(*ui_, event.position);
     if (handler == nullptr) return;
     Press& press = presses_[event.fingerId];

@@ -73,23 +73,45 @@ void RectTransform::setAnchoredPosition(glm::vec2 value) {
 void RectTransform::setAnchorMin(glm::vec2 value) { setAnchors(value, anchorMax_); }
 void RectTransform::setAnchorMax(glm::vec2 value) { setAnchors(anchorMin_, value); }
 
+// Each of these changes the rectangle its children and its layout group lay out against.
 void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
+    SettleChildren();
     const glm::vec2 kept = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
     setAnchoredPosition(kept);
+    SizeChanged();
 }
 
 void RectTransform::setPivot(glm::vec2 value) {
+    if (value == pivot_) return;
+    SettleChildren();
     const glm::vec2 kept = anchoredPosition();
     pivot_ = value;
     setAnchoredPosition(kept);
+    SizeChanged();
 }
 
 void RectTransform::setSizeDelta(glm::vec2 value) {
+    if (value == sizeDelta_) return;
+    SettleChildren();
     const glm::vec2 kept = anchoredPosition();
     sizeDelta_ = value;
     setAnchoredPosition(kept);
+    SizeChanged();
+}
+
+// A child put under this element since the last layout pass takes its place as it stands now, so the
+// change about to come moves it as it moves the others.
+void RectTransform::SettleChildren() {
+    for (GameObject* child : gameObject().children())
+        if (RectTransform* rect = child->GetComponent<RectTransform>(); rect != nullptr && rect->ui_ != nullptr)
+            rect->FollowParent();
+}
+
+void RectTransform::SizeChanged() {
+    if (ui_ != nullptr) ui_->MarkLayoutDirty();
 }
 
 // Under the same parent, a moved reference point (the parent was resized) moves the element with it.

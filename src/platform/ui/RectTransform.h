@@ -73,6 +73,8 @@ private:
     void OnDisable() override;
     // For UiWorld's layout pass: follows a change of the parent's size.
     void FollowParent();
+    void SettleChildren();
+    void SizeChanged();
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};

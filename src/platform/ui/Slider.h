@@ -14,7 +14,7 @@ class RectTransform;
 // A horizontal slider: pressing or dragging along its rectangle sets the value from the finger's place
 // (minValue at the left end, maxValue at the right); the fill rectangle is stretched to the value and the
 // handle sits at its end. onValueChanged bindings get the new value as their float argument (a binding's
-// own argument is replaced), each time the value changes.
+// own argument is replaced), each time the value changes. A plain component: it runs no code per frame.
 class Slider final : public Component, public PointerHandler {
 public:
     ENGINE_CLONEABLE(Slider)
@@ -41,6 +41,7 @@ public:
     bool Receptive() const override;
 
 private:
+    void OnEnable() override;
     void SetFromPointer(const PointerEventData& event);
     void UpdateVisuals();
     float value_ = 0.0f;

@@ -1,6 +1,8 @@
 #include "platform/ui/UiWorld.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <glm/matrix.hpp>
 
@@ -12,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ElementSpace.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/PointerDispatch.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
@@ -28,6 +31,8 @@ UiWorld::UiWorld(World& world) : world_(&world), pointers_(std::make_unique<Poin
             if (graphic->isActiveAndEnabled() && graphic->ui_ == nullptr) Register(*graphic);
         for (RectTransform* rect : root->GetComponentsInChildren<RectTransform>())
             if (rect->isActiveAndEnabled() && rect->ui_ == nullptr) Register(*rect);
+        for (LayoutGroup* group : root->GetComponentsInChildren<LayoutGroup>())
+            if (group->isActiveAndEnabled() && group->ui_ == nullptr) Register(*group);
     }
 }
 
@@ -36,6 +41,7 @@ UiWorld::~UiWorld() {
     for (Canvas* canvas : canvases_) canvas->ui_ = nullptr;
     for (Graphic* graphic : graphics_) graphic->ui_ = nullptr;
     for (RectTransform* rect : rects_) rect->ui_ = nullptr;
+    for (LayoutGroup* group : groups_) group->ui_ = nullptr;
 }
 
 UiWorld* UiWorld::Find(const World& world) { return world.FindSystem<UiWorld>(); }
@@ -43,6 +49,9 @@ UiWorld* UiWorld::Find(const World& world) { return world.FindSystem<UiWorld>();
 void UiWorld::SetScreenSize(glm::ivec2 pixels) {
     pixels = glm::max(pixels, glm::ivec2(1));
     if (pixels == screen_) return;
+    // Settled on the old screen first: what was moved under another parent since the last pass then
+    // follows the new size like everything else.
+    Relayout();
     screen_ = pixels;
     Relayout();
 }
@@ -64,15 +73,43 @@ void UiWorld::CanvasesInto(std::vector<Canvas*>& ordered) const {
     }
 }
 
+namespace {
+// A group arranged before the groups inside it: they may be stretched by it.
+std::size_t Depth(const GameObject& object) {
+    std::size_t depth = 0;
+    for (const GameObject* at = object.parentObject(); at != nullptr; at = at->parentObject()) ++depth;
+    return depth;
+}
+} // namespace
+
+void UiWorld::ArrangeGroups() {
+    if (groups_.empty()) return;
+    std::vector<std::pair<std::size_t, LayoutGroup*>> ordered;
+    ordered.reserve(groups_.size());
+    for (LayoutGroup* group : groups_) ordered.emplace_back(Depth(group->gameObject()), group);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, group] : ordered) group->Arrange();
+}
+
+// Following a size can resize what a group holds, and a group that fits its content resizes itself for
+// the group above it: each round settles one more level, so a few rounds settle any real interface.
 void UiWorld::Relayout() {
-    for (RectTransform* rect : rects_) rect->FollowParent();
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        layoutDirty_ = false;
+        for (RectTransform* rect : rects_) rect->FollowParent();
+        ArrangeGroups();
+        if (!layoutDirty_) return;
+    }
+    layoutDirty_ = false;
 }
 
 void UiWorld::BeginFrame(World&) {
     Input* input = Engine::services().input;
     if (input == nullptr) return;
     SetScreenSize(input->screenSize());
-    Relayout();
+    if (layoutDirty_) Relayout();
     DispatchPointers(*input);
 }
 
@@ -119,12 +156,14 @@ Graphic* UiWorld::Raycast(glm::vec2 screenPoint) const {
 void UiWorld::Register(Canvas& canvas) {
     canvas.ui_ = this;
     canvases_.push_back(&canvas);
+    layoutDirty_ = true;
 }
 
 void UiWorld::Unregister(Canvas& canvas) {
     if (canvas.ui_ != this) return;
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
     canvas.ui_ = nullptr;
+    layoutDirty_ = true;
 }
 
 void UiWorld::Register(Graphic& graphic) {
@@ -149,6 +188,7 @@ void UiWorld::Register(RectTransform& rect) {
     rect.ui_ = this;
     rect.listIndex_ = rects_.size();
     rects_.push_back(&rect);
+    layoutDirty_ = true;
 }
 
 void UiWorld::Unregister(RectTransform& rect) {
@@ -161,6 +201,27 @@ void UiWorld::Unregister(RectTransform& rect) {
         rects_.pop_back();
     }
     rect.ui_ = nullptr;
+    layoutDirty_ = true;
+}
+
+void UiWorld::Register(LayoutGroup& group) {
+    group.ui_ = this;
+    group.listIndex_ = groups_.size();
+    groups_.push_back(&group);
+    layoutDirty_ = true;
+}
+
+void UiWorld::Unregister(LayoutGroup& group) {
+    if (group.ui_ != this) return;
+    const std::size_t index = group.listIndex_;
+    if (index < groups_.size() && groups_[index] == &group) {
+        auto* last = groups_.back();
+        groups_[index] = last;
+        last->listIndex_ = index;
+        groups_.pop_back();
+    }
+    group.ui_ = nullptr;
+    layoutDirty_ = true;
 }
 
 template <class T> void UiWorld::Join(T& component) {
@@ -178,5 +239,7 @@ template void UiWorld::Join<Graphic>(Graphic&);
 template void UiWorld::Leave<Graphic>(Graphic&);
 template void UiWorld::Join<RectTransform>(RectTransform&);
 template void UiWorld::Leave<RectTransform>(RectTransform&);
+template void UiWorld::Join<LayoutGroup>(LayoutGroup&);
+template void UiWorld::Leave<LayoutGroup>(LayoutGroup&);
 
 } // namespace engine

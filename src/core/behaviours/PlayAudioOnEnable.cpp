@@ -1,0 +1,7 @@
+#include "core/behaviours/PlayAudioOnEnable.h"
+
+#include "core/Modules.h"
+
+void PlayAudioOnEnable::OnEnable() {
+    Modules::PlayAudioClipFree(Modules::audioBonusText, false);
+}
