@@ -7,7 +7,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/draw/UiDrawList.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/text/TextMesh.h"
@@ -18,14 +17,6 @@
 
 namespace {
 
-// The main scene's interface root; given a Canvas when the scene does not lay one out yet, so the run
-// display is drawn as the window would draw it.
-void EnsureCanvas(engine::World& world) {
-    for (engine::GameObject* root : world.roots())
-        if (root->name() == "Canvas" && root->GetComponent<engine::Canvas>() == nullptr)
-            root->AddComponent<engine::Canvas>();
-}
-
 void InRunDisplayFrame(benchmark::State& state) {
     HeadlessGame game;
     if (!game.PlayUntilRunning()) {
@@ -34,7 +25,6 @@ void InRunDisplayFrame(benchmark::State& state) {
     }
     // The hero runs through the obstacles, so the run lasts as long as the benchmark.
     game.test().physics().SetLayersCollide(GameLayers::kHero, GameLayers::kBarrier, false);
-    EnsureCanvas(game.world());
     const engine::UiWorld& ui = *engine::UiWorld::Find(game.world());
     engine::UiDrawList list;
     engine::BuildUiDrawList(ui, list); // warm: storage grown, the labels laid out once

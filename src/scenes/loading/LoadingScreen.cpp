@@ -3,6 +3,12 @@
 #include "core/startup/ListResourcesGame.h"
 #include "core/startup/LoadController.h"
 #include "core/startup/TextLoading.h"
+#include "core/DialogTriggers.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/object/Transform.h"
+#include "ui/main/RunEffectPanel.h"
 #include "platform/object/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -173,6 +179,24 @@ engine::Label& AddLabel(engine::GameObject& object, std::string text, int fontSi
     });
 }
 
+// The transition cover: folded flat until the bar is full, then "TriClose" (the RunEffectPanel's
+// CallClose) draws it shut from the middle outwards, on real time, before the main scene loads.
+void AddCoverMotion(engine::GameObject& cover) {
+    constexpr float kCloseSeconds = 0.35f;
+    auto clip = std::make_shared<engine::AnimationClip>("CoverClose", kCloseSeconds);
+    clip->AddTrack("").Scale(0.0f, {1.0f, 0.0f, 1.0f}).Scale(kCloseSeconds, glm::vec3(1.0f));
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddTimedState("Open", 0.0f);
+    controller->AddState("Closing", clip);
+    controller->AddAnyStateTransition("Closing", std::string(dialog::kTriggerClose));
+    cover.transform().setLocalScale({1.0f, 0.0f, 1.0f});
+    auto& animator = cover.AddComponent<engine::Animator>();
+    animator.setController(controller);
+    animator.updateMode = engine::TimeMode::Unscaled;
+    auto& effect = cover.AddComponent<RunEffectPanel>();
+    effect.startOpen = false;
+}
+
 } // namespace
 
 engine::GameObject& BuildLoadingScreen(engine::World& world, const LoadingScreenParts& parts) {
@@ -219,6 +243,7 @@ engine::GameObject& BuildLoadingScreen(engine::World& world, const LoadingScreen
     if (!panel) {
         engine::GameObject& cover = Stretched(world, "EffectPanel", screen);
         AddPicture(cover, WholeImage(RoundedStrip(1, 1)), kCover);
+        AddCoverMotion(cover);
         cover.SetActive(false);
         panel = cover.handle();
     }

@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/debug/DebugOverlay.h"
 #include "platform/ui/DialogMotion.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PointerRelay.h"
@@ -191,6 +192,8 @@ void BuildMainGameScene(World& world) {
     Text(world, "TextHighScore", &marker);
     terrain.effectAvatar = &marker;
     terrain.containEffectAvatar = &Panel(world, "ContainEffectAvatar", &canvas);
+    // The on-screen log over everything, with --debug-overlay.
+    if (tolvane::DebugOverlayWanted()) tolvane::BuildDebugOverlay(world, canvas);
 
     // The pages the run end opens, until they are built: each says its name and comes back to the menu.
     page.containAchievement = PageContainer(world, "ContainAchievement", "results");

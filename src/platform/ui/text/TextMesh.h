@@ -23,7 +23,8 @@ struct AtlasPage {
 };
 
 // One glyph of a laid-out text: a quad in the label's own space (reference pixels, y up, relative to
-// the label's pivot like its rectangle), its corner texels on an atlas page (u right, v down, 0..1),
+// the centre of the label's rectangle: the box is laid out centred on (0, 0)), its corner texels on an
+// atlas page (u right, v down, 0..1),
 // and its colour (the label's colour, or a colour tag's, then the label's vertex-colour effect).
 struct GlyphQuad {
     glm::vec2 min{0.0f}, max{0.0f};
