@@ -1,5 +1,7 @@
 #include "run/contacts/MessageSaveMe.h"
 
+#include "ui/main/ButtonStatus.h"
+
 #include <string>
 
 #include "core/Modules.h"
@@ -11,7 +13,8 @@
 
 void MessageSaveMe::StartShowMessage() {
     // The video button stays greyed out in the offer.
-    if (butShareVideo) butShareVideo->SendMessage("Disable");
+    if (butShareVideo)
+        if (auto* status = butShareVideo->GetComponent<ButtonStatus>()) status->Disable();
     dialog::SetText(textSaveMe.get(), dialog::Text(AllLanguages::playSaveMe));
     dialog::SetText(textButUpVideo.get(), dialog::Text(AllLanguages::menuUpVideo));
     dialog::SetText(totalTextKey.get(), std::to_string(Modules::totalKey));

@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/ui/Canvas.h"
+#include "platform/animation/AnimationClip.h"
 #include "scenes/debug/DebugOverlay.h"
 #include "platform/ui/DialogMotion.h"
 #include "platform/ui/Picture.h"
@@ -28,6 +29,7 @@
 #include "scenes/main/MainPageSprites.h"
 #include "scenes/main/MenuLayout.h"
 #include "scenes/main/PageElements.h"
+#include "scenes/main/RunEndDialogs.h"
 #include "scenes/main/RunDisplayLayout.h"
 #include "scenes/vehicles/PoliceCar.h"
 #include "scenes/powerups/TimerPanels.h"
@@ -51,40 +53,35 @@ GameObject& Panel(World& world, const char* name, GameObject* parent, bool shown
     return object;
 }
 
-engine::Label& Text(World& world, const char* name, GameObject* parent, std::string text = {}) {
-    auto& label = world.CreateObject(name, parent).AddComponent<engine::Label>();
-    label.text = std::move(text);
-    return label;
-}
 
-engine::Picture& Image(World& world, const char* name, GameObject* parent) {
-    return world.CreateObject(name, parent).AddComponent<engine::Picture>();
-}
-
-// The continue offer, the not-enough-keys dialog and the one-time bonus of the first run.
-void BuildRunEndDialogs(World& world, GameObject& canvas) {
-    GameObject& saveMe = Panel(world, "MesSaveMeBox", &canvas, false);
-    auto& offer = saveMe.AddComponent<MessageSaveMe>();
-    offer.iconCooldown = &Image(world, "IconCooldown", &saveMe);
-    offer.textKey = &Text(world, "TextKey", &saveMe);
-    offer.totalTextKey = &Text(world, "TotalTextKey", &saveMe);
-    offer.textSaveMe = &Text(world, "TextSaveMe", &saveMe);
-    offer.textButUpVideo = &Text(world, "TextButUpVideo", &saveMe);
-    engine::AddDialogMotion(saveMe);
-    Modules::mesSaveMeBox = &saveMe;
-
-    GameObject& buyKeys = Panel(world, "MesNotEnoughKey", &canvas, false);
-    buyKeys.AddComponent<MessageBuyKeys>();
-    engine::AddDialogMotion(buyKeys);
-    Modules::mesNotEnoughKey = &buyKeys;
-
-    GameObject& bonusFirst = Panel(world, "BonusFirstBox", &canvas, false);
-    bonusFirst.AddComponent<MessageBonusFirst>();
-    engine::AddDialogMotion(bonusFirst);
-    Modules::bonusFirstBox = &bonusFirst;
-}
 
 // A page that is not in the game yet: its container, hidden, with the "MainCamera" child the run end
+// The passing marker's template, hidden: made at the origin of its container, it pops in (scale 0.5 to
+// 1.1 to 1 over a quarter second, on real time) each time a copy is shown.
+GameObject& BuildPassingMarker(World& world, GameObject& canvas, const tolvane::MainPageSprites& sprites) {
+    using namespace tolvane::page;
+    GameObject& marker = Element(world, "EffectAvatar", canvas, kCentre, {0.0f, 0.0f}, {270.0f, 72.0f});
+    AddPicture(marker, sprites.panel, tolvane::palette::kShade, true).raycastTarget = false;
+    GameObject& avatar = Element(world, "Avatar", marker, kCentre, {-98.0f, 0.0f}, glm::vec2(56.0f));
+    AddPicture(avatar, Modules::iconAvatarNull, tolvane::palette::kWhite).raycastTarget = false;
+    GameObject& name = Element(world, "TextHighScore", marker, kCentre, {34.0f, 0.0f}, {180.0f, 44.0f});
+    AddLabel(name, {}, 24, tolvane::palette::kGold);
+
+    constexpr float kPopSeconds = 0.25f;
+    auto clip = std::make_shared<engine::AnimationClip>("MarkerPop", kPopSeconds);
+    clip->AddTrack("")
+        .Scale(0.0f, glm::vec3(0.5f))
+        .Scale(kPopSeconds * 0.6f, glm::vec3(1.1f))
+        .Scale(kPopSeconds, glm::vec3(1.0f));
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Pop", clip);
+    auto& animator = marker.AddComponent<engine::Animator>();
+    animator.setController(controller);
+    animator.updateMode = engine::TimeMode::Unscaled;
+    marker.SetActive(false);
+    return marker;
+}
+
 // starts it on.
 engine::Handle<GameObject> PageContainer(World& world, const char* name, const char* pageName) {
     GameObject& container = Panel(world, name, nullptr, false);
@@ -176,22 +173,17 @@ void BuildMainGameScene(World& world) {
     tolvane::BuildRunDisplay(world, canvas, page, sprites, templates);
     // The hub's containers are needed by the timer panels as they are laid out.
     Modules::containMesItems = page.containMesItems;
-    tolvane::BuildTimerPanels(world, templates);
+    tolvane::BuildTimerPanels(world, templates, sprites.panel);
     page.panelShowEatItemsLeft = Modules::panelShowEatItemsLeft;
     page.panelShowEatItemsRight = Modules::panelShowEatItemsRight;
     tolvane::BuildMenu(world, canvas, page, sprites);
-    BuildRunEndDialogs(world, canvas);
-    page.mesSaveMeBox = Modules::mesSaveMeBox;
-    page.mesNotEnoughKey = Modules::mesNotEnoughKey;
-    page.bonusFirstBox = Modules::bonusFirstBox;
-    if (auto* offer = Modules::mesSaveMeBox->GetComponent<MessageSaveMe>()) page.textButUpVideo = offer->textButUpVideo;
+    tolvane::BuildRunEndDialogs(world, canvas, page, sprites);
 
-    // The passing marker shown when an opponent's score is passed.
-    GameObject& marker = Panel(world, "EffectAvatar", &canvas, false);
-    Image(world, "Avatar", &marker);
-    Text(world, "TextHighScore", &marker);
+    // The passing marker shown when an opponent's score is passed: a card with the passed player's picture
+    // and name that pops up over the track for a moment.
+    GameObject& marker = BuildPassingMarker(world, canvas, sprites);
     terrain.effectAvatar = &marker;
-    terrain.containEffectAvatar = &Panel(world, "ContainEffectAvatar", &canvas);
+    terrain.containEffectAvatar = &tolvane::page::Group(world, "ContainEffectAvatar", canvas, {0.0f, 170.0f});
     // The on-screen log over everything, with --debug-overlay.
     if (tolvane::DebugOverlayWanted()) tolvane::BuildDebugOverlay(world, canvas);
 

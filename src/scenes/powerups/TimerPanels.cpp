@@ -12,6 +12,7 @@
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/RectTransform.h"
 #include "run/powerups/PanelShowUseItem.h"
 
 #include <memory>
@@ -75,25 +76,52 @@ std::shared_ptr<const engine::AnimatorController> PanelController() {
     return controller;
 }
 
-GameObject& Child(World& world, const char* name, GameObject& parent, glm::vec2 position) {
+// A child laid out around the panel's origin (the bottom middle of its row).
+GameObject& Child(World& world, const char* name, GameObject& parent, glm::vec2 centre, glm::vec2 size) {
     GameObject& child = world.CreateObject(name, &parent);
-    child.transform().setLocalPosition(glm::vec3(position, 0.0f));
+    auto& rect = child.AddComponent<engine::RectTransform>();
+    rect.setSize(size);
+    rect.setAnchoredPosition(centre);
     return child;
 }
 
+engine::Picture& AddPicture(GameObject& object, const engine::Sprite& sprite, glm::vec4 color) {
+    auto& picture = object.AddComponent<engine::Picture>();
+    picture.sprite = sprite;
+    picture.color = color;
+    picture.raycastTarget = false;
+    if (sprite.image && sprite.border != glm::vec4(0.0f)) picture.type = engine::PictureType::Sliced;
+    return picture;
+}
+
+constexpr glm::vec4 kCard{0.08f, 0.1f, 0.22f, 0.6f};
+constexpr glm::vec4 kTrack{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr glm::vec4 kTime{1.0f, 0.8f, 0.15f, 1.0f};
+constexpr glm::vec4 kNumber{1.0f, 1.0f, 1.0f, 1.0f};
+
 // One column's template: content shifted by shiftX from the panel's origin.
 GameObject& PanelTemplate(World& world, const char* name, GameObject& parent, float shiftX,
-                          const std::shared_ptr<const engine::AnimatorController>& controller) {
+                          const std::shared_ptr<const engine::AnimatorController>& controller,
+                          const engine::Sprite& rounded) {
     GameObject& panel = world.CreateObject(name, &parent);
     panel.SetActive(false);
     const float middle = kPanelHeight * 0.5f;
 
-    auto& icon = Child(world, "Icon", panel, {shiftX - 70.0f, middle}).AddComponent<engine::Picture>();
-    icon.fillAmount = 1.0f;
-    auto& bar = Child(world, "RunTime", panel, {shiftX + 30.0f, middle}).AddComponent<engine::Picture>();
+    AddPicture(Child(world, "Card", panel, {shiftX, middle}, {kPanelWidth - 10.0f, kPanelHeight - 8.0f}),
+               rounded, kCard);
+    auto& icon = AddPicture(Child(world, "Icon", panel, {shiftX - 66.0f, middle}, glm::vec2(44.0f)), {},
+                            glm::vec4(1.0f));
+    icon.preserveAspect = true;
+    GameObject& track = Child(world, "Track", panel, {shiftX + 24.0f, middle}, {112.0f, 16.0f});
+    AddPicture(track, rounded, kTrack);
+    auto& bar = AddPicture(Child(world, "RunTime", panel, {shiftX + 24.0f, middle}, {106.0f, 10.0f}), {}, kTime);
+    bar.type = engine::PictureType::Filled;
+    bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillAmount = 1.0f;
-    auto& number = Child(world, "Number", panel, {shiftX - 50.0f, 16.0f}).AddComponent<engine::Label>();
-    number.fontSize = 22;
+    auto& number =
+        Child(world, "Number", panel, {shiftX - 52.0f, 16.0f}, {40.0f, 24.0f}).AddComponent<engine::Label>();
+    number.fontSize = 20;
+    number.color = kNumber;
     number.alignment = engine::TextAlignment::MiddleRight;
 
     panel.AddComponent<engine::Animator>().setController(controller);
@@ -109,10 +137,12 @@ GameObject& PanelTemplate(World& world, const char* name, GameObject& parent, fl
 
 } // namespace
 
-void BuildTimerPanels(World& world, GameObject& templateParent) {
+void BuildTimerPanels(World& world, GameObject& templateParent, const engine::Sprite& rounded) {
     const auto controller = PanelController();
-    GameObject& left = PanelTemplate(world, "PanelShowEatItemsLeft", templateParent, kContentShift, controller);
-    GameObject& right = PanelTemplate(world, "PanelShowEatItemsRight", templateParent, -kContentShift, controller);
+    GameObject& left =
+        PanelTemplate(world, "PanelShowEatItemsLeft", templateParent, kContentShift, controller, rounded);
+    GameObject& right =
+        PanelTemplate(world, "PanelShowEatItemsRight", templateParent, -kContentShift, controller, rounded);
     Modules::panelShowEatItemsLeft = &left;
     Modules::panelShowEatItemsRight = &right;
 
