@@ -20,6 +20,8 @@
 #include "platform/window/Window.h"
 #include "TestWorld.h"
 
+#include "Pixels.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,13 +33,6 @@ namespace {
 constexpr int kWidth = 240;
 constexpr int kHeight = 400;
 
-struct Rgb {
-    int r, g, b;
-};
-
-int Distance(Rgb a, Rgb b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
 
 class UiDrawTest : public testing::Test {
 protected:

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include "Pixels.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
@@ -26,13 +28,6 @@ namespace {
 constexpr int kWidth = 240;
 constexpr int kHeight = 400;
 
-struct Rgb {
-    int r, g, b;
-};
-
-int Distance(Rgb a, Rgb b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
 
 Rgb ToRgb(const glm::vec4& color) {
     return {static_cast<int>(std::lround(color.r * 255.0f)), static_cast<int>(std::lround(color.g * 255.0f)),

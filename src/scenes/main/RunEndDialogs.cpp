@@ -36,7 +36,22 @@ engine::Sprite KeyIcon() {
     return bonus.size() > 1 ? bonus[1] : engine::Sprite{};
 }
 
-// A dialog's root over the whole canvas, hidden, with its motion; the card in its middle, over a soft
+// A dialog's root over the whole canvas with the screen dimmed under it.
+GameObject& DimmedRoot(World& world, GameObject& canvas, std::string_view name) {
+    GameObject& root = Stretch(world, name, canvas);
+    AddPicture(Stretch(world, "Dim", root), {}, kDim);
+    return root;
+}
+
+// The dialog's motion; it starts hidden and is handed to the hub and the page.
+void Finish(GameObject& root, engine::Handle<GameObject>& hub, engine::Handle<GameObject>& page) {
+    engine::AddDialogMotion(root);
+    root.SetActive(false);
+    hub = &root;
+    page = &root;
+}
+
+// A dialog's card in the middle of its root, over a soft
 // shadow. The card takes the presses that land on it, so they do not reach what lies under the dialog.
 GameObject& DialogCard(World& world, GameObject& root, glm::vec2 size, const MainPageSprites& sprites) {
     GameObject& shadow = Element(world, "CardShadow", root, kCentre, {0.0f, -6.0f}, size);
@@ -119,17 +134,13 @@ void BuildSaveMe(World& world, GameObject& canvas, PageMainGame& page, const Mai
     page.butShareVideo = &share;
     page.textButUpVideo = offer.textButUpVideo;
 
-    engine::AddDialogMotion(root);
-    root.SetActive(false);
-    Modules::mesSaveMeBox = &root;
-    page.mesSaveMeBox = &root;
+    Finish(root, Modules::mesSaveMeBox, page.mesSaveMeBox);
 }
 
 // Not enough keys for the continue: how many are needed and owned; buy them or let the run end.
 void BuildNotEnoughKeys(World& world, GameObject& canvas, PageMainGame& page, const MainPageSprites& sprites) {
-    GameObject& root = Stretch(world, "MesNotEnoughKey", canvas);
+    GameObject& root = DimmedRoot(world, canvas, "MesNotEnoughKey");
     auto& message = root.AddComponent<MessageBuyKeys>();
-    AddPicture(Stretch(world, "Dim", root), {}, kDim);
 
     GameObject& card = DialogCard(world, root, {340.0f, 260.0f}, sprites);
     GameObject& need = Element(world, "TextNeedKeys", card, kTop, {0.0f, -50.0f}, {300.0f, 60.0f});
@@ -150,17 +161,13 @@ void BuildNotEnoughKeys(World& world, GameObject& canvas, PageMainGame& page, co
                                      palette::kRed, sprites, message, "ButtonCancel",
                                      AllLanguages::Text(AllLanguages::menuCancel));
 
-    engine::AddDialogMotion(root);
-    root.SetActive(false);
-    Modules::mesNotEnoughKey = &root;
-    page.mesNotEnoughKey = &root;
+    Finish(root, Modules::mesNotEnoughKey, page.mesNotEnoughKey);
 }
 
 // The first game's bonus: its title, what it gives, and the button that takes it.
 void BuildBonusFirst(World& world, GameObject& canvas, PageMainGame& page, const MainPageSprites& sprites) {
-    GameObject& root = Stretch(world, "BonusFirstBox", canvas);
+    GameObject& root = DimmedRoot(world, canvas, "BonusFirstBox");
     auto& message = root.AddComponent<MessageBonusFirst>();
-    AddPicture(Stretch(world, "Dim", root), {}, kDim);
 
     GameObject& card = DialogCard(world, root, {360.0f, 320.0f}, sprites);
     page.textTitleBonusFirst = &Title(world, card, {0.0f, -44.0f}, AllLanguages::playBonusTitle);
@@ -172,10 +179,7 @@ void BuildBonusFirst(World& world, GameObject& canvas, PageMainGame& page, const
                                             palette::kOrange, sprites, message, "ButtonCloseBox",
                                             AllLanguages::Text(AllLanguages::playBonusButton));
 
-    engine::AddDialogMotion(root);
-    root.SetActive(false);
-    Modules::bonusFirstBox = &root;
-    page.bonusFirstBox = &root;
+    Finish(root, Modules::bonusFirstBox, page.bonusFirstBox);
 }
 
 } // namespace

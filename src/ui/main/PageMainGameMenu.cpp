@@ -291,7 +291,7 @@ void PageMainGame::ShowRateBox() {
         !Shown(containUIMenu) || !CheckNoMessageShow())
         return;
     PlayButtonSound();
-    LogOnce("the rate dialog's texts come with the dialogs of the next piece of work");
+    LogOnce("the rate dialog's texts are not in the game yet");
     if (rateBox) dialog::Open(rateBox.get());
 }
 
@@ -312,13 +312,13 @@ void PageMainGame::ButtonPauseGameClick() {
     PlayButtonSound();
     if (Modules::startViewOnline) return;
     if (mesPauseGame) dialog::Open(mesPauseGame.get());
-    LogOnce("the pause dialog's game pause comes with the dialogs of the next piece of work");
+    LogOnce("the pause dialog's game pause is not in the game yet");
 }
 
 void PageMainGame::ButtonSettingClick() {
     PlayButtonSound();
     if (mesSetting) dialog::Open(mesSetting.get());
-    LogOnce("the settings dialog's controls come with the dialogs of the next piece of work");
+    LogOnce("the settings dialog's controls are not in the game yet");
 }
 
 namespace {
@@ -387,7 +387,7 @@ void PageMainGame::ButtonChallengeClick() {
 
 void PageMainGame::ButtonRateClick() {
     PlayButtonSound();
-    OpenOr(rateBox, *this, "the rate dialog comes with the dialogs of the next piece of work",
+    OpenOr(rateBox, *this, "the rate dialog is not in the game yet",
            &PageMainGame::LogOnce);
 }
 

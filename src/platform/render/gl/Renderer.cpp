@@ -7,6 +7,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/ParticleWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/gl/ImageUpload.h"
 #include "platform/render/gl/Shaders.h"
 #include "platform/render/gl/ViewMath.h"
 #include "platform/render/Material.h"
@@ -380,16 +381,7 @@ GLuint Renderer::TextureFor(const std::shared_ptr<const Image>& image) {
     if (texture.id == 0) gl_.GenTextures(1, &texture.id);
     texture.asset = image;
     gl_.BindTexture(GL_TEXTURE_2D, texture.id);
-    const bool complete = image->width > 0 && image->height > 0 &&
-                          image->rgba.size() >= static_cast<std::size_t>(image->width) *
-                                                    static_cast<std::size_t>(image->height) * 4;
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (complete)
-        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                       image->rgba.data());
-    else
-        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    UploadImage(gl_, *image);
     gl_.GenerateMipmap(GL_TEXTURE_2D);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

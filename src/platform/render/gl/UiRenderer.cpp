@@ -1,6 +1,7 @@
 #include "platform/render/gl/UiRenderer.h"
 
 #include "platform/image/Image.h"
+#include "platform/render/gl/ImageUpload.h"
 #include "platform/render/gl/Shaders.h"
 #include "platform/ui/draw/UiDrawList.h"
 #include "platform/ui/text/TextMesh.h"
@@ -177,16 +178,7 @@ GLuint UiRenderer::TextureFor(const std::shared_ptr<const Image>& image) {
     if (texture.id == 0) gl_.GenTextures(1, &texture.id);
     texture.asset = image;
     gl_.BindTexture(GL_TEXTURE_2D, texture.id);
-    const bool complete = image->width > 0 && image->height > 0 &&
-                          image->rgba.size() >= static_cast<std::size_t>(image->width) *
-                                                    static_cast<std::size_t>(image->height) * 4;
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (complete)
-        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                       image->rgba.data());
-    else
-        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    UploadImage(gl_, *image);
     SetSampling(gl_);
     return texture.id;
 }
