@@ -112,8 +112,10 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
     AddLabel(title, AllLanguages::gameName, 46, palette::kGold);
 
     // Counters: coins top left; keys and hoverboards top right, each with its free-reward button.
-    const auto& bonus = Modules::listIconBonus;
-    const auto iconOf = [&bonus](std::size_t i) { return i < bonus.size() ? bonus[i] : engine::Sprite{}; };
+    const auto iconOf = [](std::size_t i) {
+        const auto& bonus = Modules::listIconBonus;
+        return i < bonus.size() ? bonus[i] : engine::Sprite{};
+    };
     page.textTotalCoins = &Counter(world, "CounterCoins", menu, kTopLeft, {90.0f, -34.0f}, sprites, iconOf(0),
                                    Modules::totalCoin, nullptr);
     engine::Label& keys = Counter(world, "CounterKeys", menu, kTopRight, {-90.0f, -34.0f}, sprites, iconOf(1),
