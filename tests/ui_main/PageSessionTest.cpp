@@ -63,7 +63,6 @@ TEST(PageSessionTest, TwoRunsStartedAndBoostedByTapsAlone) {
     HeadlessGame game;
     ASSERT_TRUE(FramesUntil(game, 30.0f, [&] { return MenuWaits(game); }));
     Modules::totalHeadStart = 2;
-    Modules::bonusFirst = 1; // the first-run bonus, whose dialog has no buttons on the canvas yet, was given
     ASSERT_TRUE(game.TapAt(*tolvane::FindTapToPlay(game.world())));
     ASSERT_TRUE(FramesUntil(game, 10.0f, [] { return Modules::statusGame == StatusGame::play; }));
 
@@ -75,8 +74,14 @@ TEST(PageSessionTest, TwoRunsStartedAndBoostedByTapsAlone) {
     EXPECT_EQ(Modules::totalHeadStart, 1);
     EXPECT_TRUE(Modules::useCable) << "the head start rides the hoverbike";
 
-    ASSERT_TRUE(FramesUntil(game, 180.0f, [] { return Modules::statusGame == StatusGame::over; }))
-        << "the run ends";
+    // The continue offer runs out; the first game on this device ends with its bonus, taken by its button.
+    ASSERT_TRUE(FramesUntil(game, 180.0f, [] {
+        return Modules::bonusFirstBox && Modules::bonusFirstBox->activeInHierarchy();
+    })) << "the run ends with the first game's bonus";
+    for (int frame = 0; frame < 30; ++frame) game.Frame(); // the dialog opens
+    ASSERT_TRUE(game.TapAt(*Modules::bonusFirstBox->FindDescendant("ButtonCloseBox")));
+    ASSERT_TRUE(FramesUntil(game, 5.0f, [] { return Modules::statusGame == StatusGame::over; }));
+    EXPECT_EQ(Modules::bonusFirst, 1);
     ASSERT_TRUE(FramesUntil(game, 20.0f, [&] { return MenuWaits(game); })) << "back in the menu";
     EXPECT_EQ(Modules::totalHeadStart, 1);
 
