@@ -4,11 +4,16 @@
 #include <glm/vec3.hpp>
 
 #include "core/Modules.h"
+#include "platform/log/Log.h"
+#include "core/runend/SceneLookup.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/particles/PlayEffect.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+
+// What the opponent loader on the resource holder's object answers at every run reset.
+constexpr std::string_view kOpponentLoaderStart = "CallStart";
 
 namespace {
 
@@ -56,7 +61,15 @@ void Modules::ResetGame() {
     Hide(panelCrackGlass);
 
     // The opponent loader posts the best score and fetches this run's opponents.
-    if (listResources) listResources->SendMessage("CallStart");
+    if (engine::GameObject* loader = listResources.get()) {
+        if (scene_lookup::FindAnswering(*loader, kOpponentLoaderStart) == loader) {
+            loader->SendMessage(kOpponentLoaderStart);
+        } else {
+            static bool told = false;
+            if (!told) engine::Log::Info("the opponents are fetched once the opponent race is in the game");
+            told = true;
+        }
+    }
 
     for (const auto* panel : {&panelHighScoreNow, &panelViewEnemy, &panelBonus, &panelBGEffectBonus,
                               &panelTextEffectBonus, &panelTextEffectWinLose, &parentResultOnline})

@@ -107,9 +107,12 @@ public:
         if (thread_.joinable()) thread_.join();
     }
     httplib::Server& server() { return server_; }
+    // Returns once the server accepts: a stop that came before it did would be lost (the server only
+    // shuts its socket while it runs), and the listening thread would wait for ever.
     void Start() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
 

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <string>
+#include <chrono>
 #include <thread>
 
 // A cpp-httplib server on a free loopback port, serving on its own threads for the scope's lifetime.
@@ -26,6 +27,8 @@ public:
     void Start() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the server runs would be lost, and the join would then wait for ever.
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
