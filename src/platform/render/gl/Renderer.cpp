@@ -7,7 +7,6 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/ParticleWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/render/gl/ImageUpload.h"
 #include "platform/render/gl/Shaders.h"
 #include "platform/render/gl/ViewMath.h"
 #include "platform/render/Material.h"
@@ -86,8 +85,6 @@ Renderer::~Renderer() {
         gl_.DeleteBuffers(1, &gpu.vertices);
         gl_.DeleteBuffers(1, &gpu.indices);
     }
-    for (auto& [key, texture] : textures_)
-        gl_.DeleteTextures(1, &texture.id);
     gl_.DeleteTextures(1, &white_);
     gl_.DeleteVertexArrays(1, &particleVao_);
     gl_.DeleteVertexArrays(1, &emptyVao_);
@@ -259,7 +256,7 @@ void Renderer::UseMaterial(const Material& material) {
     gl_.Uniform4f(meshU_.color, material.color.r, material.color.g, material.color.b, material.color.a);
     gl_.Uniform2f(meshU_.options, material.unlit ? 1.0f : 0.0f, material.vertexColors ? 1.0f : 0.0f);
     gl_.Uniform1f(meshU_.fogged, material.fogged ? 1.0f : 0.0f);
-    gl_.BindTexture(GL_TEXTURE_2D, material.texture ? TextureFor(material.texture) : white_);
+    gl_.BindTexture(GL_TEXTURE_2D, material.texture ? textures_.For(material.texture) : white_);
 }
 
 void Renderer::DrawSky(const RenderWorld& render, const glm::mat4& view, const glm::mat4& projection) {
@@ -279,7 +276,7 @@ void Renderer::DrawSky(const RenderWorld& render, const glm::mat4& view, const g
     gl_.Uniform1f(skyU_.rotation, glm::radians(sky.GetFloat("_Rotation")));
     gl_.Uniform1i(skyU_.texture, 0);
     gl_.ActiveTexture(GL_TEXTURE0);
-    gl_.BindTexture(GL_TEXTURE_2D, sky.texture ? TextureFor(sky.texture) : white_);
+    gl_.BindTexture(GL_TEXTURE_2D, sky.texture ? textures_.For(sky.texture) : white_);
     gl_.BindVertexArray(emptyVao_);
     gl_.DrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
@@ -374,22 +371,6 @@ void Renderer::Upload(GpuMesh& gpu, const Mesh& mesh) {
     gpu.radius = radius;
 }
 
-GLuint Renderer::TextureFor(const std::shared_ptr<const Image>& image) {
-    auto [it, added] = textures_.try_emplace(image.get());
-    GpuTexture& texture = it->second;
-    if (!added && !texture.asset.expired()) return texture.id;
-    if (texture.id == 0) gl_.GenTextures(1, &texture.id);
-    texture.asset = image;
-    gl_.BindTexture(GL_TEXTURE_2D, texture.id);
-    UploadImage(gl_, *image);
-    gl_.GenerateMipmap(GL_TEXTURE_2D);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture.id;
-}
-
 // Assets that are gone leave their GPU copies behind; free those now and then.
 void Renderer::Sweep() {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
@@ -402,14 +383,7 @@ void Renderer::Sweep() {
         gl_.DeleteBuffers(1, &it->second.indices);
         it = meshes_.erase(it);
     }
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (!it->second.asset.expired()) {
-            ++it;
-            continue;
-        }
-        gl_.DeleteTextures(1, &it->second.id);
-        it = textures_.erase(it);
-    }
+    textures_.Sweep();
 }
 
 } // namespace engine::gl

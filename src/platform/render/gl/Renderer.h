@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/GlFunctions.h"
+#include "platform/render/gl/ImageTextures.h"
 #include "platform/render/gl/Program.h"
 
 #include <cstddef>
@@ -58,10 +59,6 @@ private:
         glm::vec3 centre{0.0f};
         float radius = 0.0f;
     };
-    struct GpuTexture {
-        std::weak_ptr<const Image> asset;
-        GLuint id = 0;
-    };
     // One mesh renderer to draw: sorted into runs of the same material and mesh.
     struct Item {
         const Material* material;
@@ -71,7 +68,6 @@ private:
     };
 
     GpuMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh);
-    GLuint TextureFor(const std::shared_ptr<const Image>& image);
     void Upload(GpuMesh& gpu, const Mesh& mesh);
     void Sweep();
     void DrawSky(const RenderWorld& render, const glm::mat4& view, const glm::mat4& projection);
@@ -85,7 +81,7 @@ private:
     Program particle_;
     GLuint instanceBuffer_ = 0, particleBuffer_ = 0, particleVao_ = 0, emptyVao_ = 0, white_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
-    std::unordered_map<const Image*, GpuTexture> textures_;
+    ImageTextures textures_{gl_, TextureSampling::WorldMipmapped};
     std::vector<Item> items_;
     std::vector<glm::mat4> matrices_;
     std::vector<glm::mat4> ordered_; // the matrices in drawing order, as they go to the GPU

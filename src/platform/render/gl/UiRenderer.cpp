@@ -1,7 +1,6 @@
 #include "platform/render/gl/UiRenderer.h"
 
 #include "platform/image/Image.h"
-#include "platform/render/gl/ImageUpload.h"
 #include "platform/render/gl/Shaders.h"
 #include "platform/ui/draw/UiDrawList.h"
 #include "platform/ui/text/TextMesh.h"
@@ -101,8 +100,6 @@ UiRenderer::UiRenderer(const Functions& gl, bool gles)
 }
 
 UiRenderer::~UiRenderer() {
-    for (auto& [key, texture] : textures_)
-        gl_.DeleteTextures(1, &texture.id);
     for (auto& [key, page] : pages_)
         gl_.DeleteTextures(1, &page.id);
     gl_.DeleteTextures(1, &white_);
@@ -113,7 +110,7 @@ UiRenderer::~UiRenderer() {
 
 void UiRenderer::Draw(const UiDrawList& list, glm::ivec2 viewport) {
     drawCalls_ = 0;
-    if (++frames_ % kSweepEveryFrames == 0) Sweep();
+    if (++frames_ % kSweepEveryFrames == 0) textures_.Sweep();
     if (!valid() || list.batches.empty() || list.indices.empty()) return;
 
     gl_.Viewport(0, 0, viewport.x, viewport.y);
@@ -149,7 +146,7 @@ void UiRenderer::Draw(const UiDrawList& list, glm::ivec2 viewport) {
         }
         if (scissor) gl_.Scissor(batch.clip.x, batch.clip.y, batch.clip.z, batch.clip.w);
         const GLuint texture = batch.page != nullptr ? PageFor(*batch.page)
-                               : batch.image         ? TextureFor(batch.image)
+                               : batch.image         ? textures_.For(batch.image)
                                                      : white_;
         if (texture != bound) {
             gl_.BindTexture(GL_TEXTURE_2D, texture);
@@ -168,19 +165,6 @@ void UiRenderer::Draw(const UiDrawList& list, glm::ivec2 viewport) {
     gl_.Disable(GL_BLEND);
     gl_.DepthMask(GL_TRUE);
     gl_.BindVertexArray(0);
-}
-
-GLuint UiRenderer::TextureFor(const std::shared_ptr<const Image>& image) {
-    auto [it, added] = textures_.try_emplace(image.get());
-    GpuTexture& texture = it->second;
-    // An expired entry is another image that once lived at the same address.
-    if (!added && !texture.asset.expired()) return texture.id;
-    if (texture.id == 0) gl_.GenTextures(1, &texture.id);
-    texture.asset = image;
-    gl_.BindTexture(GL_TEXTURE_2D, texture.id);
-    UploadImage(gl_, *image);
-    SetSampling(gl_);
-    return texture.id;
 }
 
 // Pages are never freed while the program runs, so their address is theirs for good.
@@ -203,18 +187,6 @@ GLuint UiRenderer::PageFor(const text::AtlasPage& page) {
         gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &none);
     SetSampling(gl_);
     return gpu.id;
-}
-
-// Lets go of the textures of images that are gone.
-void UiRenderer::Sweep() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.asset.expired()) {
-            gl_.DeleteTextures(1, &it->second.id);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 } // namespace engine::gl

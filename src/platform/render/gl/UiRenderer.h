@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/GlFunctions.h"
+#include "platform/render/gl/ImageTextures.h"
 #include "platform/render/gl/Program.h"
 
 #include <cstddef>
@@ -38,24 +39,18 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
-    struct GpuTexture {
-        std::weak_ptr<const Image> asset;
-        GLuint id = 0;
-    };
     struct GpuPage {
         std::uint64_t revision = 0;
         GLuint id = 0;
     };
-    GLuint TextureFor(const std::shared_ptr<const Image>& image);
     GLuint PageFor(const text::AtlasPage& page);
-    void Sweep();
 
     const Functions& gl_;
     Program program_;
     GLint screenUniform_ = -1, textureUniform_ = -1, coverageUniform_ = -1;
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0, white_ = 0;
     std::size_t vertexCapacity_ = 0, indexCapacity_ = 0; // bytes the buffers hold
-    std::unordered_map<const Image*, GpuTexture> textures_;
+    ImageTextures textures_{gl_, TextureSampling::InterfaceClamped};
     std::unordered_map<const text::AtlasPage*, GpuPage> pages_;
     std::uint64_t frames_ = 0;
     int drawCalls_ = 0;
