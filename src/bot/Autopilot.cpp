@@ -15,7 +15,7 @@
 #include "run/pickups/ItemInformation.h"
 #include "run/powerups/PanelShowUseItem.h"
 #include "scenes/main/MenuLayout.h"
-#include "scenes/main/PageElements.h"
+#include "scenes/ui/UiElements.h"
 #include "scenes/track/TrackLayout.h"
 #include "ui/main/ButtonItemBuy.h"
 #include "ui/main/PageMainGame.h"
@@ -294,7 +294,7 @@ void Autopilot::AnswerDialogs() {
 
 void Autopilot::Tap(const engine::GameObject& element) {
     glm::vec2 point{0.0f};
-    if (!tolvane::page::ScreenCentre(element, point)) return;
+    if (!tolvane::elements::ScreenCentre(element, point)) return;
     input_.PointerDown(kFinger, point);
     fingerDown_ = true;
     fingerAt_ = point;

@@ -5,7 +5,7 @@
 #include "scenes/SceneCatalog.h"
 #include "scenes/main/MainGameScene.h"
 #include "scenes/main/MenuLayout.h"
-#include "scenes/main/PageElements.h"
+#include "scenes/ui/UiElements.h"
 
 HeadlessGame::HeadlessGame(std::uint64_t seed, bool playGuide) : world_(seed) {
     engine::DesktopDeviceOptions options;
@@ -40,7 +40,7 @@ void HeadlessGame::Frame() {
 
 bool HeadlessGame::TapAt(const engine::GameObject& element) {
     glm::vec2 point{0.0f};
-    if (!tolvane::page::ScreenCentre(element, point)) return false;
+    if (!tolvane::elements::ScreenCentre(element, point)) return false;
     input_.BeginFrame();
     input_.PointerDown(kTapFinger, point);
     world_.Frames(1);

@@ -10,7 +10,7 @@
 #include "platform/ui/DialogMotion.h"
 #include "scenes/main/MainPageSprites.h"
 #include "scenes/main/MenuLayout.h"
-#include "scenes/main/PageElements.h"
+#include "scenes/ui/UiElements.h"
 #include "scenes/main/RunDisplayLayout.h"
 #include "TestWorld.h"
 #include "ui/main/PageMainGame.h"
@@ -95,7 +95,7 @@ struct PageWorld {
     // A finger's tap at an element's centre: down in one frame, up in the next.
     void Tap(const engine::GameObject& element) {
         glm::vec2 point{0.0f};
-        if (!tolvane::page::ScreenCentre(element, point)) return;
+        if (!tolvane::elements::ScreenCentre(element, point)) return;
         tw.input().PointerDown(1, point);
         Frame();
         tw.input().PointerUp(1, point);
@@ -112,7 +112,7 @@ private:
         return clip;
     }
     engine::GameObject& Dialog(engine::GameObject& canvas, const char* name) {
-        engine::GameObject& dialog = tolvane::page::Element(tw.world(), name, canvas, tolvane::page::kCentre,
+        engine::GameObject& dialog = tolvane::elements::Element(tw.world(), name, canvas, tolvane::elements::kCentre,
                                                             {0.0f, 0.0f}, {300.0f, 300.0f});
         dialog.SetActive(false);
         engine::AddDialogMotion(dialog);

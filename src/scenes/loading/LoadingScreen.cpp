@@ -17,6 +17,7 @@
 #include "platform/ui/text/FontFinder.h"
 #include "scenes/icons/GameIcons.h"
 #include "scenes/icons/IconCanvas.h"
+#include "scenes/ui/UiElements.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -27,6 +28,8 @@
 namespace tolvane {
 
 namespace {
+
+using namespace elements;
 
 constexpr glm::vec4 kSkyTop{0.36f, 0.64f, 0.95f, 1.0f};
 constexpr glm::vec4 kSkyBottom{0.70f, 0.88f, 1.0f, 1.0f};
@@ -137,48 +140,6 @@ engine::Sprite WholeImage(std::shared_ptr<const engine::Image> image) {
     return sprite;
 }
 
-// An element of the canvas: its anchors in the parent's rectangle, then its size and position.
-engine::GameObject& Element(engine::World& world, const char* name, engine::GameObject& parent,
-                            glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 sizeDelta,
-                            glm::vec2 position = glm::vec2(0.0f)) {
-    engine::GameObject& object = world.CreateObject(name, &parent);
-    object.AddComponent<engine::RectTransform>([&](engine::RectTransform& rect) {
-        rect.setAnchors(anchorMin, anchorMax);
-        rect.setSizeDelta(sizeDelta);
-        rect.setAnchoredPosition(position);
-    });
-    return object;
-}
-
-// Over the parent's whole rectangle, following it when it changes.
-engine::GameObject& Stretched(engine::World& world, const char* name, engine::GameObject& parent,
-                              float inset = 0.0f) {
-    return Element(world, name, parent, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(-2.0f * inset));
-}
-
-// Pinned to the middle of the parent.
-engine::GameObject& Centred(engine::World& world, const char* name, engine::GameObject& parent,
-                            glm::vec2 size, glm::vec2 position) {
-    return Element(world, name, parent, glm::vec2(0.5f), glm::vec2(0.5f), size, position);
-}
-
-engine::Picture& AddPicture(engine::GameObject& object, const engine::Sprite& sprite, const glm::vec4& color,
-                            engine::PictureType type = engine::PictureType::Simple) {
-    return object.AddComponent<engine::Picture>([&](engine::Picture& picture) {
-        picture.sprite = sprite;
-        picture.color = color;
-        picture.type = type;
-    });
-}
-
-engine::Label& AddLabel(engine::GameObject& object, std::string text, int fontSize, const glm::vec4& color) {
-    return object.AddComponent<engine::Label>([&](engine::Label& label) {
-        label.text = std::move(text);
-        label.fontSize = fontSize;
-        label.color = color;
-    });
-}
-
 // The transition cover: folded flat until the bar is full, then "TriClose" (the RunEffectPanel's
 // CallClose) draws it shut from the middle outwards, on real time, before the main scene loads.
 void AddCoverMotion(engine::GameObject& cover) {
@@ -204,8 +165,8 @@ engine::GameObject& BuildLoadingScreen(engine::World& world, const LoadingScreen
     engine::GameObject& screen = world.CreateObject("LoadingScreen");
     screen.AddComponent<engine::Canvas>();
 
-    AddPicture(Stretched(world, "Background", screen), WholeImage(SkyGradient()), kWhite);
-    AddPicture(Centred(world, "Emblem", screen, glm::vec2(kEmblemSize), {0.0f, kEmblemY}),
+    AddPicture(Stretch(world, "Background", screen), WholeImage(SkyGradient()), kWhite);
+    AddPicture(Element(world, "Emblem", screen, kCentre, {0.0f, kEmblemY}, glm::vec2(kEmblemSize)),
                WholeImage(RoadEmblem()), kWhite)
         .preserveAspect = true;
 
@@ -214,34 +175,34 @@ engine::GameObject& BuildLoadingScreen(engine::World& world, const LoadingScreen
     const std::shared_ptr<const engine::Font> bold =
         engine::text::FindFont("en", engine::text::FontWeight::Bold);
     const glm::vec2 shadowAt = glm::vec2(0.0f, kTitleY) + kTitleShadowOffset;
-    AddLabel(Centred(world, "TextTitleShadow", screen, kTitleBox, shadowAt), title, kTitleFontSize,
+    AddLabel(Element(world, "TextTitleShadow", screen, kCentre, shadowAt, kTitleBox), title, kTitleFontSize,
              kTitleShadow)
         .font = bold;
-    AddLabel(Centred(world, "TextTitle", screen, kTitleBox, {0.0f, kTitleY}), title, kTitleFontSize,
+    AddLabel(Element(world, "TextTitle", screen, kCentre, {0.0f, kTitleY}, kTitleBox), title, kTitleFontSize,
              kTitleColor)
         .font = bold;
 
     engine::Sprite trackSprite = WholeImage(RoundedStrip(kTrackSprite, kTrackSprite));
     trackSprite.border = glm::vec4(kTrackBorder);
-    engine::GameObject& track = Centred(world, "ProgressTrack", screen, kBarSize, {0.0f, kBarY});
+    engine::GameObject& track = Element(world, "ProgressTrack", screen, kCentre, {0.0f, kBarY}, kBarSize);
     AddPicture(track, trackSprite, kBarTrack, engine::PictureType::Sliced);
     // The fill's own strip is as long as the bar, so its round ends keep their shape as it grows.
     const glm::vec2 fillSize = kBarSize - glm::vec2(2.0f * kBarInset);
     const engine::Sprite fillSprite =
         WholeImage(RoundedStrip(static_cast<int>(fillSize.x), static_cast<int>(fillSize.y)));
-    engine::Picture& bar = AddPicture(Stretched(world, "ImgProgress", track, kBarInset), fillSprite,
+    engine::Picture& bar = AddPicture(Stretch(world, "ImgProgress", track, kBarInset), fillSprite,
                                       kBarStart, engine::PictureType::Filled);
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillAmount = 0.0f;
 
-    engine::GameObject& text = Centred(world, "TextLoading", screen, kLoadingBox, {0.0f, kLoadingY});
+    engine::GameObject& text = Element(world, "TextLoading", screen, kCentre, {0.0f, kLoadingY}, kLoadingBox);
     engine::Label& label = AddLabel(text, {}, kLoadingFontSize, kTextColor);
     auto& loadingText = text.AddComponent<TextLoading>();
     loadingText.textLoading = &label;
 
     engine::Handle<engine::GameObject> panel = parts.effectPanel;
     if (!panel) {
-        engine::GameObject& cover = Stretched(world, "EffectPanel", screen);
+        engine::GameObject& cover = Stretch(world, "EffectPanel", screen);
         AddPicture(cover, WholeImage(RoundedStrip(1, 1)), kCover);
         AddCoverMotion(cover);
         cover.SetActive(false);

@@ -28,7 +28,7 @@
 #include "run/boards/ListCharacterUse.h"
 #include "scenes/main/MainPageSprites.h"
 #include "scenes/main/MenuLayout.h"
-#include "scenes/main/PageElements.h"
+#include "scenes/ui/UiElements.h"
 #include "scenes/main/RunEndDialogs.h"
 #include "scenes/main/RunDisplayLayout.h"
 #include "scenes/vehicles/PoliceCar.h"
@@ -59,9 +59,9 @@ GameObject& Panel(World& world, const char* name, GameObject* parent, bool shown
 // The passing marker's template, hidden: made at the origin of its container, it pops in (scale 0.5 to
 // 1.1 to 1 over a quarter second, on real time) each time a copy is shown.
 GameObject& BuildPassingMarker(World& world, GameObject& canvas, const tolvane::MainPageSprites& sprites) {
-    using namespace tolvane::page;
+    using namespace tolvane::elements;
     GameObject& marker = Element(world, "EffectAvatar", canvas, kCentre, {0.0f, 0.0f}, {270.0f, 72.0f});
-    AddPicture(marker, sprites.panel, tolvane::palette::kShade, true).raycastTarget = false;
+    AddPicture(marker, sprites.panel, tolvane::palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& avatar = Element(world, "Avatar", marker, kCentre, {-98.0f, 0.0f}, glm::vec2(56.0f));
     AddPicture(avatar, Modules::iconAvatarNull, tolvane::palette::kWhite).raycastTarget = false;
     GameObject& name = Element(world, "TextHighScore", marker, kCentre, {34.0f, 0.0f}, {180.0f, 44.0f});
@@ -183,7 +183,7 @@ void BuildMainGameScene(World& world) {
     // and name that pops up over the track for a moment.
     GameObject& marker = BuildPassingMarker(world, canvas, sprites);
     terrain.effectAvatar = &marker;
-    terrain.containEffectAvatar = &tolvane::page::Group(world, "ContainEffectAvatar", canvas, {0.0f, 170.0f});
+    terrain.containEffectAvatar = &tolvane::elements::Group(world, "ContainEffectAvatar", canvas, {0.0f, 170.0f});
     // The on-screen log over everything, with --debug-overlay.
     if (tolvane::DebugOverlayWanted()) tolvane::BuildDebugOverlay(world, canvas);
 

@@ -13,7 +13,7 @@
 #include "platform/ui/PointerRelay.h"
 #include "scenes/main/MainPageSprites.h"
 #include "scenes/main/MenuPulse.h"
-#include "scenes/main/PageElements.h"
+#include "scenes/ui/UiElements.h"
 #include "ui/main/PageMainGame.h"
 
 #include <memory>
@@ -25,7 +25,7 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
-using namespace page;
+using namespace elements;
 
 constexpr std::string_view kTapToPlayName = "ButtonTapToPlay";
 
@@ -57,7 +57,7 @@ engine::Label& Counter(World& world, std::string_view name, GameObject& parent, 
                        glm::vec2 offset, const MainPageSprites& sprites, const engine::Sprite& icon,
                        int value, engine::Handle<GameObject>* effectAnchor) {
     GameObject& pill = Element(world, name, parent, anchor, offset, kPill);
-    AddPicture(pill, sprites.panel, palette::kShade, true).raycastTarget = false;
+    AddPicture(pill, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& picture =
         Element(world, "Icon", pill, kCentre, {-kPill.x * 0.5f + 22.0f, 0.0f}, glm::vec2(44.0f));
     AddPicture(picture, icon, palette::kWhite).raycastTarget = false;
@@ -78,9 +78,9 @@ engine::Label& WideButton(World& world, std::string_view name, GameObject& paren
     const glm::vec2 offset{x, 70.0f};
     GameObject& shadow = Element(world, std::string(name) + "Shadow", parent, kBottom,
                                  offset + glm::vec2(0.0f, -5.0f), kWideButton);
-    AddPicture(shadow, sprites.panel, palette::kShade, true).raycastTarget = false;
+    AddPicture(shadow, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& button = Element(world, name, parent, kBottom, offset, kWideButton);
-    AddPicture(button, sprites.panel, color, true);
+    AddPicture(button, sprites.panel, color, engine::PictureType::Sliced);
     AddButton(button, target, method);
     GameObject& icon = Element(world, "Icon", button, kCentre, {0.0f, 14.0f}, glm::vec2(46.0f));
     AddPicture(icon, glyph, palette::kWhite).raycastTarget = false;
@@ -92,7 +92,7 @@ engine::Label& WideButton(World& world, std::string_view name, GameObject& paren
 engine::Label& Caption(World& world, GameObject& button, const AllLanguages::Table& text,
                        const MainPageSprites& sprites) {
     GameObject& backdrop = Element(world, "CaptionBack", button, kCentre, {0.0f, -50.0f}, {88.0f, 24.0f});
-    AddPicture(backdrop, sprites.panel, palette::kShade, true).raycastTarget = false;
+    AddPicture(backdrop, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& object = Element(world, "Caption", backdrop, kCentre, {0.0f, 0.0f}, {86.0f, 24.0f});
     engine::Label& label = AddLabel(object, AllLanguages::Text(text), 15, palette::kWhite);
     label.raycastTarget = false;
@@ -134,7 +134,7 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
     RoundButton(world, "ButtonSkisMenu", menu, kTopRight, {-186.0f, -88.0f}, sprites, sprites.plus,
                 palette::kGreen, page, "ButtonSkisMenuClick", kSmall);
     GameObject& noteBack = Element(world, "NoteGetFreeBack", menu, kTopRight, {-90.0f, -128.0f}, {150.0f, 24.0f});
-    AddPicture(noteBack, sprites.panel, palette::kShade, true).raycastTarget = false;
+    AddPicture(noteBack, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& note = Element(world, "TextNoteGetFree", noteBack, kCentre, {0.0f, 0.0f}, {146.0f, 24.0f});
     page.textNoteGetFree =
         &AddLabel(note, AllLanguages::Text(AllLanguages::menuGetFree), 16, palette::kWhite);
@@ -169,9 +169,9 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
     const glm::vec2 playAt{0.0f, 200.0f};
     GameObject& playShadow =
         Element(world, "TapToPlayShadow", menu, kBottom, playAt + glm::vec2(0.0f, -6.0f), kTapToPlay);
-    AddPicture(playShadow, sprites.panel, palette::kShade, true).raycastTarget = false;
+    AddPicture(playShadow, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& play = Element(world, kTapToPlayName, menu, kBottom, playAt, kTapToPlay);
-    AddPicture(play, sprites.panel, palette::kGreen, true);
+    AddPicture(play, sprites.panel, palette::kGreen, engine::PictureType::Sliced);
     AddButton(play, page, PageMainGame::kClickPlayGameMethod, true);
     play.AddComponent<MenuPulse>();
     GameObject& playIcon = Element(world, "Icon", play, kCentre, {-110.0f, 0.0f}, glm::vec2(48.0f));

@@ -12,7 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "scenes/main/MainPageSprites.h"
-#include "scenes/main/PageElements.h"
+#include "scenes/ui/UiElements.h"
 #include "ui/main/ButtonItemBuy.h"
 #include "ui/main/ButtonStatus.h"
 #include "ui/main/PageMainGame.h"
@@ -23,7 +23,7 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
-using namespace page;
+using namespace elements;
 
 // The boost buttons stand in a column at the lower right, above the right column of timer panels
 // (which rise at most three rows from the bottom). Each takes one slot of the column.
@@ -77,7 +77,7 @@ GameObject& BuildRunDisplay(World& world, GameObject& canvas, PageMainGame& page
 
     // Score top right, coins under it, the multiplier beside the score.
     GameObject& scorePill = Element(world, "PanelScore", play, kTopRight, {-110.0f, -36.0f}, {200.0f, 52.0f});
-    AddPicture(scorePill, sprites.panel, palette::kShade, true).raycastTarget = false;
+    AddPicture(scorePill, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& score = Element(world, "TextScorePlay", scorePill, kCentre, {0.0f, 0.0f}, {184.0f, 48.0f});
     page.textScorePlay = &AddLabel(score, "0000000", 34, palette::kWhite);
     page.textScorePlay->alignment = engine::TextAlignment::MiddleRight;
@@ -88,7 +88,7 @@ GameObject& BuildRunDisplay(World& world, GameObject& canvas, PageMainGame& page
         Element(world, "TextXPointPlay", multiplier, kCentre, {0.0f, 0.0f}, glm::vec2(52.0f));
     page.textXPointPlay = &AddLabel(xpoint, "x1", 24, palette::kWhite);
     GameObject& coinPill = Element(world, "PanelCoin", play, kTopRight, {-80.0f, -92.0f}, {140.0f, 44.0f});
-    AddPicture(coinPill, sprites.panel, palette::kShade, true).raycastTarget = false;
+    AddPicture(coinPill, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& coinIcon = Element(world, "Icon", coinPill, kCentre, {-50.0f, 0.0f}, glm::vec2(38.0f));
     AddPicture(coinIcon, Modules::listIconBonus.empty() ? engine::Sprite{} : Modules::listIconBonus[0],
                palette::kWhite)
@@ -114,7 +114,7 @@ GameObject& BuildRunDisplay(World& world, GameObject& canvas, PageMainGame& page
     GameObject& target =
         Element(world, "PanelHighScoreNow", play, kTopLeft, {110.0f, -118.0f}, {190.0f, 64.0f});
     target.SetActive(false);
-    AddPicture(target, sprites.panel, palette::kShade, true).raycastTarget = false;
+    AddPicture(target, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& avatar = Element(world, "Avatar", target, kCentre, {-66.0f, 0.0f}, glm::vec2(50.0f));
     AddPicture(avatar, Modules::iconAvatarNull, palette::kWhite).raycastTarget = false;
     GameObject& name = Element(world, "TextHighScore", target, kCentre, {26.0f, 13.0f}, {128.0f, 26.0f});
@@ -128,7 +128,7 @@ GameObject& BuildRunDisplay(World& world, GameObject& canvas, PageMainGame& page
     // The first-run guide in the middle: its line, the arrow of the swipe and the head start's icon.
     GameObject& guide = Element(world, "PanelGameGuide", play, kCentre, {0.0f, 60.0f}, {400.0f, 180.0f});
     guide.SetActive(false);
-    AddPicture(guide, sprites.panel, palette::kShade, true).raycastTarget = false;
+    AddPicture(guide, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& guideText = Element(world, "TextGuide", guide, kCentre, {0.0f, 40.0f}, {380.0f, 90.0f});
     engine::Label& guideLabel = AddLabel(guideText, {}, 30, palette::kWhite);
     guideLabel.wrap = true;

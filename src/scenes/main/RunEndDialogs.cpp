@@ -11,7 +11,7 @@
 #include "platform/ui/Picture.h"
 #include "run/contacts/MessageSaveMe.h"
 #include "scenes/main/MainPageSprites.h"
-#include "scenes/main/PageElements.h"
+#include "scenes/ui/UiElements.h"
 #include "ui/main/ButtonStatus.h"
 #include "ui/main/PageMainGame.h"
 #include "platform/ui/Button.h"
@@ -24,7 +24,7 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
-using namespace page;
+using namespace elements;
 
 constexpr glm::vec4 kDim{0.02f, 0.03f, 0.1f, 0.45f};
 constexpr glm::vec4 kCard{0.98f, 0.97f, 0.93f, 1.0f};
@@ -55,9 +55,9 @@ void Finish(GameObject& root, engine::Handle<GameObject>& hub, engine::Handle<Ga
 // shadow. The card takes the presses that land on it, so they do not reach what lies under the dialog.
 GameObject& DialogCard(World& world, GameObject& root, glm::vec2 size, const MainPageSprites& sprites) {
     GameObject& shadow = Element(world, "CardShadow", root, kCentre, {0.0f, -6.0f}, size);
-    AddPicture(shadow, sprites.panel, palette::kShade, true).raycastTarget = false;
+    AddPicture(shadow, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& card = Element(world, "Card", root, kCentre, {0.0f, 0.0f}, size);
-    AddPicture(card, sprites.panel, kCard, true);
+    AddPicture(card, sprites.panel, kCard, engine::PictureType::Sliced);
     return card;
 }
 
@@ -72,7 +72,7 @@ engine::Label& PillButton(World& world, std::string_view name, GameObject& paren
                           glm::vec2 offset, glm::vec2 size, glm::vec4 color, const MainPageSprites& sprites,
                           engine::Behaviour& target, std::string_view method, const std::string& caption) {
     GameObject& button = Element(world, name, parent, anchor, offset, size);
-    AddPicture(button, sprites.panel, color, true);
+    AddPicture(button, sprites.panel, color, engine::PictureType::Sliced);
     AddButton(button, target, method);
     GameObject& text = Element(world, "Text", button, kCentre, {0.0f, 0.0f}, size - glm::vec2(12.0f, 6.0f));
     engine::Label& label = AddLabel(text, caption, 24, palette::kWhite);
@@ -110,7 +110,7 @@ void BuildSaveMe(World& world, GameObject& canvas, PageMainGame& page, const Mai
 
     // The keys owned, under the ring.
     GameObject& owned = Element(world, "KeysOwned", card, kBottom, {0.0f, 34.0f}, {140.0f, 40.0f});
-    AddPicture(owned, sprites.panel, palette::kShade, true).raycastTarget = false;
+    AddPicture(owned, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& ownedIcon = Element(world, "Icon", owned, kCentre, {-44.0f, 0.0f}, glm::vec2(30.0f));
     AddPicture(ownedIcon, KeyIcon(), palette::kWhite).raycastTarget = false;
     GameObject& ownedText = Element(world, "TotalTextKey", owned, kCentre, {14.0f, 0.0f}, {80.0f, 34.0f});
@@ -119,7 +119,7 @@ void BuildSaveMe(World& world, GameObject& canvas, PageMainGame& page, const Mai
     // The video share: greyed out by the offer, with nothing bound until the social network is in the
     // game; its caption is relabelled with the page's.
     GameObject& share = Element(world, "ButShareVideo", card, kBottom, {0.0f, -34.0f}, kWideButton);
-    engine::Picture& shareBack = AddPicture(share, sprites.panel, palette::kSky, true);
+    engine::Picture& shareBack = AddPicture(share, sprites.panel, palette::kSky, engine::PictureType::Sliced);
     auto& shareButton = share.AddComponent<engine::Button>();
     shareButton.targetGraphic = &shareBack;
     shareButton.interactable = false;
@@ -148,7 +148,7 @@ void BuildNotEnoughKeys(World& world, GameObject& canvas, PageMainGame& page, co
     page.textNeedKeys->wrap = true;
 
     GameObject& owned = Element(world, "KeysOwned", card, kCentre, {0.0f, 4.0f}, {150.0f, 44.0f});
-    AddPicture(owned, sprites.panel, palette::kShade, true).raycastTarget = false;
+    AddPicture(owned, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& icon = Element(world, "Icon", owned, kCentre, {-46.0f, 0.0f}, glm::vec2(32.0f));
     AddPicture(icon, KeyIcon(), palette::kWhite).raycastTarget = false;
     GameObject& text = Element(world, "TextTotalKeySave", owned, kCentre, {16.0f, 0.0f}, {84.0f, 36.0f});

@@ -12,7 +12,7 @@
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/RectTransform.h"
+#include "scenes/ui/UiElements.h"
 #include "run/powerups/PanelShowUseItem.h"
 
 #include <memory>
@@ -78,19 +78,14 @@ std::shared_ptr<const engine::AnimatorController> PanelController() {
 
 // A child laid out around the panel's origin (the bottom middle of its row).
 GameObject& Child(World& world, const char* name, GameObject& parent, glm::vec2 centre, glm::vec2 size) {
-    GameObject& child = world.CreateObject(name, &parent);
-    auto& rect = child.AddComponent<engine::RectTransform>();
-    rect.setSize(size);
-    rect.setAnchoredPosition(centre);
-    return child;
+    return elements::Element(world, name, parent, elements::kCentre, centre, size);
 }
 
-engine::Picture& AddPicture(GameObject& object, const engine::Sprite& sprite, glm::vec4 color) {
-    auto& picture = object.AddComponent<engine::Picture>();
-    picture.sprite = sprite;
-    picture.color = color;
+// A picture under the panel: the presses go through it to the game.
+engine::Picture& AddPicture(GameObject& object, const engine::Sprite& sprite, glm::vec4 color,
+                            engine::PictureType type = engine::PictureType::Simple) {
+    engine::Picture& picture = elements::AddPicture(object, sprite, color, type);
     picture.raycastTarget = false;
-    if (sprite.image && sprite.border != glm::vec4(0.0f)) picture.type = engine::PictureType::Sliced;
     return picture;
 }
 
@@ -108,14 +103,14 @@ GameObject& PanelTemplate(World& world, const char* name, GameObject& parent, fl
     const float middle = kPanelHeight * 0.5f;
 
     AddPicture(Child(world, "Card", panel, {shiftX, middle}, {kPanelWidth - 10.0f, kPanelHeight - 8.0f}),
-               rounded, kCard);
+               rounded, kCard, engine::PictureType::Sliced);
     auto& icon = AddPicture(Child(world, "Icon", panel, {shiftX - 66.0f, middle}, glm::vec2(44.0f)), {},
                             glm::vec4(1.0f));
     icon.preserveAspect = true;
     GameObject& track = Child(world, "Track", panel, {shiftX + 24.0f, middle}, {112.0f, 16.0f});
-    AddPicture(track, rounded, kTrack);
-    auto& bar = AddPicture(Child(world, "RunTime", panel, {shiftX + 24.0f, middle}, {106.0f, 10.0f}), {}, kTime);
-    bar.type = engine::PictureType::Filled;
+    AddPicture(track, rounded, kTrack, engine::PictureType::Sliced);
+    auto& bar = AddPicture(Child(world, "RunTime", panel, {shiftX + 24.0f, middle}, {106.0f, 10.0f}), {}, kTime,
+                           engine::PictureType::Filled);
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillAmount = 1.0f;
     auto& number =

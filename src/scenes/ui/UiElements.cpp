@@ -1,4 +1,4 @@
-#include "scenes/main/PageElements.h"
+#include "scenes/ui/UiElements.h"
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/RectTransform.h"
 
-namespace tolvane::page {
+namespace tolvane::elements {
 
 engine::GameObject& Element(engine::World& world, std::string_view name, engine::GameObject& parent,
                             glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
@@ -24,11 +24,12 @@ engine::GameObject& Element(engine::World& world, std::string_view name, engine:
     return object;
 }
 
-engine::GameObject& Stretch(engine::World& world, std::string_view name, engine::GameObject& parent) {
+engine::GameObject& Stretch(engine::World& world, std::string_view name, engine::GameObject& parent,
+                            float inset) {
     engine::GameObject& object = world.CreateObject(std::string(name), &parent);
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.setSizeDelta({0.0f, 0.0f});
+    rect.setSizeDelta(glm::vec2(-2.0f * inset));
     rect.setAnchoredPosition({0.0f, 0.0f});
     return object;
 }
@@ -42,11 +43,11 @@ engine::GameObject& Group(engine::World& world, std::string_view name, engine::G
 }
 
 engine::Picture& AddPicture(engine::GameObject& object, const engine::Sprite& sprite, glm::vec4 color,
-                            bool sliced) {
+                            engine::PictureType type) {
     auto& picture = object.AddComponent<engine::Picture>();
     picture.sprite = sprite;
     picture.color = color;
-    picture.type = sliced ? engine::PictureType::Sliced : engine::PictureType::Simple;
+    picture.type = type;
     return picture;
 }
 
@@ -66,9 +67,9 @@ engine::Button& AddButton(engine::GameObject& object, engine::Behaviour& target,
     return button;
 }
 
-} // namespace tolvane::page
+} // namespace tolvane::elements
 
-namespace tolvane::page {
+namespace tolvane::elements {
 bool ScreenCentre(const engine::GameObject& element, glm::vec2& screenPoint) {
     const engine::Canvas* canvas = engine::CanvasOf(element);
     if (canvas == nullptr) return false;
@@ -77,4 +78,4 @@ bool ScreenCentre(const engine::GameObject& element, glm::vec2& screenPoint) {
     screenPoint = canvas->CanvasToScreen(glm::vec2(inCanvas));
     return true;
 }
-} // namespace tolvane::page
+} // namespace tolvane::elements
