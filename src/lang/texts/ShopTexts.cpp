@@ -1,0 +1,6 @@
+// The shop's texts, and the names of its purchase packages. Eleven entries per table,
+// in the languages' order: EN RU FR DE ES PT AR JA KO ZH VI.
+#include "lang/AllLanguages.h"
+
+using lang_detail::Texts;
+
