@@ -11,6 +11,8 @@
 namespace table_checks {
 
 namespace {
+constexpr char32_t kEndOfLatin = 0x250; // Basic Latin to Latin Extended-B
+
 const tolvane::GameFonts& Fonts() {
     static const tolvane::GameFonts fonts = tolvane::BuildGameFonts();
     return fonts;
@@ -21,7 +23,13 @@ std::vector<std::string> MissingGlyphs(const AllLanguages::Table& table, int lan
     std::vector<std::string> missing;
     const auto index = static_cast<std::size_t>(language);
     const engine::text::StyledText styled = engine::text::ReadColorTags(table[index], true, glm::vec4(1.0f));
-    for (const auto& font : {Fonts().listFontLangA[index], Fonts().listFontLangB[index]}) {
+    const tolvane::GameFonts& fonts = Fonts();
+    for (const bool title : {true, false}) {
+        const auto& list = title ? fonts.listFontLangA : fonts.listFontLangB;
+        const std::shared_ptr<const engine::Font>& font = list[index];
+        // A face with no Latin letters (Arabic) writes the Latin names, digits and brackets in its entries
+        // with the Latin face of the same weight, as the text engine does.
+        engine::text::LoadedFace* latin = list[0] != nullptr ? engine::text::LoadFace(*list[0]) : nullptr;
         if (font == nullptr) {
             missing.emplace_back("no face");
             continue;
@@ -34,6 +42,7 @@ std::vector<std::string> MissingGlyphs(const AllLanguages::Table& table, int lan
         for (const char32_t character : styled.text) {
             if (character == U'\n') continue;
             if (engine::text::HasGlyph(*face, character)) continue;
+            if (character < kEndOfLatin && latin != nullptr && engine::text::HasGlyph(*latin, character)) continue;
             std::string code = fmt::format("U+{:04X}", static_cast<unsigned>(character));
             if (std::find(missing.begin(), missing.end(), code) == missing.end()) missing.push_back(code);
         }
