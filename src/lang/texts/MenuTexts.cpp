@@ -84,12 +84,12 @@ const AllLanguages::Table AllLanguages::menuTitleChallenge = Texts( //
     "Thu thập các chữ cái theo thứ tự trong một lượt chơi để nhận thưởng!");
 // Shown in place of the task when the server has none to offer.
 const AllLanguages::Table AllLanguages::menuNoMissions = Texts( //
-    "No missions right now", "Сейчас заданий нет", "Aucune mission pour l'instant", "Gerade keine Missionen",
+    "No missions right now", "Сейчас заданий нет", "Aucune mission pour l'instant", "Zurzeit keine Missionen",
     "No hay misiones ahora", "Nenhuma missão no momento", "لا توجد مهام حاليًا", "今はミッションがありません",
     "지금은 미션이 없어요", "暂无任务", "Hiện chưa có nhiệm vụ");
 const AllLanguages::Table AllLanguages::menuNoChallenge = Texts( //
     "No challenge right now", "Сейчас испытаний нет", "Aucun défi pour l'instant",
-    "Gerade keine Herausforderung", "No hay desafíos ahora", "Nenhum desafio no momento",
+    "Zurzeit keine Herausforderung", "No hay desafíos ahora", "Nenhum desafio no momento",
     "لا توجد تحديات حاليًا", "今はチャレンジがありません", "지금은 도전이 없어요", "暂无挑战",
     "Hiện chưa có thử thách");
 const AllLanguages::Table AllLanguages::menuNoteMissions = Texts( //
@@ -137,7 +137,7 @@ const AllLanguages::Table AllLanguages::menuPlay = Texts( //
 // --- the free rewards' dialogs: their titles ---------------------------------------------------------
 const AllLanguages::Table AllLanguages::menuGetHoverboard = Texts( //
     "FREE HOVERBOARDS", "БЕСПЛАТНЫЕ ХОВЕРБОРДЫ", "HOVERBOARDS GRATUITS", "GRATIS-HOVERBOARDS",
-    "HOVERBOARDS GRATIS", "HOVERBOARDS GRÁTIS", "ألواح تزلج طائرة مجانية", "無料ホバーボード",
+    "HOVERBOARDS GRATIS", "HOVERBOARDS GRÁTIS", "ألواح تزلج طائرة مجانية", "無料のホバーボード",
     "무료 호버보드", "免费悬浮滑板", "VÁN BAY MIỄN PHÍ");
 const AllLanguages::Table AllLanguages::menuGetKeys = Texts( //
     "FREE KEYS", "БЕСПЛАТНЫЕ КЛЮЧИ", "CLÉS GRATUITES", "GRATIS-SCHLÜSSEL", "LLAVES GRATIS", "CHAVES GRÁTIS",
