@@ -4,6 +4,22 @@
 
 using lang_detail::Texts;
 
+// The bonus road's banner, its top line then its bottom line. A language that names the road before the
+// bonus puts the road on the top line, so each entry is the line that label shows, not a word-for-word match.
+const AllLanguages::Table AllLanguages::playBonus = Texts( //
+    "BONUS", "БОНУСНАЯ", "ROUTE", "BONUS-", "RUTA", "ESTRADA", "طريق", "ボーナス", "보너스", "奖励", "ĐƯỜNG");
+const AllLanguages::Table AllLanguages::playRoad = Texts( //
+    "ROAD", "ДОРОГА", "BONUS", "STRECKE", "BONUS", "BÔNUS", "المكافآت", "ロード", "로드", "赛道", "THƯỞNG");
+// The opponent race's result banner, on two lines: the top line of a win and of a loss, then their bottom
+// lines.
+const AllLanguages::Table AllLanguages::playWinTop = Texts( //
+    "YOU", "ВЫ", "TU AS", "DU HAST", "HAS", "VOCÊ", "لقد", "あなたの", "당신의", "你", "BẠN");
+const AllLanguages::Table AllLanguages::playLoseTop = Texts( //
+    "YOU", "ВЫ", "TU AS", "DU HAST", "HAS", "VOCÊ", "لقد", "あなたの", "당신의", "你", "BẠN");
+const AllLanguages::Table AllLanguages::playWinDown = Texts( //
+    "WIN", "ПОБЕДИЛИ", "GAGNÉ", "GEWONNEN", "GANADO", "VENCEU", "فزت", "勝ち", "승리", "赢了", "THẮNG");
+const AllLanguages::Table AllLanguages::playLoseDown = Texts( //
+    "LOSE", "ПРОИГРАЛИ", "PERDU", "VERLOREN", "PERDIDO", "PERDEU", "خسرت", "負け", "패배", "输了", "THUA");
 // The opponent-race banner: the result word and the unit of its coin bonus.
 const AllLanguages::Table AllLanguages::playYouWin = Texts( //
     "You win!", "Победа!", "Gagné !", "Gewonnen!", "¡Ganaste!", "Você venceu!", "لقد فزت!", "勝利！",
@@ -13,6 +29,11 @@ const AllLanguages::Table AllLanguages::playYouLose = Texts( //
     "敗北…", "패배!", "你输了！", "Bạn thua!");
 const AllLanguages::Table AllLanguages::playCoins = Texts( //
     "Coins", "Монет", "Pièces", "Münzen", "Monedas", "Moedas", "عملات", "コイン", "코인", "金币", "Xu");
+// The title of a win bonus of the opponent race; "?" becomes the number of wins (3, 10 or 30). Where a
+// language's noun would have to agree with the number, the number stands after a colon instead.
+const AllLanguages::Table AllLanguages::playWinXTimes = Texts( //
+    "WIN ? TIMES", "ПОБЕД: ?", "? VICTOIRES", "? SIEGE", "? VICTORIAS", "? VITÓRIAS", "عدد الانتصارات: ?",
+    "?勝達成", "?승 달성", "获胜?次", "THẮNG ? LẦN");
 // The one-time bonus of the first run that ends on a device.
 const AllLanguages::Table AllLanguages::playBonusTitle = Texts( //
     "Welcome gift", "Подарок новичку", "Cadeau de bienvenue", "Willkommensgeschenk", "Regalo de bienvenida",
