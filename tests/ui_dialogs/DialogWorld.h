@@ -1,15 +1,15 @@
 #pragma once
 
 #include "../ui_main/PageWorld.h"
+#include "core/behaviours/MessageTimeCount.h"
 #include "core/SaveLoadData.h"
 #include "core/TrackResumeSource.h"
-#include "core/behaviours/MessageTimeCount.h"
 #include "lang/AllLanguages.h"
 #include "lang/selection/ButtonLanguage.h"
 #include "lang/selection/MessageListLanguage.h"
-#include "platform/Engine.h"
 #include "platform/config/AppConfig.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -66,9 +66,9 @@ struct DialogWorld {
     MessagePauseGame* pause = nullptr;
     MessageRate* rate = nullptr;
     MessageListLanguage* list = nullptr;
-    engine::GameObject* bend = nullptr;       // the world bend's object
-    engine::GameObject* countdown = nullptr;  // the resume countdown dialog
-    engine::GameObject* content = nullptr;    // the language rows' container
+    engine::GameObject* bend = nullptr;      // the world bend's object
+    engine::GameObject* countdown = nullptr; // the resume countdown dialog
+    engine::GameObject* content = nullptr;   // the language rows' container
     engine::Slider* slider = nullptr;
     ButtonStatus* video = nullptr;
     RecordingTrack* track = nullptr;
@@ -118,14 +118,16 @@ struct DialogWorld {
     static std::string Saved(std::string_view key) { return SaveLoadData::LoadData(key, true); }
     int ClicksPlaying() const {
         int clicks = 0;
-        for (const std::string& name : pw.Playing()) clicks += name == "button";
+        for (const std::string& name : pw.Playing())
+            clicks += name == "button";
         return clicks;
     }
     // Opening and shown count as up; closing and hidden do not.
     static bool Up(const engine::GameObject& dialog) {
         const auto* animator = dialog.GetComponent<engine::Animator>();
         return dialog.activeInHierarchy() && animator != nullptr &&
-               !animator->IsInState(engine::kDialogStateClosing) && !animator->IsInState(engine::kDialogStateHidden);
+               !animator->IsInState(engine::kDialogStateClosing) &&
+               !animator->IsInState(engine::kDialogStateHidden);
     }
     static const engine::Label& Label(const engine::Handle<engine::Label>& label) { return *label; }
     // The language rows now under the list's container, in order.
@@ -157,29 +159,30 @@ private:
         return root;
     }
     engine::Label* AddText(engine::GameObject& parent, std::string_view name) {
-        engine::GameObject& object =
-            tolvane::elements::Element(world(), name, parent, tolvane::elements::kCentre, {0.0f, 0.0f}, {200, 40});
+        engine::GameObject& object = tolvane::elements::Element(
+            world(), name, parent, tolvane::elements::kCentre, {0.0f, 0.0f}, {200, 40});
         return &tolvane::elements::AddLabel(object, "", 20, glm::vec4(1.0f));
     }
 
     void BuildSetting(engine::GameObject& canvas) {
         engine::GameObject& root = Root(canvas, "MesSetting");
         setting = &root.AddComponent<MessageSetting>();
-        for (auto* label : {&setting->valueLanguage, &setting->valueVolumeBG, &setting->valueVolumeAT,
-                            &setting->valueReducedEffect, &setting->valueSkyEffect, &setting->valueCountryEnemy,
-                            &setting->valueCurvedWorld, &setting->textTitle, &setting->textLanguage,
-                            &setting->textBGMusic, &setting->textAGMusic, &setting->textLevelEffect,
-                            &setting->textSkyEffect, &setting->textSensitivity, &setting->textCompetitor,
-                            &setting->textCurvedWorld, &setting->textButtonPrivacyPolicy,
-                            &setting->textButtonQuitGame})
+        for (auto* label :
+             {&setting->valueLanguage, &setting->valueVolumeBG, &setting->valueVolumeAT,
+              &setting->valueReducedEffect, &setting->valueSkyEffect, &setting->valueCountryEnemy,
+              &setting->valueCurvedWorld, &setting->textTitle, &setting->textLanguage, &setting->textBGMusic,
+              &setting->textAGMusic, &setting->textLevelEffect, &setting->textSkyEffect,
+              &setting->textSensitivity, &setting->textCompetitor, &setting->textCurvedWorld,
+              &setting->textButtonPrivacyPolicy, &setting->textButtonQuitGame})
             *label = AddText(root, "Text");
-        engine::GameObject& flag =
-            tolvane::elements::Element(world(), "IconFlag", root, tolvane::elements::kTop, {0.0f, -20.0f}, {40, 30});
+        engine::GameObject& flag = tolvane::elements::Element(
+            world(), "IconFlag", root, tolvane::elements::kTop, {0.0f, -20.0f}, {40, 30});
         setting->iconFlag = &tolvane::elements::AddPicture(flag, {}, glm::vec4(1.0f));
-        engine::GameObject& bar =
-            tolvane::elements::Element(world(), "Slider", root, tolvane::elements::kCentre, {0.0f, 0.0f}, {300, 30});
+        engine::GameObject& bar = tolvane::elements::Element(
+            world(), "Slider", root, tolvane::elements::kCentre, {0.0f, 0.0f}, {300, 30});
         slider = &bar.AddComponent<engine::Slider>();
-        slider->onValueChanged.push_back({setting, std::string(MessageSetting::kSliderSensitivityMethod), {}});
+        slider->onValueChanged.push_back(
+            {setting, std::string(MessageSetting::kSliderSensitivityMethod), {}});
         setting->sliderSensitivity = slider;
         setting->listLanguages = &list->gameObject();
         bend = &world().CreateObject("CurvedWorld");
@@ -193,8 +196,8 @@ private:
         pause->textSetting = AddText(root, "TextSetting");
         pause->textGoHome = AddText(root, "TextGoHome");
         pause->textButUpVideo = AddText(root, "TextButUpVideo");
-        engine::GameObject& share = tolvane::elements::Element(world(), "ButShareVideo", root,
-                                                               tolvane::elements::kBottom, {0.0f, 40.0f}, {200, 50});
+        engine::GameObject& share = tolvane::elements::Element(
+            world(), "ButShareVideo", root, tolvane::elements::kBottom, {0.0f, 40.0f}, {200, 50});
         engine::Picture& back = tolvane::elements::AddPicture(share, {}, glm::vec4(1.0f));
         auto& button = share.AddComponent<engine::Button>();
         button.targetGraphic = &back;
@@ -224,8 +227,8 @@ private:
         engine::GameObject& root = Root(canvas, "ListLanguageBox");
         list = &root.AddComponent<MessageListLanguage>();
         list->textTitle = AddText(root, "TextTitle");
-        content = &tolvane::elements::Element(world(), "Content", root, tolvane::elements::kCentre, {0.0f, 0.0f},
-                                              {300, 600});
+        content = &tolvane::elements::Element(world(), "Content", root, tolvane::elements::kCentre,
+                                              {0.0f, 0.0f}, {300, 600});
         list->contentList = content;
         engine::GameObject& item =
             tolvane::elements::Element(world(), MessageListLanguage::kRowName, *content,
@@ -234,8 +237,9 @@ private:
         auto& choice = item.AddComponent<ButtonLanguage>();
         item.AddComponent<engine::Button>().onClick.push_back(
             {&choice, std::string(ButtonLanguage::kClickButtonMethod), {}});
-        engine::GameObject& avatar = tolvane::elements::Element(
-            world(), MessageListLanguage::kRowFlagName, item, tolvane::elements::kCentre, {-120, 0}, {40, 30});
+        engine::GameObject& avatar =
+            tolvane::elements::Element(world(), MessageListLanguage::kRowFlagName, item,
+                                       tolvane::elements::kCentre, {-120, 0}, {40, 30});
         tolvane::elements::AddPicture(avatar, {}, glm::vec4(1.0f));
         AddText(item, MessageListLanguage::kRowLabelName);
     }

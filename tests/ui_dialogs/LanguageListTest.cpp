@@ -8,7 +8,8 @@ namespace {
 
 std::vector<int> Languages(const std::vector<engine::GameObject*>& rows) {
     std::vector<int> shown;
-    for (engine::GameObject* row : rows) shown.push_back(row->GetComponent<ButtonLanguage>()->indexLang);
+    for (engine::GameObject* row : rows)
+        shown.push_back(row->GetComponent<ButtonLanguage>()->indexLang);
     return shown;
 }
 
@@ -39,7 +40,8 @@ TEST(LanguageListTest, RowsAreRebuiltForExactlyTheOfferedLanguages) {
         DialogWorld w;
         ShowList(w); // a first showing with every language, so the second must take rows away
         AllLanguages::listSupport.fill(true);
-        for (const int i : c.unsupported) AllLanguages::listSupport[static_cast<std::size_t>(i)] = false;
+        for (const int i : c.unsupported)
+            AllLanguages::listSupport[static_cast<std::size_t>(i)] = false;
         ShowList(w);
         const std::vector<engine::GameObject*> rows = w.Rows();
         EXPECT_EQ(Languages(rows), c.rows);
@@ -49,10 +51,12 @@ TEST(LanguageListTest, RowsAreRebuiltForExactlyTheOfferedLanguages) {
         }
         for (engine::GameObject* row : rows) {
             const int i = row->GetComponent<ButtonLanguage>()->indexLang;
-            const auto* name = row->FindDescendant(MessageListLanguage::kRowLabelName)->GetComponent<engine::Label>();
+            const auto* name =
+                row->FindDescendant(MessageListLanguage::kRowLabelName)->GetComponent<engine::Label>();
             EXPECT_EQ(name->text, AllLanguages::listLanguage[static_cast<std::size_t>(i)]);
             EXPECT_EQ(name->font, AllLanguages::listFontLangA[static_cast<std::size_t>(i)]);
-            const auto* flag = row->FindDescendant(MessageListLanguage::kRowFlagName)->GetComponent<engine::Picture>();
+            const auto* flag =
+                row->FindDescendant(MessageListLanguage::kRowFlagName)->GetComponent<engine::Picture>();
             EXPECT_EQ(flag->sprite.rect.x, static_cast<float>(i));
             EXPECT_EQ(row->GetComponent<ButtonLanguage>()->listLanguageBox.get(), &w.list->gameObject());
         }
@@ -113,7 +117,8 @@ TEST(AutoScaleUILabelTest, BackgroundFitsTheCharacterCount) {
     engine::GameObject* text = nullptr;
     {
         engine::World::BuildScope build(world);
-        back = &tolvane::elements::Element(world, "Background", canvas, tolvane::elements::kCentre, {}, {150, 40});
+        back = &tolvane::elements::Element(world, "Background", canvas, tolvane::elements::kCentre, {},
+                                           {150, 40});
         text = &tolvane::elements::Element(world, "Text", *back, tolvane::elements::kCentre, {}, {130, 30});
         tolvane::elements::AddLabel(*text, "", 20, glm::vec4(1.0f));
         text->AddComponent<AutoScaleUILabel>().background = back->GetComponent<engine::RectTransform>();

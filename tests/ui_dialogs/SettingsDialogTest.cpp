@@ -6,7 +6,9 @@ namespace {
 
 using Table = AllLanguages::Table;
 
-const std::string& En(const Table& table) { return table[0]; }
+const std::string& En(const Table& table) {
+    return table[0];
+}
 
 } // namespace
 

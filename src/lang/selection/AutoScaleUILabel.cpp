@@ -36,5 +36,6 @@ void AutoScaleUILabel::Update() {
     // Only a new width is written, so an unchanged label costs no layout.
     if (backSize.x == width) return;
     back->setSize({width, backSize.y});
-    if (auto* own = gameObject().GetComponent<engine::RectTransform>()) own->setSize({width - deltaWidth, backSize.y});
+    if (auto* own = gameObject().GetComponent<engine::RectTransform>())
+        own->setSize({width - deltaWidth, backSize.y});
 }

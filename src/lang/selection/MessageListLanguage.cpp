@@ -22,7 +22,8 @@ namespace {
 void FillRow(engine::GameObject& row, int i, engine::GameObject& listBox) {
     const auto index = static_cast<std::size_t>(i);
     if (engine::GameObject* avatar = row.FindDescendant(MessageListLanguage::kRowFlagName))
-        if (auto* flag = avatar->GetComponent<engine::Picture>(); flag != nullptr && index < AllLanguages::listIconLang.size())
+        if (auto* flag = avatar->GetComponent<engine::Picture>();
+            flag != nullptr && index < AllLanguages::listIconLang.size())
             flag->sprite = AllLanguages::listIconLang[index];
     if (engine::GameObject* name = row.FindDescendant(MessageListLanguage::kRowLabelName))
         if (auto* label = name->GetComponent<engine::Label>()) {
@@ -72,7 +73,8 @@ void MessageListLanguage::StartShowMessage() {
 
 void MessageListLanguage::ChangeLanguage(int indexLang) {
     if (indexLang < 0 || indexLang >= AllLanguages::kLanguageCount) {
-        engine::Log::Warning("a language row names no language (" + std::to_string(indexLang) + "): nothing changes");
+        engine::Log::Warning("a language row names no language (" + std::to_string(indexLang) +
+                             "): nothing changes");
         return;
     }
     // 1. Chosen and saved at once.
@@ -95,7 +97,9 @@ void MessageListLanguage::CloseListLanguage() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 
-void MessageListLanguage::OnEnable() { shownFrame_ = dialog_steps::CurrentFrame(*this); }
+void MessageListLanguage::OnEnable() {
+    shownFrame_ = dialog_steps::CurrentFrame(*this);
+}
 
 void MessageListLanguage::Update() {
     if (dialog_steps::BackPressed(*this, shownFrame_)) CloseListLanguage();

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <cstddef>
-#include <memory>
-#include <string_view>
-#include <vector>
-
 #include "core/Modules.h"
 #include "lang/AllLanguages.h"
-#include "platform/Engine.h"
 #include "platform/animation/Animator.h"
+#include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
@@ -17,6 +12,11 @@
 #include "platform/ui/DialogMotion.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 // Small steps the menu's dialogs (settings, pause, rating, the language list) share: relabelling in a
 // language, and the back key that closes the dialog it is pressed over.
@@ -33,8 +33,9 @@ inline std::shared_ptr<const engine::Font> FontAt(const FontList& fonts, int lan
 
 // A table's entry in a language (the first entry for a language out of range).
 inline const std::string& TextAt(const AllLanguages::Table& table, int language) {
-    return language >= 0 && language < AllLanguages::kLanguageCount ? table[static_cast<std::size_t>(language)]
-                                                                     : table[0];
+    return language >= 0 && language < AllLanguages::kLanguageCount
+               ? table[static_cast<std::size_t>(language)]
+               : table[0];
 }
 
 // A label takes the current language's font from the list and the table's text in that language.

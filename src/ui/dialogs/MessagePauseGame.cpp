@@ -1,8 +1,8 @@
 #include "ui/dialogs/MessagePauseGame.h"
 
+#include "core/behaviours/MessageTimeCount.h"
 #include "core/DialogTriggers.h"
 #include "core/Modules.h"
-#include "core/behaviours/MessageTimeCount.h"
 #include "lang/AllLanguages.h"
 #include "platform/log/Log.h"
 #include "platform/object/World.h"
@@ -73,7 +73,9 @@ void MessagePauseGame::ButtonHomeClick() {
         engine::Log::Warning("no main page on the main camera: the menu is not rebuilt after the pause");
 }
 
-void MessagePauseGame::OnEnable() { shownFrame_ = dialog_steps::CurrentFrame(*this); }
+void MessagePauseGame::OnEnable() {
+    shownFrame_ = dialog_steps::CurrentFrame(*this);
+}
 
 void MessagePauseGame::Update() {
     // The settings (and their language list) can open over the pause: the back key is theirs then.

@@ -3,8 +3,8 @@
 #include "core/DialogTriggers.h"
 #include "core/Modules.h"
 #include "lang/AllLanguages.h"
-#include "platform/Engine.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "ui/dialogs/DialogSteps.h"
 
@@ -38,7 +38,9 @@ void MessageRate::ButtonCloseClick() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 
-void MessageRate::OnEnable() { shownFrame_ = dialog_steps::CurrentFrame(*this); }
+void MessageRate::OnEnable() {
+    shownFrame_ = dialog_steps::CurrentFrame(*this);
+}
 
 void MessageRate::Update() {
     if (dialog_steps::BackPressed(*this, shownFrame_)) ButtonCloseClick();

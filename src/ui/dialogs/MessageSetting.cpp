@@ -4,9 +4,9 @@
 #include "core/Modules.h"
 #include "lang/AllLanguages.h"
 #include "lang/selection/MessageListLanguage.h"
-#include "platform/Engine.h"
 #include "platform/config/AppConfig.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -23,7 +23,9 @@ using dialog_steps::Relabel;
 
 constexpr float kSliderScale = 100.0f; // the slider runs 0 to 1, the setting 0 to 100
 
-const AllLanguages::Table& OnOff(int value) { return value == 1 ? AllLanguages::menuOn : AllLanguages::menuOff; }
+const AllLanguages::Table& OnOff(int value) {
+    return value == 1 ? AllLanguages::menuOn : AllLanguages::menuOff;
+}
 
 const AllLanguages::Table& EffectLevel(int value) {
     switch (value) {
@@ -146,11 +148,12 @@ void MessageSetting::ButtonCurvedWorld() {
 
 void MessageSetting::ButtonPrivacyPolicy() {
     const engine::AppConfig* config = engine::Engine::services().config;
-    const std::string address = config != nullptr ? config->Get(engine::AppConfig::kPrivacyPage) : std::string();
+    const std::string address =
+        config != nullptr ? config->Get(engine::AppConfig::kPrivacyPage) : std::string();
     if (address.empty()) {
         if (!privacyUnsetLogged_)
-            engine::Log::Info(std::string("no privacy page is set (") + std::string(engine::AppConfig::kPrivacyPage) +
-                              "): the button opens nothing");
+            engine::Log::Info(std::string("no privacy page is set (") +
+                              std::string(engine::AppConfig::kPrivacyPage) + "): the button opens nothing");
         privacyUnsetLogged_ = true;
         return;
     }
@@ -177,7 +180,9 @@ void MessageSetting::ButtonCloseMessage() {
     dialog::Close(&gameObject());
 }
 
-void MessageSetting::OnEnable() { shownFrame_ = dialog_steps::CurrentFrame(*this); }
+void MessageSetting::OnEnable() {
+    shownFrame_ = dialog_steps::CurrentFrame(*this);
+}
 
 void MessageSetting::Update() {
     // Over the language list the back key is the list's.

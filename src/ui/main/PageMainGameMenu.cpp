@@ -294,19 +294,20 @@ void PageMainGame::ShowRateBox() {
         !Shown(containUIMenu) || !CheckNoMessageShow())
         return;
     PlayButtonSound();
-    OpenDialog(rateBox, MessageRate::kStartShowMessageMethod, "the scene has no rate dialog");
+    OpenDialog(rateBox, MessageRate::kStartShowMessageMethod, "rate dialog");
 }
 
 void PageMainGame::OpenDialog(engine::Handle<engine::GameObject>& box, std::string_view show,
-                              std::string_view missing) {
+                              std::string_view what) {
     engine::GameObject* dialogObject = box.get();
     if (dialogObject == nullptr) {
-        LogOnce(missing);
+        LogOnce(fmt::format("the scene has no {}", what));
         return;
     }
     // Shown first: a call by name reaches only a shown object. The dialog fills itself, then opens.
     dialogObject->SetActive(true);
-    dialogObject->SendMessage(show);
+    if (!dialogObject->SendMessage(show))
+        LogOnce(fmt::format("the {} has nothing to fill it: it opens as it is", what));
     dialog::Fire(dialogObject, dialog::kTriggerOpen);
 }
 
@@ -326,12 +327,12 @@ void OpenOr(engine::Handle<engine::GameObject>& box, PageMainGame& page, std::st
 void PageMainGame::ButtonPauseGameClick() {
     PlayButtonSound();
     if (Modules::startViewOnline) return;
-    OpenDialog(mesPauseGame, MessagePauseGame::kShowMessageBoxMethod, "the scene has no pause dialog");
+    OpenDialog(mesPauseGame, MessagePauseGame::kShowMessageBoxMethod, "pause dialog");
 }
 
 void PageMainGame::ButtonSettingClick() {
     PlayButtonSound();
-    OpenDialog(mesSetting, MessageSetting::kStartShowMessageMethod, "the scene has no settings dialog");
+    OpenDialog(mesSetting, MessageSetting::kStartShowMessageMethod, "settings dialog");
 }
 
 namespace {
@@ -400,7 +401,7 @@ void PageMainGame::ButtonChallengeClick() {
 
 void PageMainGame::ButtonRateClick() {
     PlayButtonSound();
-    OpenDialog(rateBox, MessageRate::kStartShowMessageMethod, "the scene has no rate dialog");
+    OpenDialog(rateBox, MessageRate::kStartShowMessageMethod, "rate dialog");
 }
 
 void PageMainGame::ButtonShareFacebook() {
