@@ -157,7 +157,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
         } else if (arg == "--max-connections") {
             const auto v = value();
             const auto n = v ? ReadWhole(*v) : std::nullopt;
-            if (!n || *n < 1 || *n > 1'000'000) return Fail("--max-connections takes a number from 1 to 1000000");
+            if (!n || *n < 1 || *n > 1'000'000)
+                return Fail("--max-connections takes a number from 1 to 1000000");
             command.http.maxConnections = static_cast<std::size_t>(*n);
         } else if (arg == "--header-timeout" || arg == "--body-timeout" || arg == "--idle-timeout") {
             const auto v = value();

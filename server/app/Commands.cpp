@@ -39,8 +39,9 @@ void MakeRoomForConnections(std::size_t maxConnections, std::ostream& err) {
     limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
     setrlimit(RLIMIT_NOFILE, &limit);
     if (limit.rlim_cur < wanted) {
-        err << fmt::format("tolvane-score-server: only {} open files allowed; --max-connections {} needs {}\n",
-                           limit.rlim_cur, maxConnections, wanted);
+        err << fmt::format(
+            "tolvane-score-server: only {} open files allowed; --max-connections {} needs {}\n",
+            limit.rlim_cur, maxConnections, wanted);
     }
 }
 

@@ -140,13 +140,13 @@ private:
         if (server_.stopping) return Close();
         reading_ = true;
         stream_.expires_after(server_.settings.idleTimeout);
-        stream_.async_read_some(buffer_.prepare(kReadChunk), [self = shared_from_this()](
-                                                                  const beast::error_code& error, std::size_t n) {
-            self->reading_ = false;
-            if (error) return self->Close();
-            self->buffer_.commit(n);
-            self->ReadHeader();
-        });
+        stream_.async_read_some(buffer_.prepare(kReadChunk),
+                                [self = shared_from_this()](const beast::error_code& error, std::size_t n) {
+                                    self->reading_ = false;
+                                    if (error) return self->Close();
+                                    self->buffer_.commit(n);
+                                    self->ReadHeader();
+                                });
     }
 
     void ReadHeader() {
@@ -203,8 +203,8 @@ private:
                           error == asio::error::operation_aborted || error == asio::error::eof ||
                           error == asio::error::connection_reset || error == http::error::partial_message;
         if (gone || server_.stopping) return Close();
-        method_.clear();
-        path_.clear();
+        method_ = "-";
+        path_ = "-";
         unread_ = true;
         Answer(Refused("unreadable request"), false);
     }
@@ -265,7 +265,8 @@ private:
                           [self = shared_from_this()](const beast::error_code& error, std::size_t) {
                               if (error) return self->Close();
                               if (self->unread_) return self->Linger();
-                              if (!self->response_.keep_alive() || self->server_.stopping) return self->Close();
+                              if (!self->response_.keep_alive() || self->server_.stopping)
+                                  return self->Close();
                               self->parser_.reset();
                               self->AwaitNextRequest();
                           });
@@ -345,7 +346,7 @@ void Server::Refuse(tcp::socket& socket) {
     socket.write_some(asio::buffer(kBusyReply.data(), kBusyReply.size()), ignored);
     socket.shutdown(tcp::socket::shutdown_send, ignored);
     socket.close(ignored);
-    log.Write(RequestSummary{"", "", 503, 4, "", "too many connections"});
+    log.Write(RequestSummary{"-", "-", 503, 4, "", "too many connections"});
 }
 
 void Server::StopAll() {

@@ -85,7 +85,8 @@ TEST_P(SlowClients, NeitherIdleNorSlowClientsDelayAFreshOne) {
             bool anyOpen = false;
             for (std::size_t i = 0; i < slow.size(); ++i) {
                 if (closedAfter[i]) continue;
-                if (slow[i].ClosedNow() || !slow[i].Send(kind.trickled.substr(sent % kind.trickled.size(), 1))) {
+                if (slow[i].ClosedNow() ||
+                    !slow[i].Send(kind.trickled.substr(sent % kind.trickled.size(), 1))) {
                     closedAfter[i] = Since(slowStart);
                 } else {
                     anyOpen = true;

@@ -50,7 +50,8 @@ bool RawClient::Send(std::string_view bytes) {
 
 RawClient::Got RawClient::ReadSome(std::chrono::steady_clock::time_point deadline) {
     if (fd_ < 0) return Got::closed;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd wait{fd_, POLLIN, 0};
     const int ready = ::poll(&wait, 1, static_cast<int>(std::max<std::int64_t>(0, left.count())));
     if (ready == 0) return Got::timeout;
