@@ -1,21 +1,35 @@
--- The world board as the results page asks for it: the top 30 by best score.
+-- A top list as the results page and the opponent loader ask for it: 30 rows of the world board
+-- (TOLVANE_LIST=world, the default), of a random country's (country) or of the head-to-head winners
+-- (multiplayer).
 --
---   wrk -t 4 -c 64 -d 10s --latency -s bench/server/lists.lua http://127.0.0.1:PORT
+--   TOLVANE_LIST=country wrk -t 4 -c 64 -d 10s --latency -s bench/server/lists.lua http://127.0.0.1:PORT
 --
 -- TOLVANE_PREFIX (environment) is where the scripts sit, "" by default.
 
 local prefix = os.getenv("TOLVANE_PREFIX") or ""
+local list = os.getenv("TOLVANE_LIST") or "world"
 
-wrk.method = "POST"
-wrk.path = prefix .. "/GetScoreTL.php"
-wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
-wrk.body = "table=useTolvane&limit=30"
-
-function done(summary, latency, requests)
-   local seconds = summary.duration / 1e6
-   local errors = summary.errors.connect + summary.errors.read + summary.errors.write
-      + summary.errors.status + summary.errors.timeout
-   io.write(string.format("figures: requests=%d seconds=%.1f rps=%.0f p50_ms=%.2f p99_ms=%.2f max_ms=%.2f errors=%d\n",
-      summary.requests, seconds, summary.requests / seconds, latency:percentile(50) / 1000,
-      latency:percentile(99) / 1000, latency.max / 1000, errors))
+-- The seeding's countries (player i has countries[i % 20 + 1]).
+local countries = { "US", "VN", "BR", "IN", "DE", "FR", "JP", "KR", "RU", "ES",
+                    "SA", "CN", "PT", "BE", "HK", "JR", "GB", "IT", "MX", "Null" }
+local headers = { ["Content-Type"] = "application/x-www-form-urlencoded" }
+local scripts = { world = "/GetScoreTL.php", country = "/GetScoreCountryTL.php",
+                  multiplayer = "/GetDataMultiplayerTL.php" }
+local path = scripts[list]
+if path == nil then
+   error("TOLVANE_LIST must be world, country or multiplayer, not " .. list)
 end
+
+function init(args)
+   math.randomseed(os.time() * 1000 + math.random(1000))
+end
+
+function request()
+   local body = "table=useTolvane&limit=30"
+   if list == "country" then
+      body = body .. "&country=" .. countries[math.random(#countries)]
+   end
+   return wrk.format("POST", prefix .. path, headers, body)
+end
+
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "report.lua")
