@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "lang/AllLanguages.h"
+#include "lang/selection/AutoScaleUILabel.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/object/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PointerRelay.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/main/MainPageSprites.h"
 #include "scenes/main/MenuPulse.h"
 #include "scenes/ui/UiElements.h"
@@ -88,14 +90,33 @@ engine::Label& WideButton(World& world, std::string_view name, GameObject& paren
     return AddLabel(text, AllLanguages::Text(caption), 18, palette::kWhite);
 }
 
-// A small caption under a round button, on a dark pill so it reads over the bright street.
+// Captions on pills widen their pill to their text (texts differ a lot in length between languages):
+// this much pill around the text, and per character.
+constexpr float kPillWidthStart = 24.0f;
+constexpr float kPillWidthPerCharacter = 8.0f;
+// The left column's captions grow rightwards from here (from the button's centre), so a long one stays
+// on the screen.
+constexpr float kCaptionLeftEdge = -40.0f;
+
+// Makes the label's pill fit its text.
+void FitPill(GameObject& labelObject, GameObject& pill) {
+    auto& fit = labelObject.AddComponent<AutoScaleUILabel>();
+    fit.background = pill.GetComponent<engine::RectTransform>();
+    fit.widthStart = kPillWidthStart;
+    fit.widthPerUnit = kPillWidthPerCharacter;
+}
+
+// A small caption under a round button of the left column, on a dark pill so it reads over the bright
+// street; the pill starts at the screen's edge and fits the text.
 engine::Label& Caption(World& world, GameObject& button, const AllLanguages::Table& text,
                        const MainPageSprites& sprites) {
-    GameObject& backdrop = Element(world, "CaptionBack", button, kCentre, {0.0f, -50.0f}, {88.0f, 24.0f});
+    GameObject& backdrop = Element(world, "CaptionBack", button, kCentre, {kCaptionLeftEdge, -50.0f}, {88.0f, 24.0f});
+    backdrop.GetComponent<engine::RectTransform>()->setPivot({0.0f, 0.5f});
     AddPicture(backdrop, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& object = Element(world, "Caption", backdrop, kCentre, {0.0f, 0.0f}, {86.0f, 24.0f});
     engine::Label& label = AddLabel(object, AllLanguages::Text(text), 15, palette::kWhite);
     label.raycastTarget = false;
+    FitPill(object, backdrop);
     return label;
 }
 
@@ -133,11 +154,14 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
                 palette::kGreen, page, "ButtonKeyMenuClick", kSmall);
     RoundButton(world, "ButtonSkisMenu", menu, kTopRight, {-186.0f, -88.0f}, sprites, sprites.plus,
                 palette::kGreen, page, "ButtonSkisMenuClick", kSmall);
-    GameObject& noteBack = Element(world, "NoteGetFreeBack", menu, kTopRight, {-90.0f, -128.0f}, {150.0f, 24.0f});
+    // "Get it free" under the counters: its pill keeps its right edge under theirs and fits the text.
+    GameObject& noteBack = Element(world, "NoteGetFreeBack", menu, kTopRight, {-15.0f, -128.0f}, {150.0f, 24.0f});
+    noteBack.GetComponent<engine::RectTransform>()->setPivot({1.0f, 0.5f});
     AddPicture(noteBack, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& note = Element(world, "TextNoteGetFree", noteBack, kCentre, {0.0f, 0.0f}, {146.0f, 24.0f});
     page.textNoteGetFree =
         &AddLabel(note, AllLanguages::Text(AllLanguages::menuGetFree), 16, palette::kWhite);
+    FitPill(note, noteBack);
 
     // Round buttons: settings, missions and challenge on the left; rate, share and invite on the right.
     RoundButton(world, "ButtonSetting", menu, kTopLeft, {44.0f, -190.0f}, sprites, sprites.gear,
