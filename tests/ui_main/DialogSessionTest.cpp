@@ -13,6 +13,7 @@
 #include "platform/ui/DialogMotion.h"
 #include "platform/ui/ElementSpace.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Slider.h"
 #include "scenes/main/MenuLayout.h"
 #include "scenes/ui/UiElements.h"
@@ -91,6 +92,13 @@ std::pair<glm::vec2, glm::vec2> CanvasBox(const engine::GameObject& element) {
     return {low, high};
 }
 
+// Whether something between the element and the card clips it.
+bool Masked(const engine::GameObject& element, const engine::GameObject& card) {
+    for (const engine::GameObject* at = element.parentObject(); at != nullptr && at != &card; at = at->parentObject())
+        if (at->GetComponent<engine::RectMask>() != nullptr) return true;
+    return false;
+}
+
 std::string Saved(std::string_view key) { return SaveLoadData::LoadData(key, true); }
 
 const std::string& Japanese(const AllLanguages::Table& table) { return table[kJapanese]; }
@@ -133,6 +141,7 @@ TEST(DialogSessionTest, TheDialogsAreLaidOutHiddenWithLiveBindingsInsideTheirCar
                 const engine::GameObject& part = graphic->gameObject();
                 if (part.name().find("Close") != std::string::npos || part.parentObject()->name() == "ButtonClose")
                     continue; // the close button sits on the corner
+                if (Masked(part, *card)) continue; // a scroll list's rows run on under its mask
                 const auto [low, high] = CanvasBox(part);
                 EXPECT_TRUE(low.x >= cardLow.x - 0.5f && low.y >= cardLow.y - 0.5f && high.x <= cardHigh.x + 0.5f &&
                             high.y <= cardHigh.y + 0.5f)
