@@ -14,6 +14,7 @@
 #include "scenes/effects/ParticleEffects.h"
 #include "scenes/fonts/GameFonts.h"
 #include "scenes/icons/GameIcons.h"
+#include "scenes/lang/LanguageFlags.h"
 #include "scenes/loading/LoadingScreen.h"
 #include "scenes/sounds/GameSounds.h"
 #include "scenes/tokens/SkyItems.h"
@@ -81,6 +82,7 @@ void BuildLoadingScene(engine::World& world) {
     holder.listChallenge = BuildChallengeLetters(world, tokenModels);
     holder.listMissions = BuildMissionModels(world, tokenModels);
     holder.audioSource = BuildSoundPlayers(world, resources);
+    holder.listIconLang = BuildLanguageFlags();
     GameFonts fonts = BuildGameFonts();
     holder.listFontLangA = std::move(fonts.listFontLangA);
     holder.listFontLangB = std::move(fonts.listFontLangB);
