@@ -13,6 +13,13 @@ namespace table_checks {
 namespace {
 constexpr char32_t kEndOfLatin = 0x250; // Basic Latin to Latin Extended-B
 
+std::size_t Count(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 const tolvane::GameFonts& Fonts() {
     static const tolvane::GameFonts fonts = tolvane::BuildGameFonts();
     return fonts;
@@ -59,6 +66,10 @@ void ExpectTranslated(std::string_view name, const AllLanguages::Table& table, c
         const std::vector<std::string> missing = MissingGlyphs(table, language);
         EXPECT_TRUE(missing.empty()) << name << " " << code << " has characters its face lacks: "
                                      << fmt::format("{}", fmt::join(missing, " "));
+        EXPECT_EQ(Count(table[index], "<color="), Count(table[0], "<color="))
+            << name << " " << code << " opens another number of colour tags than English: \"" << table[index] << "\"";
+        EXPECT_EQ(Count(table[index], "</color>"), Count(table[0], "</color>"))
+            << name << " " << code << " closes another number of colour tags than English";
         if (language == 0 || table[index] != table[0]) continue;
         const bool same = found != allowed.end() &&
                           std::find(found->second.begin(), found->second.end(), language) != found->second.end();

@@ -21,7 +21,7 @@ using SameAsEnglish = std::map<std::string, std::vector<int>, std::less<>>;
 // for, as "U+XXXX".
 std::vector<std::string> MissingGlyphs(const AllLanguages::Table& table, int language);
 
-// Runs every check on the table, reporting each fault with the table's name and the language's code.
+// Runs every check on the table (the colour tags too: as many opened and closed as in English), reporting each fault with the table's name and the language's code.
 void ExpectTranslated(std::string_view name, const AllLanguages::Table& table, const SameAsEnglish& allowed);
 
 } // namespace table_checks
