@@ -86,24 +86,32 @@ engine::Label& WideButton(World& world, std::string_view name, GameObject& paren
     AddButton(button, target, method);
     GameObject& icon = Element(world, "Icon", button, kCentre, {0.0f, 14.0f}, glm::vec2(46.0f));
     AddPicture(icon, glyph, palette::kWhite).raycastTarget = false;
-    GameObject& text = Element(world, "Text", button, kCentre, {0.0f, -28.0f}, {kWideButton.x - 8.0f, 28.0f});
-    return AddLabel(text, AllLanguages::Text(caption), 18, palette::kWhite);
+    // A long caption ("Bảng xếp hạng") breaks into two lines under the icon instead of leaving the button.
+    GameObject& text = Element(world, "Text", button, kCentre, {0.0f, -25.0f}, {kWideButton.x - 6.0f, 38.0f});
+    engine::Label& label = AddLabel(text, AllLanguages::Text(caption), 17, palette::kWhite);
+    label.wrap = true;
+    label.lineSpacing = 0.85f;
+    return label;
 }
 
 // Captions on pills widen their pill to their text (texts differ a lot in length between languages):
-// this much pill around the text, and per character.
-constexpr float kPillWidthStart = 24.0f;
-constexpr float kPillWidthPerCharacter = 8.0f;
+// this much pill around the text, and per character. A character is counted alike in every script, so
+// the width per character is a Latin letter's and a half: wide enough for a Japanese or Chinese one, a
+// little generous for the others.
+constexpr float kCaptionWidthStart = 20.0f;
+constexpr float kCaptionWidthPerCharacter = 11.0f;  // at the captions' 15 pixels
+constexpr float kNoteWidthStart = 20.0f;
+constexpr float kNoteWidthPerCharacter = 12.0f;     // at the note's 16 pixels
 // The left column's captions grow rightwards from here (from the button's centre), so a long one stays
 // on the screen.
 constexpr float kCaptionLeftEdge = -40.0f;
 
 // Makes the label's pill fit its text.
-void FitPill(GameObject& labelObject, GameObject& pill) {
+void FitPill(GameObject& labelObject, GameObject& pill, float widthStart, float widthPerCharacter) {
     auto& fit = labelObject.AddComponent<AutoScaleUILabel>();
     fit.background = pill.GetComponent<engine::RectTransform>();
-    fit.widthStart = kPillWidthStart;
-    fit.widthPerUnit = kPillWidthPerCharacter;
+    fit.widthStart = widthStart;
+    fit.widthPerUnit = widthPerCharacter;
 }
 
 // A small caption under a round button of the left column, on a dark pill so it reads over the bright
@@ -116,7 +124,7 @@ engine::Label& Caption(World& world, GameObject& button, const AllLanguages::Tab
     GameObject& object = Element(world, "Caption", backdrop, kCentre, {0.0f, 0.0f}, {86.0f, 24.0f});
     engine::Label& label = AddLabel(object, AllLanguages::Text(text), 15, palette::kWhite);
     label.raycastTarget = false;
-    FitPill(object, backdrop);
+    FitPill(object, backdrop, kCaptionWidthStart, kCaptionWidthPerCharacter);
     return label;
 }
 
@@ -161,7 +169,7 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
     GameObject& note = Element(world, "TextNoteGetFree", noteBack, kCentre, {0.0f, 0.0f}, {146.0f, 24.0f});
     page.textNoteGetFree =
         &AddLabel(note, AllLanguages::Text(AllLanguages::menuGetFree), 16, palette::kWhite);
-    FitPill(note, noteBack);
+    FitPill(note, noteBack, kNoteWidthStart, kNoteWidthPerCharacter);
 
     // Round buttons: settings, missions and challenge on the left; rate, share and invite on the right.
     RoundButton(world, "ButtonSetting", menu, kTopLeft, {44.0f, -190.0f}, sprites, sprites.gear,
@@ -200,9 +208,12 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
     play.AddComponent<MenuPulse>();
     GameObject& playIcon = Element(world, "Icon", play, kCentre, {-110.0f, 0.0f}, glm::vec2(48.0f));
     AddPicture(playIcon, sprites.play, palette::kWhite).raycastTarget = false;
-    GameObject& playText = Element(world, "Text", play, kCentre, {24.0f, 0.0f}, {230.0f, 60.0f});
+    // A long caption (Japanese, Russian) takes two lines beside the icon rather than running over it.
+    GameObject& playText = Element(world, "Text", play, kCentre, {26.0f, 0.0f}, {226.0f, 84.0f});
     page.textTapToPlay =
-        &AddLabel(playText, AllLanguages::Text(AllLanguages::menuTapToPlay), 34, palette::kWhite);
+        &AddLabel(playText, AllLanguages::Text(AllLanguages::menuTapToPlay), 32, palette::kWhite);
+    page.textTapToPlay->wrap = true;
+    page.textTapToPlay->lineSpacing = 0.9f;
     return menu;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/main/ButtonStatus.h"
 #include "ui/main/PageMainGame.h"
 
+#include <glm/vec3.hpp>
 #include <string>
 
 namespace tolvane {
@@ -37,19 +38,23 @@ constexpr glm::vec2 kPauseButton{270.0f, 62.0f};
 constexpr float kPauseButtonTop = -50.0f; // the first button's centre under the card's top edge
 constexpr float kPauseButtonStep = 80.0f;
 constexpr float kPauseIcon = 40.0f;
+constexpr glm::vec4 kPauseDim{0.02f, 0.03f, 0.1f, 0.6f};
 constexpr glm::vec4 kDisabledBack{0.62f, 0.64f, 0.72f, 1.0f};
 constexpr glm::vec4 kDisabledText{0.86f, 0.87f, 0.9f, 1.0f};
 
 // --- resume countdown ---
 constexpr glm::vec4 kLightDim{0.02f, 0.03f, 0.1f, 0.2f};
+// High on the screen, clear of the guide's panel and the runner: "Start in" over the number on its disc.
 constexpr glm::vec2 kStartInPill{260.0f, 56.0f};
-constexpr float kStartInY = 70.0f;
+constexpr float kStartInY = 250.0f;
+constexpr glm::vec3 kNumberAt{0.0f, 150.0f, 0.0f};
+constexpr float kNumberDisc = 150.0f;
 
 // --- rating ---
 constexpr glm::vec2 kRateCard{390.0f, 470.0f};
 constexpr int kStars = 5;
-constexpr float kStarSize = 54.0f;
-constexpr float kStarStep = 60.0f;
+constexpr float kStarSize = 62.0f;
+constexpr float kStarStep = 64.0f;
 constexpr float kStarsY = -62.0f;
 constexpr glm::vec2 kRateButton{230.0f, 62.0f};
 
@@ -82,6 +87,9 @@ GameObject& BuildCountdown(World& world, GameObject& canvas, const MainPageSprit
     engine::Label& startIn = AddLabel(text, AllLanguages::Text(AllLanguages::playStartIn), 30, palette::kWhite);
     startIn.raycastTarget = false;
     count.textStartIn = &startIn;
+    GameObject& disc = Element(world, "NumberBack", root, kCentre, glm::vec2(kNumberAt), glm::vec2(kNumberDisc));
+    AddPicture(disc, sprites.disc, palette::kShade).raycastTarget = false;
+    count.pointShow = kNumberAt;
     count.effectTimeShow = &BuildCountEffect(world, &root);
     return root;
 }
@@ -90,6 +98,8 @@ void BuildPause(World& world, GameObject& canvas, PageMainGame& page, const Main
     GameObject& countdown = BuildCountdown(world, canvas, sprites);
 
     GameObject& root = DimmedRoot(world, canvas, "MesPauseGame");
+    // The frozen run stays in view, darker than under the other dialogs.
+    root.FindChild("Dim")->GetComponent<engine::Picture>()->color = kPauseDim;
     auto& pause = root.AddComponent<MessagePauseGame>();
     pause.countTimeResume = &countdown;
     pause.effectCount = countdown.GetComponent<MessageTimeCount>()->effectTimeShow;

@@ -35,7 +35,7 @@ using namespace dialog_parts;
 // --- the settings card ---
 constexpr glm::vec2 kSettingsCard{444.0f, 716.0f};
 constexpr float kFirstRowY = -104.0f; // the first row's centre under the card's top edge
-constexpr float kRowStep = 62.0f;
+constexpr float kRowStep = 66.0f;
 constexpr glm::vec2 kRow{412.0f, 56.0f};
 constexpr glm::vec2 kCaption{236.0f, 54.0f};
 constexpr float kCaptionX = 12.0f + kCaption.x * 0.5f; // from the row's left edge
@@ -45,7 +45,8 @@ constexpr int kCaptionSize = 20;
 constexpr int kTwoLineCaptionSize = 17;
 constexpr int kValueSize = 20;
 constexpr glm::vec2 kFlag{36.0f, 24.0f};
-constexpr glm::vec2 kBottomButton{196.0f, 54.0f};
+constexpr glm::vec2 kBottomButton{202.0f, 54.0f};
+constexpr int kBottomButtonSize = 18;
 constexpr float kBottomButtonY = 48.0f;
 constexpr glm::vec4 kRowBand{0.13f, 0.15f, 0.28f, 0.06f};
 constexpr glm::vec4 kShownOnly{0.62f, 0.64f, 0.72f, 1.0f};
@@ -54,10 +55,11 @@ constexpr float kSliderThickness = 12.0f;
 constexpr float kSliderKnob = 34.0f;
 
 // --- the language list ---
-constexpr glm::vec2 kListCard{400.0f, 660.0f};
-constexpr glm::vec2 kListViewport{360.0f, 540.0f};
-constexpr float kListViewportY = -30.0f; // below the card's middle, under the title
-constexpr glm::vec2 kListRow{340.0f, 62.0f};
+// The list's card covers the settings card it opens over.
+constexpr glm::vec2 kListCard = kSettingsCard;
+constexpr glm::vec2 kListViewport{380.0f, 600.0f};
+constexpr float kListViewportY = -38.0f; // below the card's middle, under the title
+constexpr glm::vec2 kListRow{364.0f, 62.0f};
 constexpr float kListSpacing = 8.0f;
 constexpr glm::vec2 kRowFlag{54.0f, 36.0f};
 constexpr int kRowNameSize = 24;
@@ -186,15 +188,15 @@ GameObject& BuildSettings(World& world, GameObject& canvas, const MainPageSprite
     ValuePill(world, curved, sprites, message, MessageSetting::kButtonCurvedWorldMethod,
               OnOff(Modules::curvedWorld), message.valueCurvedWorld);
 
-    const float half = kBottomButton.x * 0.5f + 6.0f;
+    const float half = kBottomButton.x * 0.5f + 5.0f;
     engine::Label& privacy =
         PillButton(world, "ButtonPrivacyPolicy", card, kBottom, {-half, kBottomButtonY}, kBottomButton,
                    palette::kTeal, sprites, message, MessageSetting::kButtonPrivacyPolicyMethod,
-                   AllLanguages::Text(AllLanguages::menuPrivacyPolicy), 20);
+                   AllLanguages::Text(AllLanguages::menuPrivacyPolicy), kBottomButtonSize);
     message.textButtonPrivacyPolicy = &privacy;
     engine::Label& quit = PillButton(world, "ButtonQuitGame", card, kBottom, {half, kBottomButtonY}, kBottomButton,
                                      palette::kRed, sprites, message, MessageSetting::kButtonQuitGameMethod,
-                                     AllLanguages::Text(AllLanguages::menuQuitGame), 20);
+                                     AllLanguages::Text(AllLanguages::menuQuitGame), kBottomButtonSize);
     message.textButtonQuitGame = &quit;
     return root;
 }
