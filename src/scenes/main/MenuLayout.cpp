@@ -98,13 +98,25 @@ engine::Label& WideButton(World& world, std::string_view name, GameObject& paren
 // this much pill around the text, and per character. A character is counted alike in every script, so
 // the width per character is a Latin letter's and a half: wide enough for a Japanese or Chinese one, a
 // little generous for the others.
-constexpr float kCaptionWidthStart = 20.0f;
-constexpr float kCaptionWidthPerCharacter = 11.0f;  // at the captions' 15 pixels
-constexpr float kNoteWidthStart = 20.0f;
-constexpr float kNoteWidthPerCharacter = 12.0f;     // at the note's 16 pixels
+constexpr float kCaptionWidthStart = 28.0f;
+constexpr float kCaptionWidthPerCharacter = 12.0f; // at the captions' 15 pixels
+constexpr float kNoteWidthStart = 28.0f;
+constexpr float kNoteWidthPerCharacter = 13.0f;    // at the note's 16 pixels
 // The left column's captions grow rightwards from here (from the button's centre), so a long one stays
 // on the screen.
 constexpr float kCaptionLeftEdge = -40.0f;
+
+// An element whose pivot (the point that stays put as it widens) sits at offset from the anchor.
+GameObject& Pinned(World& world, std::string_view name, GameObject& parent, glm::vec2 anchor, glm::vec2 pivot,
+                   glm::vec2 offset, glm::vec2 size) {
+    GameObject& object = world.CreateObject(std::string(name), &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.setAnchors(anchor, anchor);
+    rect.setPivot(pivot);
+    rect.setSizeDelta(size);
+    rect.setAnchoredPosition(offset);
+    return object;
+}
 
 // Makes the label's pill fit its text.
 void FitPill(GameObject& labelObject, GameObject& pill, float widthStart, float widthPerCharacter) {
@@ -118,10 +130,11 @@ void FitPill(GameObject& labelObject, GameObject& pill, float widthStart, float 
 // street; the pill starts at the screen's edge and fits the text.
 engine::Label& Caption(World& world, GameObject& button, const AllLanguages::Table& text,
                        const MainPageSprites& sprites) {
-    GameObject& backdrop = Element(world, "CaptionBack", button, kCentre, {kCaptionLeftEdge, -50.0f}, {88.0f, 24.0f});
-    backdrop.GetComponent<engine::RectTransform>()->setPivot({0.0f, 0.5f});
+    // Pill and label both grow rightwards from their left edges, so the text stays in the pill's middle.
+    GameObject& backdrop =
+        Pinned(world, "CaptionBack", button, kCentre, {0.0f, 0.5f}, {kCaptionLeftEdge, -50.0f}, {88.0f, 24.0f});
     AddPicture(backdrop, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
-    GameObject& object = Element(world, "Caption", backdrop, kCentre, {0.0f, 0.0f}, {86.0f, 24.0f});
+    GameObject& object = Pinned(world, "Caption", backdrop, kLeft, {0.0f, 0.5f}, {1.0f, 0.0f}, {86.0f, 24.0f});
     engine::Label& label = AddLabel(object, AllLanguages::Text(text), 15, palette::kWhite);
     label.raycastTarget = false;
     FitPill(object, backdrop, kCaptionWidthStart, kCaptionWidthPerCharacter);
@@ -163,10 +176,10 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
     RoundButton(world, "ButtonSkisMenu", menu, kTopRight, {-186.0f, -88.0f}, sprites, sprites.plus,
                 palette::kGreen, page, "ButtonSkisMenuClick", kSmall);
     // "Get it free" under the counters: its pill keeps its right edge under theirs and fits the text.
-    GameObject& noteBack = Element(world, "NoteGetFreeBack", menu, kTopRight, {-15.0f, -128.0f}, {150.0f, 24.0f});
-    noteBack.GetComponent<engine::RectTransform>()->setPivot({1.0f, 0.5f});
+    GameObject& noteBack =
+        Pinned(world, "NoteGetFreeBack", menu, kTopRight, {1.0f, 0.5f}, {-15.0f, -128.0f}, {150.0f, 24.0f});
     AddPicture(noteBack, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
-    GameObject& note = Element(world, "TextNoteGetFree", noteBack, kCentre, {0.0f, 0.0f}, {146.0f, 24.0f});
+    GameObject& note = Pinned(world, "TextNoteGetFree", noteBack, kRight, {1.0f, 0.5f}, {-2.0f, 0.0f}, {146.0f, 24.0f});
     page.textNoteGetFree =
         &AddLabel(note, AllLanguages::Text(AllLanguages::menuGetFree), 16, palette::kWhite);
     FitPill(note, noteBack, kNoteWidthStart, kNoteWidthPerCharacter);

@@ -45,10 +45,10 @@ constexpr glm::vec4 kDisabledText{0.86f, 0.87f, 0.9f, 1.0f};
 // --- resume countdown ---
 constexpr glm::vec4 kLightDim{0.02f, 0.03f, 0.1f, 0.2f};
 // High on the screen, clear of the guide's panel and the runner: "Start in" over the number on its disc.
-constexpr glm::vec2 kStartInPill{260.0f, 56.0f};
-constexpr float kStartInY = 250.0f;
-constexpr glm::vec3 kNumberAt{0.0f, 150.0f, 0.0f};
-constexpr float kNumberDisc = 150.0f;
+constexpr glm::vec2 kStartInPill{220.0f, 48.0f};
+constexpr float kStartInY = 262.0f;
+constexpr glm::vec3 kNumberAt{0.0f, 172.0f, 0.0f};
+constexpr float kNumberDisc = 130.0f;
 
 // --- rating ---
 constexpr glm::vec2 kRateCard{390.0f, 470.0f};
@@ -84,7 +84,7 @@ GameObject& BuildCountdown(World& world, GameObject& canvas, const MainPageSprit
     GameObject& pill = Element(world, "StartInBack", root, kCentre, {0.0f, kStartInY}, kStartInPill);
     AddPicture(pill, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
     GameObject& text = Element(world, "TextStartIn", pill, kCentre, {0.0f, 0.0f}, kStartInPill - glm::vec2(16.0f, 4.0f));
-    engine::Label& startIn = AddLabel(text, AllLanguages::Text(AllLanguages::playStartIn), 30, palette::kWhite);
+    engine::Label& startIn = AddLabel(text, AllLanguages::Text(AllLanguages::playStartIn), 28, palette::kWhite);
     startIn.raycastTarget = false;
     count.textStartIn = &startIn;
     GameObject& disc = Element(world, "NumberBack", root, kCentre, glm::vec2(kNumberAt), glm::vec2(kNumberDisc));
