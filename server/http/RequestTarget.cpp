@@ -1,17 +1,8 @@
 #include "http/RequestTarget.h"
 
+#include "http/FormDecoding.h"
+
 namespace tolvane::server {
-
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 std::string PathOfTarget(std::string_view target) {
     target = target.substr(0, target.find('?'));
@@ -19,8 +10,8 @@ std::string PathOfTarget(std::string_view target) {
     path.reserve(target.size());
     for (std::size_t i = 0; i < target.size(); ++i) {
         if (target[i] == '%' && i + 2 < target.size()) {
-            const int high = HexValue(target[i + 1]);
-            const int low = HexValue(target[i + 2]);
+            const int high = HexDigitValue(target[i + 1]);
+            const int low = HexDigitValue(target[i + 2]);
             if (high >= 0 && low >= 0) {
                 path += static_cast<char>(high * 16 + low);
                 i += 2;

@@ -2,6 +2,7 @@
 #include "core/SaveKeys.h"
 #include "core/SaveLoadData.h"
 #include "HeadlessGame.h"
+#include "SessionSteps.h"
 #include "lang/AllLanguages.h"
 #include "lang/selection/ButtonLanguage.h"
 #include "lang/selection/MessageListLanguage.h"
@@ -31,22 +32,11 @@
 
 namespace {
 
-constexpr long kFramesPerSecond = 50;
+using session_steps::FramesUntil;
+using session_steps::kFramesPerSecond;
+using session_steps::MenuWaits;
+
 constexpr int kJapanese = 7; // EN RU FR DE ES PT AR JA KO ZH VI
-
-template <class Condition> bool FramesUntil(HeadlessGame& game, float seconds, Condition condition) {
-    for (long frame = 0; frame < static_cast<long>(seconds * kFramesPerSecond); ++frame) {
-        if (condition()) return true;
-        game.Frame();
-    }
-    return condition();
-}
-
-bool MenuWaits(HeadlessGame& game) {
-    const engine::GameObject* play = tolvane::FindTapToPlay(game.world());
-    return Modules::statusGame == StatusGame::menu && play != nullptr && play->activeInHierarchy() &&
-           Modules::mainCharacter;
-}
 
 bool Shown(const engine::Handle<engine::GameObject>& dialog) { return dialog && dialog->activeInHierarchy(); }
 
