@@ -6,13 +6,12 @@
 --
 -- TOLVANE_PREFIX (environment) is where the scripts sit, "" by default.
 
+-- The countries, the form's header, the seeding per thread and the figures line: common.lua beside this.
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "common.lua")
+
 local prefix = os.getenv("TOLVANE_PREFIX") or ""
 local list = os.getenv("TOLVANE_LIST") or "world"
 
--- The seeding's countries (player i has countries[i % 20 + 1]).
-local countries = { "US", "VN", "BR", "IN", "DE", "FR", "JP", "KR", "RU", "ES",
-                    "SA", "CN", "PT", "BE", "HK", "JR", "GB", "IT", "MX", "Null" }
-local headers = { ["Content-Type"] = "application/x-www-form-urlencoded" }
 local scripts = { world = "/GetScoreTL.php", country = "/GetScoreCountryTL.php",
                   multiplayer = "/GetDataMultiplayerTL.php" }
 local path = scripts[list]
@@ -20,16 +19,11 @@ if path == nil then
    error("TOLVANE_LIST must be world, country or multiplayer, not " .. list)
 end
 
-function init(args)
-   math.randomseed(os.time() * 1000 + math.random(1000))
-end
-
 function request()
    local body = "table=useTolvane&limit=30"
    if list == "country" then
       body = body .. "&country=" .. countries[math.random(#countries)]
    end
-   return wrk.format("POST", prefix .. path, headers, body)
+   return wrk.format("POST", prefix .. path, formHeaders, body)
 end
 
-dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "report.lua")
