@@ -76,6 +76,7 @@ void RectTransform::setAnchorMax(glm::vec2 value) { setAnchors(anchorMin_, value
 // Each of these changes the rectangle its children and its layout group lay out against.
 void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
     if (min == anchorMin_ && max == anchorMax_) return;
+    CatchUp();
     SettleChildren();
     const glm::vec2 kept = anchoredPosition();
     anchorMin_ = min;
@@ -86,6 +87,7 @@ void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
 
 void RectTransform::setPivot(glm::vec2 value) {
     if (value == pivot_) return;
+    CatchUp();
     SettleChildren();
     const glm::vec2 kept = anchoredPosition();
     pivot_ = value;
@@ -95,6 +97,7 @@ void RectTransform::setPivot(glm::vec2 value) {
 
 void RectTransform::setSizeDelta(glm::vec2 value) {
     if (value == sizeDelta_) return;
+    CatchUp();
     SettleChildren();
     const glm::vec2 kept = anchoredPosition();
     sizeDelta_ = value;
@@ -102,12 +105,17 @@ void RectTransform::setSizeDelta(glm::vec2 value) {
     SizeChanged();
 }
 
+// A parent resized since the last layout pass has not moved this element yet: it follows now, so the
+// position it keeps through its own change is the one its parent's change gave it.
+void RectTransform::CatchUp() {
+    if (ui_ != nullptr) FollowParent();
+}
+
 // A child put under this element since the last layout pass takes its place as it stands now, so the
 // change about to come moves it as it moves the others.
 void RectTransform::SettleChildren() {
     for (GameObject* child : gameObject().children())
-        if (RectTransform* rect = child->GetComponent<RectTransform>(); rect != nullptr && rect->ui_ != nullptr)
-            rect->FollowParent();
+        if (RectTransform* rect = child->GetComponent<RectTransform>()) rect->CatchUp();
 }
 
 void RectTransform::SizeChanged() {

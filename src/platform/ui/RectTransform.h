@@ -73,6 +73,7 @@ private:
     void OnDisable() override;
     // For UiWorld's layout pass: follows a change of the parent's size.
     void FollowParent();
+    void CatchUp();
     void SettleChildren();
     void SizeChanged();
 

@@ -76,6 +76,17 @@ TEST(AnchorLayoutTest, ParentsResizedAtRunTimeCarryTheirAnchoredChildren) {
     f.Frame();
     ExpectRect(f.ScreenRectOf(moved), {410, 830}, {430, 850}, "moved with the panel's top-right corner");
 
+    // A child resized in the same frame as its parent, before the layout pass, still follows the parent:
+    // a pill growing from its left edge keeps the label anchored to its middle in the middle.
+    auto& pill = f.Element("Pill", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {100, 40}, {-100, -200});
+    auto& caption = f.Element("Caption", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 30}, {0, 0}, &pill);
+    f.Frame();
+    ExpectRect(f.ScreenRectOf(caption), {150, 185}, {230, 215}, "in the pill");
+    pill.GetComponent<engine::RectTransform>()->setSizeDelta({200, 40});
+    caption.GetComponent<engine::RectTransform>()->setSizeDelta({180, 30});
+    f.Frame();
+    ExpectRect(f.ScreenRectOf(caption), {150, 185}, {330, 215}, "in the pill grown to the right");
+
     f.Frame();
     topLeft.SetParent(f.canvasObject, false);
     f.tw.input().SetScreenSize({1080, 1920});
