@@ -4,6 +4,7 @@
 #include "storage/OpenStore.h"
 
 #include <condition_variable>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
@@ -45,7 +46,23 @@ void PrintTo(const SlowKind& kind, std::ostream* out) {
     *out << kind.name;
 }
 
-class SlowClients : public ::testing::TestWithParam<SlowKind> {};
+// Both ends of every connection live in this process: raise the soft limit on open descriptors
+// (often 1 024) towards the hard one.
+bool RoomForDescriptors(rlim_t wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+    if (limit.rlim_cur >= wanted) return true;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= wanted;
+}
+
+class SlowClients : public ::testing::TestWithParam<SlowKind> {
+protected:
+    void SetUp() override {
+        // 2 200 clients and the server's 2 200 ends, the store and the log.
+        if (!RoomForDescriptors(5000)) GTEST_SKIP() << "this machine allows fewer than 5 000 open descriptors";
+    }
+};
 
 // 2 000 idle keep-alive connections and 200 clients trickling their request are all open, yet a fresh
 // client is answered at once. The tricklers send a byte every 250 ms, well inside the 1 s timeout: a
