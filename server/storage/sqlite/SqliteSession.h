@@ -2,6 +2,7 @@
 
 #include "storage/sqlite/SqliteHandle.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tolvane::server {
@@ -12,7 +13,8 @@ void CreateSqliteSchema(const std::string& path);
 // One connection with every statement of the store prepared once.
 class SqliteSession {
 public:
-    explicit SqliteSession(const std::string& path);
+    // `cacheKiB`: the connection's page cache.
+    SqliteSession(const std::string& path, std::int64_t cacheKiB);
 
     bool Healthy() const { return true; }
     SqliteDatabase& Db() { return db_; }
@@ -26,7 +28,10 @@ private:
 
 public:
     SqliteStatement post, unchanged, load, topByScore, topByCountry, topByWins, tasks, taskCount, deleteTasks,
-        insertTask;
+        insertTask, dataVersion;
+
+private:
+    std::int64_t cacheKiB_;
 };
 
 } // namespace tolvane::server
