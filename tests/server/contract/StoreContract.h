@@ -243,13 +243,20 @@ TYPED_TEST_P(StoreContract, ListsNeverLagACommittedPost) {
     for (int k = 1; k <= 60; ++k) {
         const std::string country = k % 3 == 0 ? "VN" : "US";
         const std::string left = country == "US" ? "VN" : "US";
+        // Kept copies from before the post, where the lists are kept.
         store.TopByScore(30);
         store.TopByCountry(country, 30);
         store.TopByCountry(left, 30);
         store.TopByWins(30);
         store.Post(Player("lead", fmt::format("Lead{}", k), 10'000 + k, country, 1));
-        EXPECT_EQ(store.TopByScore(30).front(), (ListRow{fmt::format("Lead{}", k), "Null", 10'000 + k})) << k;
-        EXPECT_EQ(store.TopByCountry(country, 30).front().value, 10'000 + k) << k;
+        const auto world = store.TopByScore(30);
+        const auto own = store.TopByCountry(country, 30);
+        if (world.empty() || own.empty()) {
+            ADD_FAILURE() << "a list without the post " << k;
+            break;
+        }
+        EXPECT_EQ(world.front(), (ListRow{fmt::format("Lead{}", k), "Null", 10'000 + k})) << k;
+        EXPECT_EQ(own.front().value, 10'000 + k) << k;
         const auto leftList = store.TopByCountry(left, 100);
         EXPECT_TRUE(std::none_of(leftList.begin(), leftList.end(),
                                  [&](const ListRow& row) { return row.name.starts_with("Lead"); }))
