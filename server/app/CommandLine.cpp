@@ -85,6 +85,7 @@ Serve options:
   --listen HOST:PORT     where to listen (default 127.0.0.1:8080; port 0 picks a free one)
   --threads N            worker threads (default: four per core, 16 to 256)
   --db-connections N     database connections (default: one per thread, at most 32)
+  --sqlite-cache-mb N    SQLite's page cache for posts in MiB (default 512, for about 2 million players)
   --prefix /PATH         serve the scripts under /PATH/ instead of /
   --rate-limit N         requests per second allowed to one client address (default 50; 0: no limit)
   --rate-burst N         requests one address may send at once (default 200)
@@ -134,6 +135,11 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
             if (!n || *n < 1 || *n > 1024) return Fail(std::string(arg) + " takes a number from 1 to 1024");
             (arg == "--threads" ? command.http.threads : command.dbConnections) =
                 static_cast<std::size_t>(*n);
+        } else if (arg == "--sqlite-cache-mb") {
+            const auto v = value();
+            const auto n = v ? ReadWhole(*v) : std::nullopt;
+            if (!n || *n < 1 || *n > 65536) return Fail("--sqlite-cache-mb takes a number from 1 to 65536");
+            command.sqliteCacheMiB = *n;
         } else if (arg == "--prefix") {
             const auto v = value();
             auto prefix = v ? ReadPrefix(*v) : std::nullopt;
