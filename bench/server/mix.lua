@@ -7,6 +7,9 @@
 -- (percent of requests that are posts), TOLVANE_REPEAT_SHARE (percent of posts that change nothing),
 -- TOLVANE_PREFIX (where the scripts sit), TOLVANE_SEED (the seed the players were made with).
 
+-- The countries, the form's header, the seeding per thread and the figures line: common.lua beside this.
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "common.lua")
+
 local players = tonumber(os.getenv("TOLVANE_PLAYERS") or "1000000")
 local postShare = tonumber(os.getenv("TOLVANE_POST_SHARE") or "20")
 local repeatShare = tonumber(os.getenv("TOLVANE_REPEAT_SHARE") or "70")
@@ -14,20 +17,6 @@ local prefix = os.getenv("TOLVANE_PREFIX") or ""
 local seed = os.getenv("TOLVANE_SEED") or "1"
 
 -- The seeding gives player i the country countries[i % 20 + 1] and the name Runner<i>.
-local countries = { "US", "VN", "BR", "IN", "DE", "FR", "JP", "KR", "RU", "ES",
-                    "SA", "CN", "PT", "BE", "HK", "JR", "GB", "IT", "MX", "Null" }
-local headers = { ["Content-Type"] = "application/x-www-form-urlencoded" }
-
-local thread_number = 0
-function setup(thread)
-   thread_number = thread_number + 1
-   thread:set("thread_number", thread_number)
-end
-
-function init(args)
-   math.randomseed(os.time() * 1000 + (thread_number or 0))
-end
-
 local function country()
    return countries[math.random(#countries)]
 end
@@ -54,12 +43,12 @@ local function post()
       body = postBody(string.format("new-%d-%d", thread_number or 0, math.random(1, 1000000000)),
          "Newcomer", math.random(0, 50000), country(), 0, 0)
    end
-   return wrk.format("POST", prefix .. "/PostScoreTL.php", headers, body)
+   return wrk.format("POST", prefix .. "/PostScoreTL.php", formHeaders, body)
 end
 
 local function countryList()
    local body = "table=useTolvane&limit=30&country=" .. country()
-   return wrk.format("POST", prefix .. "/GetScoreCountryTL.php", headers, body)
+   return wrk.format("POST", prefix .. "/GetScoreCountryTL.php", formHeaders, body)
 end
 
 function request()
@@ -69,11 +58,3 @@ function request()
    return countryList()
 end
 
-function done(summary, latency, requests)
-   local seconds = summary.duration / 1e6
-   local errors = summary.errors.connect + summary.errors.read + summary.errors.write
-      + summary.errors.status + summary.errors.timeout
-   io.write(string.format("figures: requests=%d seconds=%.1f rps=%.0f p50_ms=%.2f p99_ms=%.2f max_ms=%.2f errors=%d\n",
-      summary.requests, seconds, summary.requests / seconds, latency:percentile(50) / 1000,
-      latency:percentile(99) / 1000, latency.max / 1000, errors))
-end

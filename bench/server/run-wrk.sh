@@ -1,26 +1,36 @@
 #!/usr/bin/env bash
-# Load test of the score server: seeds a database with made-up players, starts the server on it and
-# drives it with wrk (a mix of posts and country lists, see mix.lua). Prints requests per second and the
+# Load test of the score server from outside: seeds a database with made-up players, starts the server
+# on it and drives it with wrk, one mix after the other, then prints one table of requests per second and
 # latency percentiles. Not part of ctest.
 #
 #   bench/server/run-wrk.sh [sqlite|postgres] [options]
 #     --players N        players to seed (default 1000000)
-#     --duration S       seconds of load (default 20)
+#     --duration S       seconds of load per mix (default 20)
+#     --runs N           repetitions of every mix (default 1)
+#     --mixes LIST       comma-separated, from: posts (random seeded players), world, country,
+#                        multiplayer (top-30 lists), mix (80 % country lists, 20 % posts as a busy day
+#                        brings them); default all five
+#     --soak S           instead: the 80/20 mix for S seconds, the server's memory sampled every 30 s
 #     --connections N    open connections (default 64)
 #     --wrk-threads N    wrk threads (default 4)
-#     --post-share P     percent of requests that are posts (default 20)
-#     --repeat-share P   percent of posts that repeat an unchanged best (default 70)
+#     --post-share P     percent of requests that are posts in the mix (default 20)
+#     --repeat-share P   percent of the mix's posts that repeat an unchanged best (default 70)
 #     --db URL           use this database instead of a throw-away one (not seeded if it has players)
 #     --binary PATH      the server program (default: a Release build in build/bench)
 #
-# The PostgreSQL run starts a throw-away server in a temporary folder with its default durability
-# (fsync and synchronous commits on), as "nobody" when run as root.
+# The server runs with --rate-limit 0: its default limit of 50 requests/s per address would refuse
+# nearly all of a load test coming from one address. The PostgreSQL run starts a throw-away server in a
+# temporary folder with its default durability (fsync and synchronous commits on), as "nobody" when run
+# as root.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 backend=sqlite
 players=1000000
 duration=20
+runs=1
+mixes="posts,world,country,multiplayer,mix"
+soak=0
 connections=64
 wrk_threads=4
 post_share=20
@@ -32,6 +42,9 @@ while [ $# -gt 0 ]; do
     sqlite|postgres) backend=$1 ;;
     --players) players=$2; shift ;;
     --duration) duration=$2; shift ;;
+    --runs) runs=$2; shift ;;
+    --mixes) mixes=$2; shift ;;
+    --soak) soak=$2; shift ;;
     --connections) connections=$2; shift ;;
     --wrk-threads) wrk_threads=$2; shift ;;
     --post-share) post_share=$2; shift ;;
@@ -95,15 +108,57 @@ if [ -z "$db" ]; then
 fi
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-threads=$((connections * 2))
-"$binary" --listen "127.0.0.1:$port" --db "$db" --threads "$threads" --db-connections 32 --rate-limit 0 --quiet \
-  >"$work/server.log" 2>&1 &
+"$binary" --listen "127.0.0.1:$port" --db "$db" --rate-limit 0 --quiet >"$work/server.log" 2>&1 &
 server_pid=$!
 for _ in $(seq 100); do
   curl -fs -o /dev/null -X POST -d "table=useTolvane&limit=1" "http://127.0.0.1:$port/GetScoreTL.php" && break
   sleep 0.1
 done
 
-echo "wrk: $backend, $players players, ${post_share}% posts (${repeat_share}% of them unchanged), $connections connections, ${duration}s"
-TOLVANE_PLAYERS=$players TOLVANE_POST_SHARE=$post_share TOLVANE_REPEAT_SHARE=$repeat_share TOLVANE_SEED=1 \
-  wrk -t "$wrk_threads" -c "$connections" -d "${duration}s" --latency -s bench/server/mix.lua "http://127.0.0.1:$port"
+export TOLVANE_PLAYERS=$players TOLVANE_POST_SHARE=$post_share TOLVANE_REPEAT_SHARE=$repeat_share TOLVANE_SEED=1
+url="http://127.0.0.1:$port"
+
+# One mix for S seconds; prints its "figures:" line.
+run_mix() {
+  local mix=$1 seconds=$2 script list=""
+  case "$mix" in
+    posts) script=post.lua ;;
+    world|country|multiplayer) script=lists.lua; list=$mix ;;
+    mix) script=mix.lua ;;
+    *) echo "unknown mix: $mix" >&2; exit 2 ;;
+  esac
+  TOLVANE_LIST=$list wrk -t "$wrk_threads" -c "$connections" -d "${seconds}s" --latency \
+    -s "bench/server/$script" "$url" | grep '^figures:'
+}
+
+field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
+
+rss_mb() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$server_pid/status"; }
+
+echo "$backend, $players players, $connections connections, --rate-limit 0"
+if [ "$soak" -gt 0 ]; then
+  echo "soak: the 80/20 mix for ${soak}s; the server's resident memory every 30 s"
+  run_mix mix "$soak" >"$work/soak.txt" &
+  wrk_pid=$!
+  elapsed=0
+  printf '| seconds | resident memory (MB) |\n|---|---|\n'
+  while kill -0 "$wrk_pid" 2>/dev/null; do
+    printf '| %d | %s |\n' "$elapsed" "$(rss_mb)"
+    sleep 30
+    elapsed=$((elapsed + 30))
+  done
+  wait "$wrk_pid"
+  line=$(cat "$work/soak.txt")
+  echo "soak: $(field rps "$line") requests/s, p50 $(field p50_ms "$line") ms, p99 $(field p99_ms "$line") ms, $(field requests "$line") requests, $(field errors "$line") errors or non-2xx replies"
+  exit 0
+fi
+
+printf '| mix | run | requests/s | p50 (ms) | p99 (ms) | max (ms) | errors |\n|---|---|---|---|---|---|---|\n'
+IFS=, read -r -a mix_list <<<"$mixes"
+for mix in "${mix_list[@]}"; do
+  for run in $(seq "$runs"); do
+    line=$(run_mix "$mix" "$duration")
+    printf '| %s | %d | %s | %s | %s | %s | %s |\n' "$mix" "$run" "$(field rps "$line")" \
+      "$(field p50_ms "$line")" "$(field p99_ms "$line")" "$(field max_ms "$line")" "$(field errors "$line")"
+  done
+done

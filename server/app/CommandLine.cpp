@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -59,6 +61,13 @@ std::optional<std::string> ReadPrefix(std::string_view text) {
     return prefix;
 }
 
+// Seconds, fractions allowed: above zero and at most an hour.
+std::optional<std::chrono::milliseconds> ReadSeconds(std::string_view text) {
+    const auto seconds = ReadNumber(text);
+    if (!seconds || *seconds <= 0 || *seconds > 3600) return std::nullopt;
+    return std::chrono::milliseconds(std::max<std::int64_t>(1, static_cast<std::int64_t>(*seconds * 1000)));
+}
+
 std::size_t DefaultThreads() {
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     return std::clamp<std::size_t>(cores * 4, 16, 256);
@@ -83,9 +92,15 @@ DB is sqlite:PATH (created on first start) or a postgresql:// address.
 
 Serve options:
   --listen HOST:PORT     where to listen (default 127.0.0.1:8080; port 0 picks a free one)
-  --threads N            worker threads (default: four per core, 16 to 256)
-  --db-connections N     database connections (default: one per thread, at most 32)
+  --threads N            worker threads, which run the scripts and wait for the database
+                         (default: four per core, 16 to 256)
+  --io-threads N         threads that read and write the connections (default: one per core)
+  --db-connections N     database connections (default: one per worker thread, at most 32)
   --sqlite-cache-mb N    SQLite's page cache for posts in MiB (default 512, for about 2 million players)
+  --max-connections N    connections open at once; past it a client gets 503 Busy (default 4096)
+  --header-timeout S     seconds a request's headers may take to arrive (default 10)
+  --body-timeout S       seconds its body may take after the headers (default 10)
+  --idle-timeout S       seconds a kept-alive connection may wait for its next request (default 5)
   --prefix /PATH         serve the scripts under /PATH/ instead of /
   --rate-limit N         requests per second allowed to one client address (default 50; 0: no limit)
   --rate-burst N         requests one address may send at once (default 200)
@@ -140,6 +155,24 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
             const auto n = v ? ReadWhole(*v) : std::nullopt;
             if (!n || *n < 1 || *n > 65536) return Fail("--sqlite-cache-mb takes a number from 1 to 65536");
             command.sqliteCacheMiB = *n;
+        } else if (arg == "--io-threads") {
+            const auto v = value();
+            const auto n = v ? ReadWhole(*v) : std::nullopt;
+            if (!n || *n < 1 || *n > 1024) return Fail("--io-threads takes a number from 1 to 1024");
+            command.http.ioThreads = static_cast<std::size_t>(*n);
+        } else if (arg == "--max-connections") {
+            const auto v = value();
+            const auto n = v ? ReadWhole(*v) : std::nullopt;
+            if (!n || *n < 1 || *n > 1'000'000)
+                return Fail("--max-connections takes a number from 1 to 1000000");
+            command.http.maxConnections = static_cast<std::size_t>(*n);
+        } else if (arg == "--header-timeout" || arg == "--body-timeout" || arg == "--idle-timeout") {
+            const auto v = value();
+            const auto timeout = v ? ReadSeconds(*v) : std::nullopt;
+            if (!timeout) return Fail(std::string(arg) + " takes seconds above 0, at most 3600");
+            (arg == "--header-timeout" ? command.http.headerTimeout
+             : arg == "--body-timeout" ? command.http.bodyTimeout
+                                       : command.http.idleTimeout) = *timeout;
         } else if (arg == "--prefix") {
             const auto v = value();
             auto prefix = v ? ReadPrefix(*v) : std::nullopt;

@@ -9,12 +9,15 @@
 #include "protocol/TaskFile.h"
 #include "storage/OpenStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fmt/format.h>
 #include <fstream>
 #include <random>
+#include <sys/resource.h>
+#include <thread>
 
 namespace tolvane::server {
 
@@ -26,6 +29,22 @@ void SeedDefaultTasks(ScoreStore& store) {
     store.SeedTasksIfEmpty(TaskKind::challenge, DefaultChallenges());
 }
 
+// Every open connection is a descriptor: raise the soft limit towards the hard one when the connection
+// limit needs it, and say so when even that is short (accepting then fails and is retried).
+void MakeRoomForConnections(std::size_t maxConnections, std::ostream& err) {
+    constexpr rlim_t kSpare = 256; // database, log, listening socket
+    const rlim_t wanted = static_cast<rlim_t>(maxConnections) + kSpare;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= wanted) return;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < wanted) {
+        err << fmt::format(
+            "tolvane-score-server: only {} open files allowed; --max-connections {} needs {}\n",
+            limit.rlim_cur, maxConnections, wanted);
+    }
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -35,6 +54,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 int RunServe(const Command& command, std::ostream& out, std::ostream& err) {
     // A client that hangs up in the middle of a reply must not take the server with it.
     std::signal(SIGPIPE, SIG_IGN);
+    MakeRoomForConnections(command.http.maxConnections, err);
     std::unique_ptr<ScoreHttpServer> server;
     std::mutex serverMutex;
     bool stopRequested = false;
@@ -67,8 +87,11 @@ int RunServe(const Command& command, std::ostream& out, std::ostream& err) {
             server = std::make_unique<ScoreHttpServer>(service, command.http, log);
         }
         const int port = server->Bind();
-        out << fmt::format("tolvane-score-server listening on {}:{}{}/ with {} threads\n", command.http.host,
-                           port, command.http.prefix, command.http.threads)
+        const std::size_t ioThreads = command.http.ioThreads > 0
+                                          ? command.http.ioThreads
+                                          : std::max(1u, std::thread::hardware_concurrency());
+        out << fmt::format("tolvane-score-server listening on {}:{}{}/ with {} I/O threads and {} workers\n",
+                           command.http.host, port, command.http.prefix, ioThreads, command.http.threads)
             << std::flush;
         {
             std::lock_guard lock(serverMutex);

@@ -13,4 +13,7 @@ namespace tolvane::server {
 // text is the protocol's business.
 std::optional<FormFields> DecodeForm(std::string_view body, std::size_t maxFields = 32);
 
+// The value of one hex digit of a "%XY" escape (either case), or -1 when it is none.
+int HexDigitValue(char c);
+
 } // namespace tolvane::server

@@ -3,125 +3,373 @@
 #include "http/FormDecoding.h"
 #include "http/RateLimiter.h"
 #include "http/RequestLog.h"
+#include "http/RequestTarget.h"
+#include "http/ServiceCalls.h"
 #include "protocol/ScoreService.h"
 
+#include <algorithm>
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <exception>
-#include <httplib.h>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
-#include <sys/socket.h>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 namespace tolvane::server {
 
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
 constexpr const char* kTextType = "text/plain; charset=utf-8";
 constexpr const char* kRefusalHeader = "X-Refusal";
-
-void SetReply(httplib::Response& res, int status, const std::string& body) {
-    res.status = status;
-    res.set_content(body, kTextType);
-}
-
-// httplib listens with a backlog of 5: a burst of new connections (many players opening the results
-// page at once, a load test) would see its SYNs dropped and retried a second later. Listening again on
-// the bound socket widens the queue.
-class WideBacklogServer : public httplib::Server {
-public:
-    bool WidenBacklog(int backlog) { return ::listen(svr_sock_, backlog) == 0; }
-};
-
+// A burst of new connections (many players opening the results page at once, a load test) must not see
+// its SYNs dropped and retried a second later.
 constexpr int kListenBacklog = 1024;
+// A reply is a few hundred bytes; a client that will not take them in this long is gone.
+constexpr std::chrono::seconds kWriteTimeout{10};
+// After a failed accept (out of descriptors, say) wait a little instead of spinning on the error.
+constexpr std::chrono::milliseconds kAcceptRetry{50};
+constexpr std::size_t kReadChunk = 4096;
+// How long a connection refused half-read is drained before it is closed.
+constexpr std::chrono::seconds kLinger{2};
+constexpr std::size_t kHeaderLimit = 8 * 1024;
+// What a connection over the limit is told before it is closed; nothing of it is read.
+constexpr std::string_view kBusyReply = "HTTP/1.1 503 Service Unavailable\r\n"
+                                        "Content-Type: text/plain; charset=utf-8\r\n"
+                                        "Retry-After: 1\r\n"
+                                        "Connection: close\r\n"
+                                        "Content-Length: 4\r\n"
+                                        "\r\n"
+                                        "Busy";
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
-} // namespace
+class Connection;
 
-struct ScoreHttpServer::Impl {
-    Impl(const ScoreService& service, const HttpSettings& settings, RequestLog& log)
-        : service(service), settings(settings), log(log),
-          limiter(settings.ratePerSecond, settings.rateBurst) {
-        Configure();
+// Everything the connections share. Declared in destruction order: the worker pool goes first (its
+// queued calls hold connections), then the I/O context (its handlers hold connections), then what the
+// connections use.
+struct Server {
+    Server(const ScoreService& service, const HttpSettings& given, RequestLog& log)
+        : settings(given), log(log), limiter(given.ratePerSecond, given.rateBurst),
+          acceptor(asio::make_strand(io)), acceptRetry(acceptor.get_executor()),
+          calls(service, given.threads, log) {}
+
+    std::size_t IoThreads() const {
+        if (settings.ioThreads > 0) return settings.ioThreads;
+        return std::max(1u, std::thread::hardware_concurrency());
     }
 
-    void Configure() {
-        const std::size_t threads = settings.threads < 1 ? 1 : settings.threads;
-        // httplib owns the pool it is handed and deletes it when it stops.
-        http.new_task_queue = [threads] { return std::make_unique<httplib::ThreadPool>(threads).release(); };
-        // Without it every small reply waits for the peer's delayed acknowledgement (~40 ms).
-        http.set_tcp_nodelay(true);
-        // Only SO_REUSEADDR: a second server must not be able to share our port.
-        http.set_socket_options([](socket_t sock) {
-            int yes = 1;
-            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-        http.set_keep_alive_max_count(10000);
-        http.set_keep_alive_timeout(5);
-        http.set_read_timeout(5);
-        http.set_write_timeout(5);
-        http.set_payload_max_length(settings.maxBodyBytes);
+    void Accept();
+    void OnAccepted(const beast::error_code& error, tcp::socket socket);
+    void Refuse(tcp::socket& socket);
+    void StopAll();
 
-        http.Post(".*", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
-        http.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&,
-                                                                       httplib::Response& res) {
-            if (!res.body.empty()) return httplib::Server::HandlerResponse::Handled;
-            const char* text = res.status == 404 ? "Not found" : res.status == 413 ? "Too large" : "Refused";
-            res.set_content(text, kTextType);
-            return httplib::Server::HandlerResponse::Handled;
-        }));
-        http.set_exception_handler(
-            [this](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-                log.Error("unexpected failure in a request");
-                SetReply(res, 500, "Error");
-            });
-        http.set_logger([this](const httplib::Request& req, const httplib::Response& res) { Log(req, res); });
+    void Register(Connection* connection, const std::shared_ptr<Connection>& shared) {
+        std::lock_guard lock(connectionsMutex);
+        connections.emplace(connection, shared);
+    }
+    void Unregister(Connection* connection) {
+        std::lock_guard lock(connectionsMutex);
+        connections.erase(connection);
     }
 
-    std::optional<Script> ScriptOf(const std::string& path) const {
-        if (!path.starts_with(settings.prefix)) return std::nullopt;
-        const std::string_view rest = std::string_view(path).substr(settings.prefix.size());
-        if (!rest.starts_with('/')) return std::nullopt;
-        return ScriptForFileName(rest.substr(1));
-    }
-
-    void Serve(const httplib::Request& req, httplib::Response& res) {
-        if (!limiter.Allow(req.remote_addr, RateLimiter::Clock::now())) {
-            res.set_header("Retry-After", "1");
-            SetReply(res, 429, "Busy");
-            return;
-        }
-        const auto script = ScriptOf(req.path);
-        if (!script) {
-            SetReply(res, 404, "Not found");
-            return;
-        }
-        const auto form = DecodeForm(req.body);
-        if (!form) {
-            res.set_header(kRefusalHeader, "unreadable form");
-            SetReply(res, 400, "Refused");
-            return;
-        }
-        try {
-            const Reply reply = service.Handle(*script, *form);
-            if (!reply.refusal.empty()) res.set_header(kRefusalHeader, reply.refusal);
-            SetReply(res, reply.status, reply.body);
-        } catch (const std::exception& error) {
-            log.Error(error.what());
-            SetReply(res, 503, "Error");
-        }
-    }
-
-    void Log(const httplib::Request& req, const httplib::Response& res) {
-        std::string idUser;
-        if (res.status != 429 && ScriptOf(req.path) == Script::postScore) {
-            if (const auto form = DecodeForm(req.body)) idUser = form->Find("idUser").value_or("");
-        }
-        const auto refusal = res.get_header_value(kRefusalHeader);
-        log.Write(RequestSummary{req.method, req.path, res.status, res.body.size(), idUser, refusal});
-    }
-
-    const ScoreService& service;
     const HttpSettings settings;
     RequestLog& log;
     RateLimiter limiter;
-    WideBacklogServer http;
+    std::atomic<bool> stopping{false};
+    std::atomic<std::size_t> open{0};
+    std::mutex connectionsMutex;
+    std::unordered_map<Connection*, std::weak_ptr<Connection>> connections;
+    asio::io_context io;
+    tcp::acceptor acceptor;
+    asio::steady_timer acceptRetry;
+    PooledServiceCalls calls;
+};
+
+// One client connection, always on its own strand. It reads a request, hands it to the workers, writes
+// the reply and, when both sides keep the connection alive, waits for the next one. Every wait has a
+// deadline; a connection holds no thread while it waits.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Server& server, tcp::socket socket) : server_(server), stream_(std::move(socket)) {
+        ++server_.open;
+        beast::error_code ignored;
+        const auto peer = stream_.socket().remote_endpoint(ignored);
+        if (!ignored) address_ = peer.address().to_string();
+        stream_.socket().set_option(tcp::no_delay(true), ignored);
+    }
+
+    ~Connection() {
+        server_.Unregister(this);
+        --server_.open;
+    }
+
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void Start() {
+        server_.Register(this, shared_from_this());
+        asio::post(stream_.get_executor(), [self = shared_from_this()] { self->ReadHeader(); });
+    }
+
+    // The server is stopping: a connection waiting for (the rest of) a request is closed; one whose
+    // request is being answered finishes it and then closes.
+    void Stop() {
+        asio::post(stream_.get_executor(), [self = shared_from_this()] {
+            if (self->reading_) self->stream_.cancel();
+        });
+    }
+
+private:
+    // Waits for the first byte of the next request on a kept-alive connection.
+    void AwaitNextRequest() {
+        if (buffer_.size() > 0) return ReadHeader(); // it came with the last one
+        if (server_.stopping) return Close();
+        reading_ = true;
+        stream_.expires_after(server_.settings.idleTimeout);
+        stream_.async_read_some(buffer_.prepare(kReadChunk),
+                                [self = shared_from_this()](const beast::error_code& error, std::size_t n) {
+                                    self->reading_ = false;
+                                    if (error) return self->Close();
+                                    self->buffer_.commit(n);
+                                    self->ReadHeader();
+                                });
+    }
+
+    void ReadHeader() {
+        if (server_.stopping) return Close();
+        parser_.emplace();
+        parser_->header_limit(kHeaderLimit);
+        parser_->body_limit(server_.settings.maxBodyBytes);
+        reading_ = true;
+        stream_.expires_after(server_.settings.headerTimeout);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](const beast::error_code& error, std::size_t) {
+                                    self->reading_ = false;
+                                    self->OnHeader(error);
+                                });
+    }
+
+    void OnHeader(const beast::error_code& error) {
+        if (error) return OnReadFailed(error);
+        const auto& request = parser_->get();
+        if (beast::iequals(request[http::field::expect], "100-continue") && !parser_->is_done()) {
+            reading_ = true;
+            stream_.expires_after(server_.settings.bodyTimeout);
+            asio::async_write(stream_, asio::buffer(kContinue.data(), kContinue.size()),
+                              [self = shared_from_this()](const beast::error_code& failed, std::size_t) {
+                                  self->reading_ = false;
+                                  if (failed) return self->Close();
+                                  self->ReadBody();
+                              });
+            return;
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        reading_ = true;
+        stream_.expires_after(server_.settings.bodyTimeout);
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = shared_from_this()](const beast::error_code& error, std::size_t) {
+                             self->reading_ = false;
+                             if (error) return self->OnReadFailed(error);
+                             self->Serve();
+                         });
+    }
+
+    // A peer that left, a deadline that passed or a stop closes quietly; a request the server cannot
+    // take is answered and then closed.
+    void OnReadFailed(const beast::error_code& error) {
+        if (error == http::error::body_limit) {
+            Remember(parser_->get());
+            unread_ = true;
+            return Answer(Reply{413, "Too large", {}}, false);
+        }
+        const bool gone = error == http::error::end_of_stream || error == beast::error::timeout ||
+                          error == asio::error::operation_aborted || error == asio::error::eof ||
+                          error == asio::error::connection_reset || error == http::error::partial_message;
+        if (gone || server_.stopping) return Close();
+        method_ = "-";
+        path_ = "-";
+        unread_ = true;
+        Answer(Refused("unreadable request"), false);
+    }
+
+    void Remember(const http::request<http::string_body>& request) {
+        method_ = std::string(request.method_string());
+        path_ = PathOfTarget(std::string_view(request.target().data(), request.target().size()));
+        idUser_.clear();
+    }
+
+    void Serve() {
+        stream_.expires_never();
+        const auto& request = parser_->get();
+        Remember(request);
+        keepAlive_ = request.keep_alive();
+        try {
+            if (request.method() != http::verb::post) return Answer(Reply{404, "Not found", {}}, keepAlive_);
+            if (!server_.limiter.Allow(address_, RateLimiter::Clock::now())) {
+                return Answer(Reply{429, "Busy", {}}, keepAlive_);
+            }
+            const auto script = ScriptAtPath(server_.settings.prefix, path_);
+            if (!script) return Answer(Reply{404, "Not found", {}}, keepAlive_);
+            auto form = DecodeForm(request.body());
+            if (!form) return Answer(Refused("unreadable form"), keepAlive_);
+            if (*script == Script::postScore) idUser_ = std::string(form->Find("idUser").value_or(""));
+            // The reply comes back on a worker; the guard keeps the I/O threads running until it is sent.
+            auto work = std::make_shared<asio::executor_work_guard<asio::io_context::executor_type>>(
+                server_.io.get_executor());
+            server_.calls.Call(ServiceRequest{*script, std::move(*form)},
+                               [self = shared_from_this(), work = std::move(work)](Reply reply) {
+                                   asio::post(self->stream_.get_executor(),
+                                              [self, reply = std::move(reply)]() mutable {
+                                                  self->Answer(std::move(reply), self->keepAlive_);
+                                              });
+                               });
+        } catch (const std::exception&) {
+            server_.log.Error("unexpected failure in a request");
+            Answer(Reply{500, "Error", {}}, false);
+        }
+    }
+
+    void Answer(Reply reply, bool keepAlive) {
+        const unsigned version = parser_ && parser_->is_header_done() ? parser_->get().version() : 11;
+        response_ = {};
+        response_.version(version);
+        response_.result(static_cast<unsigned>(reply.status));
+        response_.set(http::field::content_type, kTextType);
+        if (!reply.refusal.empty()) response_.set(kRefusalHeader, reply.refusal);
+        if (reply.status == 429) response_.set(http::field::retry_after, "1");
+        response_.body() = std::move(reply.body);
+        response_.keep_alive(keepAlive && !server_.stopping);
+        response_.prepare_payload();
+        server_.log.Write(RequestSummary{method_, path_, reply.status, response_.body().size(),
+                                         reply.status == 429 ? std::string_view() : std::string_view(idUser_),
+                                         reply.refusal});
+        stream_.expires_after(kWriteTimeout);
+        http::async_write(stream_, response_,
+                          [self = shared_from_this()](const beast::error_code& error, std::size_t) {
+                              if (error) return self->Close();
+                              if (self->unread_) return self->Linger();
+                              if (!self->response_.keep_alive() || self->server_.stopping)
+                                  return self->Close();
+                              self->parser_.reset();
+                              self->AwaitNextRequest();
+                          });
+    }
+
+    // Closing a socket with unread input resets it, and the client may lose the reply it has not read
+    // yet: after a request refused half-read, the rest is read and dropped until the client closes.
+    void Linger() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(kLinger);
+        Drain();
+    }
+
+    void Drain() {
+        reading_ = true;
+        buffer_.clear();
+        stream_.async_read_some(buffer_.prepare(kReadChunk),
+                                [self = shared_from_this()](const beast::error_code& error, std::size_t) {
+                                    self->reading_ = false;
+                                    if (error) return self->Close();
+                                    self->Drain();
+                                });
+    }
+
+    void Close() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.close();
+    }
+
+    Server& server_;
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    http::response<http::string_body> response_;
+    std::string address_;
+    // What the log line of the request being answered names.
+    std::string method_;
+    std::string path_;
+    std::string idUser_;
+    bool keepAlive_ = true;
+    bool reading_ = false;
+    bool unread_ = false; // the request was refused before all of it was read
+};
+
+void Server::Accept() {
+    if (!acceptor.is_open()) return;
+    acceptor.async_accept(asio::make_strand(io), [this](const beast::error_code& error, tcp::socket socket) {
+        OnAccepted(error, std::move(socket));
+    });
+}
+
+void Server::OnAccepted(const beast::error_code& error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
+    if (error) {
+        acceptRetry.expires_after(kAcceptRetry);
+        acceptRetry.async_wait([this](const beast::error_code& cancelled) {
+            if (!cancelled) Accept();
+        });
+        return;
+    }
+    if (stopping) return;
+    if (open.load() >= settings.maxConnections) {
+        Refuse(socket);
+    } else {
+        std::make_shared<Connection>(*this, std::move(socket))->Start();
+    }
+    Accept();
+}
+
+// Past the limit: a short answer written at once (it fits any socket buffer) and the connection closed,
+// so the client learns at once instead of hanging.
+void Server::Refuse(tcp::socket& socket) {
+    beast::error_code ignored;
+    socket.non_blocking(true, ignored);
+    socket.write_some(asio::buffer(kBusyReply.data(), kBusyReply.size()), ignored);
+    socket.shutdown(tcp::socket::shutdown_send, ignored);
+    socket.close(ignored);
+    log.Write(RequestSummary{"-", "-", 503, 4, "", "too many connections"});
+}
+
+void Server::StopAll() {
+    asio::post(acceptor.get_executor(), [this] {
+        beast::error_code ignored;
+        acceptor.close(ignored);
+        acceptRetry.cancel();
+    });
+    std::vector<std::shared_ptr<Connection>> open;
+    {
+        std::lock_guard lock(connectionsMutex);
+        for (const auto& [raw, weak] : connections) {
+            if (auto connection = weak.lock()) open.push_back(std::move(connection));
+        }
+    }
+    for (const auto& connection : open)
+        connection->Stop();
+}
+
+} // namespace
+
+struct ScoreHttpServer::Impl : Server {
+    using Server::Server;
 };
 
 ScoreHttpServer::ScoreHttpServer(const ScoreService& service, const HttpSettings& settings, RequestLog& log)
@@ -131,27 +379,44 @@ ScoreHttpServer::ScoreHttpServer(const ScoreService& service, const HttpSettings
 ScoreHttpServer::~ScoreHttpServer() = default;
 
 int ScoreHttpServer::Bind() {
-    auto& http = impl_->http;
-    const auto& settings = impl_->settings;
-    int port = 0;
-    if (settings.port == 0) {
-        port = http.bind_to_any_port(settings.host);
-    } else if (http.bind_to_port(settings.host, settings.port)) {
-        port = settings.port;
+    auto& server = *impl_;
+    const auto& settings = server.settings;
+    const std::string where = settings.host + ":" + std::to_string(settings.port);
+    beast::error_code error;
+    tcp::resolver resolver(server.io);
+    const auto endpoints = resolver.resolve(settings.host, std::to_string(settings.port),
+                                            tcp::resolver::passive | tcp::resolver::numeric_service, error);
+    if (error) throw std::runtime_error("cannot listen on " + where + ": " + error.message());
+    for (const auto& entry : endpoints) {
+        auto& acceptor = server.acceptor;
+        beast::error_code failed;
+        acceptor.open(entry.endpoint().protocol(), failed);
+        // Only SO_REUSEADDR: a second server must not be able to share our port.
+        if (!failed) acceptor.set_option(asio::socket_base::reuse_address(true), failed);
+        if (!failed) acceptor.bind(entry.endpoint(), failed);
+        if (!failed) acceptor.listen(kListenBacklog, failed);
+        if (!failed) return acceptor.local_endpoint().port();
+        error = failed;
+        beast::error_code ignored;
+        acceptor.close(ignored);
     }
-    if (port > 0) {
-        http.WidenBacklog(kListenBacklog);
-        return port;
-    }
-    throw std::runtime_error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
+    throw std::runtime_error("cannot listen on " + where + (error ? ": " + error.message() : ""));
 }
 
 void ScoreHttpServer::Run() {
-    impl_->http.listen_after_bind();
+    auto& server = *impl_;
+    asio::post(server.acceptor.get_executor(), [&server] { server.Accept(); });
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < server.IoThreads(); ++i)
+        helpers.emplace_back([&server] { server.io.run(); });
+    server.io.run();
+    for (auto& helper : helpers)
+        helper.join();
 }
 
 void ScoreHttpServer::Stop() {
-    impl_->http.stop();
+    if (impl_->stopping.exchange(true)) return;
+    impl_->StopAll();
 }
 
 } // namespace tolvane::server

@@ -17,6 +17,7 @@
 #include "scenes/main/MenuLayout.h"
 #include "scenes/ui/UiElements.h"
 #include "scenes/track/TrackLayout.h"
+#include "ui/dialogs/MessageRate.h"
 #include "ui/main/ButtonItemBuy.h"
 #include "ui/main/PageMainGame.h"
 #include "track/streaming/TerrainController.h"
@@ -280,6 +281,12 @@ void Autopilot::AnswerDialogs() {
     if (engine::GameObject* bonus = Modules::bonusFirstBox.get(); bonus != nullptr && bonus->activeInHierarchy()) {
         waiting = bonus;
         button = "ButtonCloseBox";
+    }
+    // The rating request, which the menu may put up before the autopilot taps to play: declined.
+    if (const PageMainGame* page = PageMainGame::Find(); page != nullptr && page->rateBox &&
+                                                         page->rateBox->activeInHierarchy()) {
+        waiting = page->rateBox.get();
+        button = MessageRate::kButtonCloseClickMethod;
     }
     if (waiting == nullptr) {
         waitingSince_ = -1.0;

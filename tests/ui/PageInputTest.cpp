@@ -316,6 +316,7 @@ TEST(PageInputTest, TheBackKeyPausesARunOpensTheSettingsInTheMenuAndLeavesAnOpen
         const auto logPath = folder / "log.txt";
         std::string log;
         bool pressStarted = false;
+        bool settingsOpened = false;
         {
             PageWorld w;
             engine::GameObject& settings = w.tw.world().CreateObject("MesSetting");
@@ -328,13 +329,15 @@ TEST(PageInputTest, TheBackKeyPausesARunOpensTheSettingsInTheMenuAndLeavesAnOpen
             w.Frame();
             engine::Log::CloseFile();
             pressStarted = w.page->firstSwipe;
+            settingsOpened = !c.settingsShown && settings.activeSelf();
         }
         std::ifstream in(logPath);
         log.assign(std::istreambuf_iterator<char>(in), {});
-        for (const char* dialog : {"pause dialog", "settings dialog"})
-            EXPECT_EQ(log.find(dialog) != std::string::npos,
-                      c.asked != nullptr && std::string(c.asked) == dialog)
-                << dialog << " in: " << log;
+        // This world has no pause dialog, so asking for it is a log line; its settings dialog opens.
+        EXPECT_EQ(log.find("pause dialog") != std::string::npos,
+                  c.asked != nullptr && std::string(c.asked) == "pause dialog")
+            << "pause dialog in: " << log;
+        EXPECT_EQ(settingsOpened, c.asked != nullptr && std::string(c.asked) == "settings dialog");
         EXPECT_EQ(pressStarted, !c.settingsShown) << "an open dialog covers the touch surface";
     }
 }

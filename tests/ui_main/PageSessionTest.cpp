@@ -1,5 +1,6 @@
 #include "core/Modules.h"
 #include "HeadlessGame.h"
+#include "SessionSteps.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -13,22 +14,8 @@
 
 namespace {
 
-constexpr long kFramesPerSecond = 50;
-
-// Frames until the condition holds; false when it did not within the given seconds of game.
-template <class Condition> bool FramesUntil(HeadlessGame& game, float seconds, Condition condition) {
-    for (long frame = 0; frame < static_cast<long>(seconds * kFramesPerSecond); ++frame) {
-        if (condition()) return true;
-        game.Frame();
-    }
-    return condition();
-}
-
-bool MenuWaits(HeadlessGame& game) {
-    const engine::GameObject* play = tolvane::FindTapToPlay(game.world());
-    return Modules::statusGame == StatusGame::menu && play != nullptr && play->activeInHierarchy() &&
-           Modules::mainCharacter;
-}
+using session_steps::FramesUntil;
+using session_steps::MenuWaits;
 
 engine::GameObject* HeadStartButton() {
     for (engine::GameObject* button : Modules::containButtonBuy->children())

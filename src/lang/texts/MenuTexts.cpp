@@ -122,7 +122,7 @@ const AllLanguages::Table AllLanguages::menuNoteChallenge = Texts( //
 // --- the menu's buttons ----------------------------------------------------------------------------
 const AllLanguages::Table AllLanguages::menuTopRun = Texts( //
     "Top run", "Рекорды", "Classement", "Bestenliste", "Clasificación", "Ranking", "الترتيب", "ランキング",
-    "순위", "排行榜", "Bảng xếp hạng");
+    "순위", "排行榜", "Xếp hạng");
 const AllLanguages::Table AllLanguages::menuHero = Texts( //
     "Hero", "Герой", "Héros", "Held", "Héroe", "Herói", "البطل", "ヒーロー", "영웅", "英雄", "Nhân vật");
 const AllLanguages::Table AllLanguages::menuShop = Texts( //

@@ -29,7 +29,9 @@
 #include "scenes/main/MainPageSprites.h"
 #include "scenes/main/MenuLayout.h"
 #include "scenes/ui/UiElements.h"
+#include "scenes/main/PauseDialogs.h"
 #include "scenes/main/RunEndDialogs.h"
+#include "scenes/main/SettingsDialogs.h"
 #include "scenes/main/RunDisplayLayout.h"
 #include "scenes/vehicles/PoliceCar.h"
 #include "scenes/powerups/TimerPanels.h"
@@ -178,6 +180,9 @@ void BuildMainGameScene(World& world) {
     page.panelShowEatItemsRight = Modules::panelShowEatItemsRight;
     tolvane::BuildMenu(world, canvas, page, sprites);
     tolvane::BuildRunEndDialogs(world, canvas, page, sprites);
+    // The pause dialog before the settings, which it opens over itself, and the language list over both.
+    tolvane::BuildPauseDialogs(world, canvas, page, sprites);
+    tolvane::BuildSettingsDialogs(world, canvas, page, sprites, look.curvedWorld);
 
     // The passing marker shown when an opponent's score is passed: a card with the passed player's picture
     // and name that pops up over the track for a moment.

@@ -25,7 +25,7 @@ using icons::Union;
 constexpr vec4 kWhite{1.0f};
 constexpr vec2 kMiddle{32.0f, 32.0f};
 constexpr int kColumns = 5;
-constexpr int kRows = 3;
+constexpr int kRows = 4;
 
 void Gear(IconCanvas& c) {
     c.Fill(
@@ -149,6 +149,33 @@ void Plus(IconCanvas& c) {
     c.Fill([](vec2 p) { return Union(Box(p, kMiddle, {18, 6}, 2), Box(p, kMiddle, {6, 18}, 2)); }, kWhite);
 }
 
+void Cross(IconCanvas& c) {
+    c.Fill([](vec2 p) { return Union(Segment(p, {18, 18}, {46, 46}, 5), Segment(p, {46, 18}, {18, 46}, 5)); },
+           kWhite);
+}
+
+// A house: the roof a triangle over a square body with a door cut out of it (rows run downwards).
+void Home(IconCanvas& c) {
+    c.Fill(
+        [](vec2 p) {
+            const float roof = Triangle(p, {8, 32}, {32, 10}, {56, 32});
+            const float body = Box(p, {32, 40}, {16, 13});
+            const float door = Box(p, {32, 48}, {5, 8});
+            return Subtract(Union(roof, body), door);
+        },
+        kWhite);
+}
+
+// A film camera: a body with a lens cut out and the viewfinder's wedge at its right.
+void Camera(IconCanvas& c) {
+    c.Fill(
+        [](vec2 p) {
+            const float body = Subtract(Box(p, {27, 32}, {17, 13}, 3), Circle(p, {27, 32}, 6));
+            return Union(body, Triangle(p, {44, 32}, {56, 21}, {56, 43}));
+        },
+        kWhite);
+}
+
 } // namespace
 
 MainPageSprites BuildMainPageSprites() {
@@ -179,6 +206,9 @@ MainPageSprites BuildMainPageSprites() {
         {&MainPageSprites::arrow, Arrow},
         {&MainPageSprites::play, Play},
         {&MainPageSprites::plus, Plus},
+        {&MainPageSprites::cross, Cross},
+        {&MainPageSprites::home, Home},
+        {&MainPageSprites::camera, Camera},
     };
     int index = 0;
     for (const Slot& slot : slots) {

@@ -15,6 +15,7 @@ struct MainPageSprites {
     engine::Sprite disc;
     engine::Sprite ring;
     engine::Sprite gear, pause, trophy, shirt, cart, globe, star, share, envelope, arrow, play, plus;
+    engine::Sprite cross, home, camera; // the dialogs' close, Home and video glyphs
 };
 
 MainPageSprites BuildMainPageSprites();

@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "lang/AllLanguages.h"
+#include "lang/selection/AutoScaleUILabel.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/object/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PointerRelay.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/main/MainPageSprites.h"
 #include "scenes/main/MenuPulse.h"
 #include "scenes/ui/UiElements.h"
@@ -84,18 +86,58 @@ engine::Label& WideButton(World& world, std::string_view name, GameObject& paren
     AddButton(button, target, method);
     GameObject& icon = Element(world, "Icon", button, kCentre, {0.0f, 14.0f}, glm::vec2(46.0f));
     AddPicture(icon, glyph, palette::kWhite).raycastTarget = false;
-    GameObject& text = Element(world, "Text", button, kCentre, {0.0f, -28.0f}, {kWideButton.x - 8.0f, 28.0f});
-    return AddLabel(text, AllLanguages::Text(caption), 18, palette::kWhite);
+    // A long caption ("Bảng xếp hạng") breaks into two lines under the icon instead of leaving the button.
+    GameObject& text = Element(world, "Text", button, kCentre, {0.0f, -25.0f}, {kWideButton.x - 6.0f, 38.0f});
+    engine::Label& label = AddLabel(text, AllLanguages::Text(caption), 17, palette::kWhite);
+    label.wrap = true;
+    label.lineSpacing = 0.85f;
+    return label;
 }
 
-// A small caption under a round button, on a dark pill so it reads over the bright street.
+// Captions on pills widen their pill to their text (texts differ a lot in length between languages):
+// this much pill around the text, and per character. A character is counted alike in every script, so
+// the width per character is a Latin letter's and a half: wide enough for a Japanese or Chinese one, a
+// little generous for the others.
+constexpr float kCaptionWidthStart = 28.0f;
+constexpr float kCaptionWidthPerCharacter = 12.0f; // at the captions' 15 pixels
+constexpr float kNoteWidthStart = 28.0f;
+constexpr float kNoteWidthPerCharacter = 13.0f;    // at the note's 16 pixels
+// The left column's captions grow rightwards from here (from the button's centre), so a long one stays
+// on the screen.
+constexpr float kCaptionLeftEdge = -40.0f;
+
+// An element whose pivot (the point that stays put as it widens) sits at offset from the anchor.
+GameObject& Pinned(World& world, std::string_view name, GameObject& parent, glm::vec2 anchor, glm::vec2 pivot,
+                   glm::vec2 offset, glm::vec2 size) {
+    GameObject& object = world.CreateObject(std::string(name), &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.setAnchors(anchor, anchor);
+    rect.setPivot(pivot);
+    rect.setSizeDelta(size);
+    rect.setAnchoredPosition(offset);
+    return object;
+}
+
+// Makes the label's pill fit its text.
+void FitPill(GameObject& labelObject, GameObject& pill, float widthStart, float widthPerCharacter) {
+    auto& fit = labelObject.AddComponent<AutoScaleUILabel>();
+    fit.background = pill.GetComponent<engine::RectTransform>();
+    fit.widthStart = widthStart;
+    fit.widthPerUnit = widthPerCharacter;
+}
+
+// A small caption under a round button of the left column, on a dark pill so it reads over the bright
+// street; the pill starts at the screen's edge and fits the text.
 engine::Label& Caption(World& world, GameObject& button, const AllLanguages::Table& text,
                        const MainPageSprites& sprites) {
-    GameObject& backdrop = Element(world, "CaptionBack", button, kCentre, {0.0f, -50.0f}, {88.0f, 24.0f});
+    // Pill and label both grow rightwards from their left edges, so the text stays in the pill's middle.
+    GameObject& backdrop =
+        Pinned(world, "CaptionBack", button, kCentre, {0.0f, 0.5f}, {kCaptionLeftEdge, -50.0f}, {88.0f, 24.0f});
     AddPicture(backdrop, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
-    GameObject& object = Element(world, "Caption", backdrop, kCentre, {0.0f, 0.0f}, {86.0f, 24.0f});
+    GameObject& object = Pinned(world, "Caption", backdrop, kLeft, {0.0f, 0.5f}, {1.0f, 0.0f}, {86.0f, 24.0f});
     engine::Label& label = AddLabel(object, AllLanguages::Text(text), 15, palette::kWhite);
     label.raycastTarget = false;
+    FitPill(object, backdrop, kCaptionWidthStart, kCaptionWidthPerCharacter);
     return label;
 }
 
@@ -133,11 +175,14 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
                 palette::kGreen, page, "ButtonKeyMenuClick", kSmall);
     RoundButton(world, "ButtonSkisMenu", menu, kTopRight, {-186.0f, -88.0f}, sprites, sprites.plus,
                 palette::kGreen, page, "ButtonSkisMenuClick", kSmall);
-    GameObject& noteBack = Element(world, "NoteGetFreeBack", menu, kTopRight, {-90.0f, -128.0f}, {150.0f, 24.0f});
+    // "Get it free" under the counters: its pill keeps its right edge under theirs and fits the text.
+    GameObject& noteBack =
+        Pinned(world, "NoteGetFreeBack", menu, kTopRight, {1.0f, 0.5f}, {-15.0f, -128.0f}, {150.0f, 24.0f});
     AddPicture(noteBack, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
-    GameObject& note = Element(world, "TextNoteGetFree", noteBack, kCentre, {0.0f, 0.0f}, {146.0f, 24.0f});
+    GameObject& note = Pinned(world, "TextNoteGetFree", noteBack, kRight, {1.0f, 0.5f}, {-2.0f, 0.0f}, {146.0f, 24.0f});
     page.textNoteGetFree =
         &AddLabel(note, AllLanguages::Text(AllLanguages::menuGetFree), 16, palette::kWhite);
+    FitPill(note, noteBack, kNoteWidthStart, kNoteWidthPerCharacter);
 
     // Round buttons: settings, missions and challenge on the left; rate, share and invite on the right.
     RoundButton(world, "ButtonSetting", menu, kTopLeft, {44.0f, -190.0f}, sprites, sprites.gear,
@@ -176,9 +221,12 @@ GameObject& BuildMenu(World& world, GameObject& canvas, PageMainGame& page, cons
     play.AddComponent<MenuPulse>();
     GameObject& playIcon = Element(world, "Icon", play, kCentre, {-110.0f, 0.0f}, glm::vec2(48.0f));
     AddPicture(playIcon, sprites.play, palette::kWhite).raycastTarget = false;
-    GameObject& playText = Element(world, "Text", play, kCentre, {24.0f, 0.0f}, {230.0f, 60.0f});
+    // A long caption (Japanese, Russian) takes two lines beside the icon rather than running over it.
+    GameObject& playText = Element(world, "Text", play, kCentre, {26.0f, 0.0f}, {226.0f, 84.0f});
     page.textTapToPlay =
-        &AddLabel(playText, AllLanguages::Text(AllLanguages::menuTapToPlay), 34, palette::kWhite);
+        &AddLabel(playText, AllLanguages::Text(AllLanguages::menuTapToPlay), 32, palette::kWhite);
+    page.textTapToPlay->wrap = true;
+    page.textTapToPlay->lineSpacing = 0.9f;
     return menu;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "run/contacts/MessageSaveMe.h"
+#include "scenes/main/DialogParts.h"
 #include "scenes/main/MainPageSprites.h"
 #include "scenes/ui/UiElements.h"
 #include "ui/main/ButtonStatus.h"
@@ -25,59 +26,14 @@ namespace {
 using engine::GameObject;
 using engine::World;
 using namespace elements;
+using namespace dialog_parts;
 
-constexpr glm::vec4 kDim{0.02f, 0.03f, 0.1f, 0.45f};
-constexpr glm::vec4 kCard{0.98f, 0.97f, 0.93f, 1.0f};
 constexpr glm::vec2 kWideButton{200.0f, 56.0f};
 
 // The hub's key picture, or none.
 engine::Sprite KeyIcon() {
     const auto& bonus = Modules::listIconBonus;
     return bonus.size() > 1 ? bonus[1] : engine::Sprite{};
-}
-
-// A dialog's root over the whole canvas with the screen dimmed under it.
-GameObject& DimmedRoot(World& world, GameObject& canvas, std::string_view name) {
-    GameObject& root = Stretch(world, name, canvas);
-    AddPicture(Stretch(world, "Dim", root), {}, kDim);
-    return root;
-}
-
-// The dialog's motion; it starts hidden and is handed to the hub and the page.
-void Finish(GameObject& root, engine::Handle<GameObject>& hub, engine::Handle<GameObject>& page) {
-    engine::AddDialogMotion(root);
-    root.SetActive(false);
-    hub = &root;
-    page = &root;
-}
-
-// A dialog's card in the middle of its root, over a soft
-// shadow. The card takes the presses that land on it, so they do not reach what lies under the dialog.
-GameObject& DialogCard(World& world, GameObject& root, glm::vec2 size, const MainPageSprites& sprites) {
-    GameObject& shadow = Element(world, "CardShadow", root, kCentre, {0.0f, -6.0f}, size);
-    AddPicture(shadow, sprites.panel, palette::kShade, engine::PictureType::Sliced).raycastTarget = false;
-    GameObject& card = Element(world, "Card", root, kCentre, {0.0f, 0.0f}, size);
-    AddPicture(card, sprites.panel, kCard, engine::PictureType::Sliced);
-    return card;
-}
-
-engine::Label& Title(World& world, GameObject& card, glm::vec2 offset, const AllLanguages::Table& text,
-                     int size = 34) {
-    GameObject& object = Element(world, "Title", card, kTop, offset, {300.0f, 50.0f});
-    return AddLabel(object, AllLanguages::Text(text), size, palette::kInk);
-}
-
-// A coloured pill button with its caption; returns the caption's label.
-engine::Label& PillButton(World& world, std::string_view name, GameObject& parent, glm::vec2 anchor,
-                          glm::vec2 offset, glm::vec2 size, glm::vec4 color, const MainPageSprites& sprites,
-                          engine::Behaviour& target, std::string_view method, const std::string& caption) {
-    GameObject& button = Element(world, name, parent, anchor, offset, size);
-    AddPicture(button, sprites.panel, color, engine::PictureType::Sliced);
-    AddButton(button, target, method);
-    GameObject& text = Element(world, "Text", button, kCentre, {0.0f, 0.0f}, size - glm::vec2(12.0f, 6.0f));
-    engine::Label& label = AddLabel(text, caption, 24, palette::kWhite);
-    label.raycastTarget = false;
-    return label;
 }
 
 // The continue offer.

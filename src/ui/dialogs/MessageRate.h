@@ -31,4 +31,5 @@ public:
 
 private:
     long long shownFrame_ = -1; // the frame the dialog was shown in, see MessageSetting
+    bool storeUnsetLogged_ = false;   // a store page that cannot open is said once
 };

@@ -65,4 +65,5 @@ public:
 private:
     // The frame the dialog was shown in: the back key press that opened it does not also close it.
     long long shownFrame_ = -1;
+    bool privacyUnsetLogged_ = false; // an unset privacy page is said once
 };

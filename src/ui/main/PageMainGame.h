@@ -229,6 +229,9 @@ private:
     void UpdateStartSequence();
     void UpdateMenuTransition();
     void PlayButtonSound() const;
+    // Shows one of the page's dialogs, has it fill itself (show, by name), then plays its opening; a
+    // dialog the scene does not have, or one with nothing to fill it, is said once, by what it is.
+    void OpenDialog(engine::Handle<engine::GameObject>& box, std::string_view show, std::string_view what);
     // A step whose page or dialog is not in the game yet: said once per page object.
     void ShareReferences();
     void LogOnce(std::string_view what);

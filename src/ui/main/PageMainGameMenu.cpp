@@ -13,6 +13,9 @@
 #include "run/pursuer/EnemyController.h"
 #include "track/look/ChangeHeightFog.h"
 #include "track/streaming/TerrainController.h"
+#include "ui/dialogs/MessagePauseGame.h"
+#include "ui/dialogs/MessageRate.h"
+#include "ui/dialogs/MessageSetting.h"
 #include "ui/main/PageMainGame.h"
 
 #include <algorithm>
@@ -291,8 +294,21 @@ void PageMainGame::ShowRateBox() {
         !Shown(containUIMenu) || !CheckNoMessageShow())
         return;
     PlayButtonSound();
-    LogOnce("the rate dialog's texts are not in the game yet");
-    if (rateBox) dialog::Open(rateBox.get());
+    OpenDialog(rateBox, MessageRate::kStartShowMessageMethod, "rate dialog");
+}
+
+void PageMainGame::OpenDialog(engine::Handle<engine::GameObject>& box, std::string_view show,
+                              std::string_view what) {
+    engine::GameObject* dialogObject = box.get();
+    if (dialogObject == nullptr) {
+        LogOnce(fmt::format("the scene has no {}", what));
+        return;
+    }
+    // Shown first: a call by name reaches only a shown object. The dialog fills itself, then opens.
+    dialogObject->SetActive(true);
+    if (!dialogObject->SendMessage(show))
+        LogOnce(fmt::format("the {} has nothing to fill it: it opens as it is", what));
+    dialog::Fire(dialogObject, dialog::kTriggerOpen);
 }
 
 // --- menu buttons ------------------------------------------------------------------------------------
@@ -311,14 +327,12 @@ void OpenOr(engine::Handle<engine::GameObject>& box, PageMainGame& page, std::st
 void PageMainGame::ButtonPauseGameClick() {
     PlayButtonSound();
     if (Modules::startViewOnline) return;
-    if (mesPauseGame) dialog::Open(mesPauseGame.get());
-    LogOnce("the pause dialog's game pause is not in the game yet");
+    OpenDialog(mesPauseGame, MessagePauseGame::kShowMessageBoxMethod, "pause dialog");
 }
 
 void PageMainGame::ButtonSettingClick() {
     PlayButtonSound();
-    if (mesSetting) dialog::Open(mesSetting.get());
-    LogOnce("the settings dialog's controls are not in the game yet");
+    OpenDialog(mesSetting, MessageSetting::kStartShowMessageMethod, "settings dialog");
 }
 
 namespace {
@@ -387,8 +401,7 @@ void PageMainGame::ButtonChallengeClick() {
 
 void PageMainGame::ButtonRateClick() {
     PlayButtonSound();
-    OpenOr(rateBox, *this, "the rate dialog is not in the game yet",
-           &PageMainGame::LogOnce);
+    OpenDialog(rateBox, MessageRate::kStartShowMessageMethod, "rate dialog");
 }
 
 void PageMainGame::ButtonShareFacebook() {
