@@ -2,12 +2,14 @@
 // latency with many concurrent callers, and the ranked lists alone and while posts run.
 //
 //   build/rel/bench/server/tolvane_server_storage_bench [--db DB] [--players N] [--seconds S]
-//       [--callers N,N,...] [--readers N] [--connections N]
+//       [--callers N,N,...] [--readers N] [--connections N] [--warmup S]
 //
 // DB is a --db value (default: a new SQLite file in a temporary folder, removed at the end). An empty
 // database is first seeded with N made-up players (default 1 000 000) as seed-players makes them. Every
 // post carries a win or a loss, so none is answered as unchanged: each one is a write. The ids are
-// drawn at random among all players. The whole-server figures come from run-wrk.sh.
+// drawn at random among all players. Each run first posts untimed for S seconds (default 10) so that
+// what is timed is a warm store. --readers 0 times posts alone. Each post phase also reports the
+// largest the SQLite log grew. The whole-server figures come from run-wrk.sh.
 
 #include "storage/OpenStore.h"
 #include "storage/ScoreStore.h"
@@ -41,8 +43,9 @@ struct Options {
     std::int64_t players = 1'000'000;
     double seconds = 5;
     std::vector<int> callers = {64, 128};
-    int readers = 4; // of each list
+    int readers = 4; // of each list; 0: posts alone
     std::size_t connections = 32;
+    double warmup = 10; // seconds of untimed posts first
 };
 
 std::string Id(std::int64_t i) {
@@ -104,6 +107,28 @@ double MicrosSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
+// The size of a SQLite store's write-ahead log, looked at every 50 ms of a phase: it must stay bounded
+// under steady posts.
+class LogWatch {
+public:
+    explicit LogWatch(const std::string& db) {
+        if (db.starts_with("sqlite:")) path_ = db.substr(7) + "-wal";
+    }
+    void Look() {
+        std::error_code error;
+        const auto size = path_.empty() ? 0 : std::filesystem::file_size(path_, error);
+        now_ = error ? 0 : static_cast<std::int64_t>(size);
+        largest_ = std::max(largest_, now_);
+    }
+    std::int64_t Now() const { return now_; }
+    std::int64_t Largest() const { return largest_; }
+
+private:
+    std::string path_;
+    std::int64_t now_ = 0;
+    std::int64_t largest_ = 0;
+};
+
 // One caller's posts until `stop`: random players, scores drawn as the seeded ones, a win or a loss.
 void PostLoop(ScoreStore& store, const Options& options, unsigned seed, const std::atomic<bool>& stop,
               Latencies& latencies, std::atomic<int>& failures) {
@@ -155,8 +180,11 @@ const char* KindName(ListKind kind) {
     return kind == ListKind::world ? "world top-30" : kind == ListKind::country ? "country top-30" : "wins top-30";
 }
 
-// Runs `posters` post loops and `readers` list loops of each kind for the phase's time.
-void Phase(ScoreStore& store, const Options& options, int posters, int readers) {
+// Runs `posters` post loops and `readers` list loops of each kind for the phase's time (or `seconds`),
+// and prints what they did unless `quiet`.
+void Phase(ScoreStore& store, const Options& options, int posters, int readers, double seconds = 0,
+           bool quiet = false) {
+    if (seconds <= 0) seconds = options.seconds;
     std::atomic<bool> stop{false};
     std::atomic<int> failures{0};
     Latencies posts;
@@ -173,18 +201,24 @@ void Phase(ScoreStore& store, const Options& options, int posters, int readers) 
     }
     const auto start = Clock::now();
     const auto writtenBefore = WrittenBytes();
-    std::this_thread::sleep_for(std::chrono::duration<double>(options.seconds));
+    LogWatch logWatch(options.db);
+    while (MicrosSince(start) < seconds * 1e6) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        logWatch.Look();
+    }
     stop = true;
     for (auto& thread : threads)
         thread.join();
-    const double seconds = MicrosSince(start) / 1e6;
+    seconds = MicrosSince(start) / 1e6;
     const auto written = WrittenBytes() - writtenBefore;
+    if (quiet) return;
     if (posters > 0) {
         std::printf("  %3d posters: %9.0f posts/s  p50 %7.0f us  p99 %7.0f us  max %8.0f us  failures %d  "
-                    "%.1f KB written per post\n",
+                    "%.1f KB written per post  log %.0f MB (at most %.0f MB)\n",
                     posters, static_cast<double>(posts.Count()) / seconds, posts.Percentile(0.5),
                     posts.Percentile(0.99), posts.Percentile(1.0), failures.load(),
-                    static_cast<double>(written) / 1024.0 / static_cast<double>(std::max<std::size_t>(posts.Count(), 1)));
+                    static_cast<double>(written) / 1024.0 / static_cast<double>(std::max<std::size_t>(posts.Count(), 1)),
+                    static_cast<double>(logWatch.Now()) / 1e6, static_cast<double>(logWatch.Largest()) / 1e6);
     }
     for (int k = 0; k < 3 && readers > 0; ++k) {
         std::printf("  %3d readers of %-15s %9.0f lists/s  p50 %7.0f us  p99 %7.0f us  max %8.0f us\n", readers,
@@ -223,6 +257,8 @@ int main(int argc, char** argv) {
             options.callers = ReadList(value);
         } else if (arg == "--readers") {
             options.readers = std::stoi(value);
+        } else if (arg == "--warmup") {
+            options.warmup = std::stod(value);
         } else if (arg == "--connections") {
             options.connections = static_cast<std::size_t>(std::stoul(value));
         } else {
@@ -248,13 +284,25 @@ int main(int argc, char** argv) {
         const std::string backend = options.db.starts_with("sqlite:") ? "sqlite" : "postgresql";
         std::printf("%s, %lld players, %.0f s per phase\n", backend.c_str(),
                     static_cast<long long>(options.players), options.seconds);
-        std::printf("lists alone:\n");
-        Phase(*store, options, 0, 4);
+        // Untimed posts first, so the figures are of a warm store: the file in the operating system's
+        // cache and the writer's map, the top of every index in its page cache, the log in its cycle.
+        if (options.warmup > 0) {
+            std::printf("warming up: %.0f s of posts from %d callers, not timed\n", options.warmup,
+                        options.callers.front());
+            std::fflush(stdout);
+            Phase(*store, options, options.callers.front(), 0, options.warmup, true);
+        }
+        if (options.readers > 0) {
+            std::printf("lists alone:\n");
+            Phase(*store, options, 0, options.readers);
+        }
         std::printf("posts alone:\n");
         for (const int callers : options.callers)
             Phase(*store, options, callers, 0);
-        std::printf("lists while %d callers post:\n", options.callers.front());
-        Phase(*store, options, options.callers.front(), options.readers);
+        if (options.readers > 0) {
+            std::printf("lists while %d callers post:\n", options.callers.front());
+            Phase(*store, options, options.callers.front(), options.readers);
+        }
         const auto closing = Clock::now();
         store.reset();
         std::printf("closed in %.2f s\n", MicrosSince(closing) / 1e6);

@@ -27,6 +27,10 @@ void PostBatcher::Post(const PlayerPost& post) {
     }
     queued_.notify_one();
     mine->done.wait(false, std::memory_order_acquire);
+    for (auto& next : mine->wakeNext) {
+        if (next) next->done.notify_one();
+        next.reset();
+    }
     if (mine->error) std::rethrow_exception(mine->error);
 }
 
@@ -80,10 +84,14 @@ void PostBatcher::Run() {
         for (const auto& pending : held)
             batch.push_back(pending.get());
         WriteBatch(batch);
-        for (const auto& pending : held) {
-            pending->done.store(true, std::memory_order_release);
-            pending->done.notify_one();
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            for (std::size_t k = 0; k < 2; ++k) {
+                if (2 * i + 1 + k < held.size()) held[i]->wakeNext[k] = held[2 * i + 1 + k];
+            }
         }
+        for (const auto& pending : held)
+            pending->done.store(true, std::memory_order_release);
+        held.front()->done.notify_one();
         held.clear();
         lock.lock();
         --writing_;

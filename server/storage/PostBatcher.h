@@ -26,6 +26,10 @@ struct PendingPost {
     // Set once the post is written or has failed; its caller waits on it alone, so answering a batch
     // wakes exactly its callers.
     std::atomic<bool> done{false};
+    // Waking a sleeping thread costs the waker tens of microseconds: the writer wakes only the first
+    // caller of a batch, and each caller woken wakes these two, so a batch is answered in a few rounds
+    // of parallel wakes while the writer goes on to the next one.
+    std::shared_ptr<PendingPost> wakeNext[2];
 };
 
 // Group commit. Callers queue their posts; each writer thread takes every post waiting (up to a batch's

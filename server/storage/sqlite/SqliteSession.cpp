@@ -33,19 +33,16 @@ CREATE TABLE IF NOT EXISTS tasks (
 ) WITHOUT ROWID;
 )sql";
 
-// A lower post never lowers the best score, and the moment of reaching it only moves when it rises.
-// A post that changes nothing (the same best posted again at the next run) writes nothing.
-constexpr const char* kPost = R"sql(
+// A post reads its player first and then writes only the columns it changes: SQLite rewrites an
+// index's entry whenever a statement sets a column the index holds, even to the same value, and each
+// rewrite moves an entry between two pages of the index. A loss or a failure changes a counter no index
+// holds; a win changes the wins index alone; only a new best or a new profile moves entries of the
+// score and country lists.
+constexpr const char* kFind = "SELECT name, avatar, country, score, reached, wins, loses, fails FROM players "
+                              "WHERE id_user = ?1";
+constexpr const char* kInsert = R"sql(
 INSERT INTO players (id_user, name, avatar, country, score, reached, wins, loses, fails)
 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
-ON CONFLICT (id_user) DO UPDATE SET
-    name = excluded.name, avatar = excluded.avatar, country = excluded.country,
-    reached = CASE WHEN excluded.score > score THEN excluded.reached ELSE reached END,
-    score = MAX(score, excluded.score),
-    wins = wins + excluded.wins, loses = loses + excluded.loses, fails = fails + excluded.fails
-WHERE excluded.score > score OR excluded.name IS NOT name OR excluded.avatar IS NOT avatar
-   OR excluded.country IS NOT country OR excluded.wins + excluded.loses + excluded.fails > 0
-RETURNING id_user, country, score, reached, wins
 )sql";
 
 constexpr const char* kPageSizePragma = "PRAGMA page_size = 1024";
@@ -82,7 +79,7 @@ SqliteDatabase Configure(const std::string& path, std::int64_t cacheKiB) {
     // The log is copied back into the file by a thread of its own (see SqliteStore), never by the
     // connection that commits: a post or a list never waits behind a checkpoint.
     db.Execute("PRAGMA wal_autocheckpoint = 0");
-    db.Execute("PRAGMA journal_size_limit = 67108864");
+    db.Execute("PRAGMA journal_size_limit = 268435456");
     return db;
 }
 
@@ -101,11 +98,28 @@ void CreateSqliteSchema(const std::string& path) {
 }
 
 SqliteSession::SqliteSession(const std::string& path, std::int64_t cacheKiB)
-    : db_(Configure(path, cacheKiB)), post(db_.Raw(), kPost), unchanged(db_.Raw(), kUnchanged), load(db_.Raw(), kLoad),
+    : db_(Configure(path, cacheKiB)), find(db_.Raw(), kFind), insert(db_.Raw(), kInsert), unchanged(db_.Raw(), kUnchanged), load(db_.Raw(), kLoad),
       topByScore(db_.Raw(), kTopByScore), topByCountry(db_.Raw(), kTopByCountry),
       topByWins(db_.Raw(), kTopByWins), tasks(db_.Raw(), kTasks), taskCount(db_.Raw(), kTaskCount),
       deleteTasks(db_.Raw(), kDeleteTasks), insertTask(db_.Raw(), kInsertTask),
       dataVersion(db_.Raw(), "PRAGMA data_version"), cacheKiB_(cacheKiB) {
+}
+
+SqliteStatement& SqliteSession::Update(unsigned columns) {
+    auto& slot = updates_[columns];
+    if (!slot) {
+        // ?1 the id, then the set columns in the order of kUpdatedColumns.
+        std::string sql = "UPDATE players SET ";
+        int parameter = 2;
+        for (std::size_t i = 0; i < kUpdatedColumns.size(); ++i) {
+            if ((columns & (1u << i)) == 0) continue;
+            if (parameter > 2) sql += ", ";
+            sql += fmt::format("{} = ?{}", kUpdatedColumns[i], parameter++);
+        }
+        sql += " WHERE id_user = ?1";
+        slot = std::make_unique<SqliteStatement>(db_.Raw(), sql);
+    }
+    return *slot;
 }
 
 void SqliteSession::UseBulkCache(bool bulk) {

@@ -7,11 +7,16 @@
 #include "storage/sqlite/SqliteSession.h"
 #include "storage/TaskKindName.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <thread>
+#include <tuple>
+#include <utility>
+#include <algorithm>
 
 namespace tolvane::server {
 
@@ -19,11 +24,17 @@ namespace {
 
 // Readers touch the top of an index and a few rows; the operating system caches the rest.
 constexpr std::int64_t kReaderCacheKiB = 16 * 1024;
-// The log is copied back at least this often, and sooner once it holds this many pages.
-constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);
-constexpr int kCheckpointPages = 32768;
-// What is left for the writer's pause: a few milliseconds of copying.
-constexpr int kCheckpointTail = 4096;
+// Other processes' writes are looked for this often; the log is copied back at least every kCopyEvery.
+constexpr auto kLookEvery = std::chrono::milliseconds(200);
+constexpr auto kCopyEvery = std::chrono::milliseconds(1000);
+// Past this many frames (64 MiB of 1 KiB pages) the log is copied at once and started again, which
+// pauses the writer while the last frames are copied and synced.
+constexpr int kRestartFrames = 65536;
+// The passes before that pause stop once a pass leaves this few frames behind, or after kMaxPasses.
+constexpr int kCheckpointTail = 1024;
+constexpr int kMaxPasses = 8;
+// How long the pause may wait for readers of the old log, in 50 us steps.
+constexpr int kRestartTries = 40;
 // A batch takes at most this many posts, so one commit never grows long.
 constexpr std::size_t kMaxBatch = 512;
 
@@ -51,11 +62,18 @@ public:
         : pool_(connections, [path] { return std::make_unique<SqliteSession>(path, kReaderCacheKiB); }) {
         CreateSqliteSchema(path);
         writer_ = std::make_unique<SqliteSession>(path, cacheMiB * 1024);
+        // The writer reads the file through a map: the pages it only reads then stay out of its page
+        // cache, which holds the pages a batch changes and those read from the log. (SQLite caps the
+        // map at its own limit; past it the rest is read as usual.)
+        writer_->Db().Execute("PRAGMA mmap_size = 1099511627776");
         sqlite3_wal_hook(writer_->Db().Raw(), &SqliteStore::LogGrew, this);
         dataVersion_ = DataVersion();
         checkpointer_ = std::make_unique<SqliteDatabase>(path);
-        checkpointer_->Execute("PRAGMA busy_timeout = 5000");
         checkpointer_->Execute("PRAGMA wal_autocheckpoint = 0");
+        sqlite3_busy_handler(checkpointer_->Raw(), &SqliteStore::WaitForReaders, nullptr);
+        // A connection finds the file in WAL mode only once it reads it: until then a checkpoint on it
+        // returns at once having copied nothing, and the log would only grow.
+        checkpointer_->Execute("SELECT count(*) FROM sqlite_master");
         batcher_ = std::make_unique<PostBatcher>(1, kMaxBatch,
                                                  [this](std::span<PendingPost* const> batch) { WriteBatch(batch); });
         checkpointThread_ = std::thread([this] { RunCheckpoints(); });
@@ -194,22 +212,59 @@ private:
     void WriteBatch(std::span<PendingPost* const> batch) {
         NoticeOtherWriters();
         changed_.clear();
-        auto& statement = writer_->post;
         SqliteTransaction transaction(writer_->Db(), true);
         for (const auto* pending : batch) {
-            const auto& post = *pending->post;
-            statement.Reset();
-            statement.Bind(1, post.idUser).Bind(2, post.name).Bind(3, post.avatar).Bind(4, post.country);
-            statement.Bind(5, post.score).Bind(6, pending->stamp).Bind(7, post.win).Bind(8, post.lose);
-            statement.Bind(9, post.fail);
-            while (statement.Step()) {
-                changed_.push_back(StoredPlayer{statement.Text(0), statement.Text(1), statement.Int(2),
-                                                statement.Int(3), statement.Int(4)});
-            }
-            statement.Reset();
+            if (auto stored = WritePost(*pending->post, pending->stamp)) changed_.push_back(std::move(*stored));
         }
         transaction.Commit();
         cache_.Changed(changed_);
+    }
+
+    // One post inside the batch's transaction: the player as stored after it, or nothing when the post
+    // changed nothing. A repeat of an id later in the batch reads what this one wrote.
+    std::optional<StoredPlayer> WritePost(const PlayerPost& post, std::int64_t stamp) {
+        auto& find = writer_->find;
+        find.Reset();
+        find.Bind(1, post.idUser);
+        if (!find.Step()) {
+            find.Reset();
+            auto& insert = writer_->insert;
+            insert.Reset();
+            insert.Bind(1, post.idUser).Bind(2, post.name).Bind(3, post.avatar).Bind(4, post.country);
+            insert.Bind(5, post.score).Bind(6, stamp).Bind(7, post.win).Bind(8, post.lose).Bind(9, post.fail);
+            insert.Run();
+            return StoredPlayer{post.idUser, post.country, post.score, stamp, post.win};
+        }
+        const std::int64_t score = find.Int(3);
+        const std::int64_t reached = find.Int(4);
+        const std::int64_t wins = find.Int(5);
+        const std::int64_t loses = find.Int(6);
+        const std::int64_t fails = find.Int(7);
+        // Bits in the order of kUpdatedColumns.
+        const bool raised = post.score > score;
+        const unsigned columns = (find.Text(0) != post.name ? 1u : 0u) | (find.Text(1) != post.avatar ? 2u : 0u) |
+                                 (find.Text(2) != post.country ? 4u : 0u) | (raised ? 8u | 16u : 0u) |
+                                 (post.win != 0 ? 32u : 0u) | (post.lose != 0 ? 64u : 0u) |
+                                 (post.fail != 0 ? 128u : 0u);
+        find.Reset();
+        if (columns == 0) return std::nullopt;
+        auto& update = writer_->Update(columns);
+        update.Reset();
+        update.Bind(1, post.idUser);
+        int parameter = 2;
+        if (columns & 1u) update.Bind(parameter++, post.name);
+        if (columns & 2u) update.Bind(parameter++, post.avatar);
+        if (columns & 4u) update.Bind(parameter++, post.country);
+        if (raised) {
+            update.Bind(parameter++, post.score);
+            update.Bind(parameter++, stamp);
+        }
+        if (columns & 32u) update.Bind(parameter++, wins + post.win);
+        if (columns & 64u) update.Bind(parameter++, loses + post.lose);
+        if (columns & 128u) update.Bind(parameter++, fails + post.fail);
+        update.Run();
+        return StoredPlayer{post.idUser, post.country, raised ? post.score : score, raised ? stamp : reached,
+                            wins + post.win};
     }
 
     std::int64_t DataVersion() {
@@ -231,27 +286,45 @@ private:
     }
 
     static int LogGrew(void* self, sqlite3*, const char*, int pages) {
-        if (pages >= kCheckpointPages) static_cast<SqliteStore*>(self)->checkpointWanted_.notify_one();
+        auto* store = static_cast<SqliteStore*>(self);
+        store->logFrames_.store(pages);
+        if (pages >= kRestartFrames && !store->logLong_.exchange(true)) store->checkpointWanted_.notify_one();
         return SQLITE_OK;
     }
 
     // Passive checkpoints copy what no reader still needs and never wait for anyone, on a thread of
-    // their own. Under a steady stream of posts one never catches up with the writer, and the log only
-    // starts again from its beginning once a checkpoint has copied all of it: so the thread repeats
-    // them while each one shrinks what is left, and copies the last few pages while the writer pauses
-    // between two batches. While idle, it also looks for other processes' writes at the same pace.
+    // their own. The log only starts again from its beginning when the writer begins a transaction with
+    // all of it copied, which under steady posts never happens by itself: a passive checkpoint syncs the
+    // file, and posts keep coming meanwhile. So once the log is long the thread repeats passes, each
+    // copying what came in during the one before, then copies the rest with a RESTART checkpoint while
+    // the writer pauses between two batches; the next batch writes the log from its start. The log stays
+    // within the restart length plus what one round writes.
+    // Copies are made every second (a page changed by many posts in between is copied once) and sooner
+    // when the log grows fast; every 200 ms the thread also looks for other processes' writes.
     void RunCheckpoints() {
+        auto lastCopy = std::chrono::steady_clock::now();
         std::unique_lock lock(checkpointMutex_);
         while (!stopping_) {
-            checkpointWanted_.wait_for(lock, kCheckpointEvery);
+            checkpointWanted_.wait_for(lock, kLookEvery);
             if (stopping_) break;
+            const bool copy = logLong_.exchange(false) || std::chrono::steady_clock::now() - lastCopy >= kCopyEvery;
             lock.unlock();
-            int left = Checkpoint();
-            for (int pass = 0; pass < 4 && left > kCheckpointTail; ++pass)
-                left = Checkpoint();
+            int logged = 0;
+            int left = 0;
+            if (copy) {
+                lastCopy = std::chrono::steady_clock::now();
+                std::tie(logged, left) = Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+                for (int pass = 0; pass < kMaxPasses && left == 0 && logged >= kRestartFrames &&
+                                   logFrames_.load() - logged > kCheckpointTail;
+                     ++pass) {
+                    std::tie(logged, left) = Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+                }
+            }
             try {
                 batcher_->Exclusive([&] {
-                    if (left > 0) Checkpoint();
+                    // Started again once it is long, or for free when nothing came in since the copy.
+                    if (logged >= kRestartFrames || (logged > 0 && left == 0 && logFrames_.load() == logged))
+                        Checkpoint(SQLITE_CHECKPOINT_RESTART);
                     NoticeOtherWriters();
                 });
             } catch (const std::exception&) {
@@ -261,15 +334,21 @@ private:
         }
     }
 
-    // Pages of the log not yet copied into the file.
-    int Checkpoint() {
+    // Frames in the log and those of them not yet copied into the file.
+    std::pair<int, int> Checkpoint(int mode) {
         int logged = 0;
         int copied = 0;
-        if (sqlite3_wal_checkpoint_v2(checkpointer_->Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) !=
-            SQLITE_OK) {
-            return 0;
-        }
-        return logged - copied;
+        if (sqlite3_wal_checkpoint_v2(checkpointer_->Raw(), nullptr, mode, &logged, &copied) != SQLITE_OK)
+            return {logged, std::max(logged - copied, 0)};
+        return {logged, logged - copied};
+    }
+
+    // A RESTART checkpoint waits for readers still on the old log; they read a list or a row and are
+    // done within microseconds, so it waits that long and no longer: the writer is paused meanwhile.
+    static int WaitForReaders(void*, int tries) {
+        if (tries >= kRestartTries) return 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        return 1;
     }
 
     ReachStamp stamp_; // for loads; posts are stamped in the batcher's queue
@@ -282,6 +361,8 @@ private:
     std::int64_t dataVersion_ = 0;
     std::vector<StoredPlayer> changed_;
     std::unique_ptr<SqliteDatabase> checkpointer_;
+    std::atomic<int> logFrames_{0}; // in the log after the latest commit
+    std::atomic<bool> logLong_{false};
     std::mutex checkpointMutex_;
     std::condition_variable checkpointWanted_;
     bool stopping_ = false;

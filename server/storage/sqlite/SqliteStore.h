@@ -9,9 +9,11 @@
 
 namespace tolvane::server {
 
-// The writer's page cache when none is given: 1 000 000 players take about 210 MiB of table and
-// indexes (1 KiB pages), and a post touches pages anywhere in them: the whole file fits with room.
-inline constexpr std::int64_t kDefaultSqliteCacheMiB = 512;
+// The writer's page cache when none is given. The writer reads the file through a memory map, so the
+// cache holds only the pages a batch changes and those read from the log; and SQLite walks its whole
+// cache at every commit, so a large one makes every batch slower (measured at a million players, 64
+// callers: 64 MiB about 8 600 posts/s, 16 MiB about 11 000).
+inline constexpr std::int64_t kDefaultSqliteCacheMiB = 16;
 
 // Opens (and on first start creates) the SQLite database at `path`: WAL journal, synchronous=NORMAL,
 // one writer connection with a page cache of `cacheMiB`, a checkpoint thread, and up to `connections`
