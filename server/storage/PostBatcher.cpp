@@ -7,7 +7,7 @@
 namespace tolvane::server {
 
 PostBatcher::PostBatcher(std::size_t writers, std::size_t maxBatch, Write write)
-    : maxBatch_(std::max<std::size_t>(maxBatch, 1)), write_(std::move(write)) {
+    : maxBatch_(std::max<std::size_t>(maxBatch, 1)), chainedWakes_(writers <= 1), write_(std::move(write)) {
     for (std::size_t i = 0; i < std::max<std::size_t>(writers, 1); ++i)
         writers_.emplace_back([this] { Run(); });
 }
@@ -84,19 +84,30 @@ void PostBatcher::Run() {
         for (const auto& pending : held)
             batch.push_back(pending.get());
         WriteBatch(batch);
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            for (std::size_t k = 0; k < 2; ++k) {
-                if (2 * i + 1 + k < held.size()) held[i]->wakeNext[k] = held[2 * i + 1 + k];
-            }
-        }
-        for (const auto& pending : held)
-            pending->done.store(true, std::memory_order_release);
-        held.front()->done.notify_one();
+        Answer(held);
         held.clear();
         lock.lock();
         --writing_;
         if (writing_ == 0) idle_.notify_all();
     }
+}
+
+void PostBatcher::Answer(const std::vector<std::shared_ptr<PendingPost>>& held) {
+    if (!chainedWakes_) {
+        for (const auto& pending : held) {
+            pending->done.store(true, std::memory_order_release);
+            pending->done.notify_one();
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (2 * i + 1 + k < held.size()) held[i]->wakeNext[k] = held[2 * i + 1 + k];
+        }
+    }
+    for (const auto& pending : held)
+        pending->done.store(true, std::memory_order_release);
+    held.front()->done.notify_one();
 }
 
 void PostBatcher::WriteBatch(const std::vector<PendingPost*>& batch) {

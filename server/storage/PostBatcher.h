@@ -26,9 +26,11 @@ struct PendingPost {
     // Set once the post is written or has failed; its caller waits on it alone, so answering a batch
     // wakes exactly its callers.
     std::atomic<bool> done{false};
-    // Waking a sleeping thread costs the waker tens of microseconds: the writer wakes only the first
-    // caller of a batch, and each caller woken wakes these two, so a batch is answered in a few rounds
-    // of parallel wakes while the writer goes on to the next one.
+    // Waking a sleeping thread costs the waker tens of microseconds. A lone writer, whose time is the
+    // store's throughput, wakes only the first caller of a batch, and each caller woken wakes these
+    // two, so a batch is answered in a few rounds of parallel wakes while the writer goes on to the next
+    // one. Several writers wake their callers themselves: callers woken together post again together
+    // and share the next batch rather than trickling into every writer one by one.
     std::shared_ptr<PendingPost> wakeNext[2];
 };
 
@@ -60,8 +62,11 @@ public:
 private:
     void Run();
     void WriteBatch(const std::vector<PendingPost*>& batch);
+    // Marks a written batch's posts done and wakes their callers.
+    void Answer(const std::vector<std::shared_ptr<PendingPost>>& held);
 
     const std::size_t maxBatch_;
+    const bool chainedWakes_;
     Write write_;
     ReachStamp stamp_;
     std::mutex mutex_;
