@@ -96,6 +96,7 @@ Serve options:
                          (default: four per core, 16 to 256)
   --io-threads N         threads that read and write the connections (default: one per core)
   --db-connections N     database connections (default: one per worker thread, at most 32)
+  --sqlite-cache-mb N    SQLite's page cache for posts in MiB (default 16; the file is also mapped)
   --max-connections N    connections open at once; past it a client gets 503 Busy (default 4096)
   --header-timeout S     seconds a request's headers may take to arrive (default 10)
   --body-timeout S       seconds its body may take after the headers (default 10)
@@ -149,6 +150,11 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
             if (!n || *n < 1 || *n > 1024) return Fail(std::string(arg) + " takes a number from 1 to 1024");
             (arg == "--threads" ? command.http.threads : command.dbConnections) =
                 static_cast<std::size_t>(*n);
+        } else if (arg == "--sqlite-cache-mb") {
+            const auto v = value();
+            const auto n = v ? ReadWhole(*v) : std::nullopt;
+            if (!n || *n < 1 || *n > 65536) return Fail("--sqlite-cache-mb takes a number from 1 to 65536");
+            command.sqliteCacheMiB = *n;
         } else if (arg == "--io-threads") {
             const auto v = value();
             const auto n = v ? ReadWhole(*v) : std::nullopt;

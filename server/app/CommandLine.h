@@ -18,6 +18,7 @@ struct Command {
     std::string db;                // --db, required by every command but help
     HttpSettings http;             // serve
     std::size_t dbConnections = 0; // 0: as many as worker threads, at most 32
+    std::int64_t sqliteCacheMiB = 0; // --sqlite-cache-mb; 0: the store's default
     bool quiet = false;            // serve without the request log
     std::string taskFile;          // import-tasks FILE
     std::int64_t playerCount = 0;  // seed-players COUNT

@@ -65,7 +65,10 @@ int RunServe(const Command& command, std::ostream& out, std::ostream& err) {
         if (server) server->Stop();
     });
     try {
-        const auto store = OpenStore(command.db, command.dbConnections);
+        StoreSettings settings;
+        settings.connections = command.dbConnections;
+        settings.sqliteCacheMiB = command.sqliteCacheMiB;
+        const auto store = OpenStore(command.db, settings);
         SeedDefaultTasks(*store);
         const ScoreService service(*store, [] { return UtcDayNumber(std::chrono::system_clock::now()); });
         RequestLog log(command.quiet ? nullptr : stdout);

@@ -6,15 +6,22 @@
 
 namespace tolvane::server {
 
-std::unique_ptr<ScoreStore> OpenStore(const std::string& location, std::size_t connections) {
+std::unique_ptr<ScoreStore> OpenStore(const std::string& location, const StoreSettings& settings) {
     constexpr std::string_view sqlite = "sqlite:";
     if (location.starts_with(sqlite) && location.size() > sqlite.size()) {
-        return OpenSqliteStore(location.substr(sqlite.size()), connections);
+        return OpenSqliteStore(location.substr(sqlite.size()), settings.connections,
+                               settings.sqliteCacheMiB > 0 ? settings.sqliteCacheMiB : kDefaultSqliteCacheMiB);
     }
     if (location.starts_with("postgresql://") || location.starts_with("postgres://")) {
-        return OpenPostgresStore(location, connections);
+        return OpenPostgresStore(location, settings.connections, settings.postgresWriters);
     }
     throw StorageError("--db takes sqlite:PATH or a postgresql:// address, not \"" + location + "\"");
+}
+
+std::unique_ptr<ScoreStore> OpenStore(const std::string& location, std::size_t connections) {
+    StoreSettings settings;
+    settings.connections = connections;
+    return OpenStore(location, settings);
 }
 
 } // namespace tolvane::server

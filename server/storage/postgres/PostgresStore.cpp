@@ -1,11 +1,15 @@
 #include "storage/postgres/PostgresStore.h"
 
 #include "storage/ConnectionPool.h"
+#include "storage/PostBatcher.h"
 #include "storage/postgres/PgHandle.h"
 #include "storage/ReachStamp.h"
 #include "storage/TaskKindName.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace tolvane::server {
 
@@ -39,11 +43,13 @@ CREATE TABLE IF NOT EXISTS tasks (
 );
 )sql";
 
-// A lower post never lowers the best score, and the moment of reaching it only moves when it rises.
-// A post that changes nothing (the same best posted again at the next run) writes nothing.
-constexpr const char* kPost = R"sql(
+// A batch of posts in one statement, each id once (the batch merges repeats of an id first). A lower post
+// never lowers the best score, and the moment of reaching it only moves when it rises. A post that
+// changes nothing (the same best posted again at the next run) writes nothing.
+constexpr const char* kPostBatch = R"sql(
 INSERT INTO players AS p (id_user, name, avatar, country, score, reached, wins, loses, fails)
-VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)
+SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::bigint[], $6::bigint[],
+                     $7::bigint[], $8::bigint[], $9::bigint[])
 ON CONFLICT (id_user) DO UPDATE SET
     name = EXCLUDED.name, avatar = EXCLUDED.avatar, country = EXCLUDED.country,
     reached = CASE WHEN EXCLUDED.score > p.score THEN EXCLUDED.reached ELSE p.reached END,
@@ -86,10 +92,13 @@ ON CONFLICT (id_user) DO UPDATE SET
     reached = EXCLUDED.reached, wins = EXCLUDED.wins, loses = EXCLUDED.loses, fails = EXCLUDED.fails
 )sql";
 
+// A batch takes at most this many posts, so one statement never grows long.
+constexpr std::size_t kMaxBatch = 512;
+
 class Session {
 public:
     explicit Session(const std::string& conninfo) : connection(conninfo) {
-        connection.Prepare("post", kPost, 9);
+        connection.Prepare("post_batch", kPostBatch, 9);
         connection.Prepare("unchanged", kUnchanged, 5);
         connection.Prepare("top_score", kTopByScore, 1);
         connection.Prepare("top_country", kTopByCountry, 2);
@@ -137,6 +146,62 @@ void AppendCopyValue(std::string& out, std::string_view value) {
     }
 }
 
+// An array literal for a text[] parameter: every element quoted, its quotes and backslashes escaped.
+void AppendArrayElement(std::string& out, std::string_view value) {
+    out += out.empty() ? "{\"" : ",\"";
+    for (const char c : value) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendArrayNumber(std::string& out, std::int64_t value) {
+    out += out.empty() ? "{" : ",";
+    out += std::to_string(value);
+}
+
+std::string CloseArray(std::string array) {
+    if (array.empty()) return "{}";
+    array += '}';
+    return array;
+}
+
+// One row of a batch: the posts of one id folded together in order, as if stored one after another.
+struct MergedPost {
+    PlayerPost post;
+    std::int64_t reached = 0;
+};
+
+std::vector<MergedPost> MergeById(std::span<PendingPost* const> batch) {
+    std::vector<MergedPost> merged;
+    std::unordered_map<std::string_view, std::size_t> index;
+    merged.reserve(batch.size());
+    for (const auto* pending : batch) {
+        const auto& post = *pending->post;
+        const auto [found, fresh] = index.try_emplace(post.idUser, merged.size());
+        if (fresh) {
+            merged.push_back(MergedPost{post, pending->stamp});
+            continue;
+        }
+        auto& into = merged[found->second];
+        if (post.score > into.post.score) {
+            into.post.score = post.score;
+            into.reached = pending->stamp;
+        }
+        into.post.name = post.name;
+        into.post.avatar = post.avatar;
+        into.post.country = post.country;
+        into.post.win += post.win;
+        into.post.lose += post.lose;
+        into.post.fail += post.fail;
+    }
+    // Concurrent batches lock their rows in the same order, so they never deadlock.
+    std::sort(merged.begin(), merged.end(),
+              [](const MergedPost& a, const MergedPost& b) { return a.post.idUser < b.post.idUser; });
+    return merged;
+}
+
 void InsertTasks(Session& session, TaskKind kind, std::span<const std::string> records) {
     int position = 0;
     for (const auto& record : records) {
@@ -147,26 +212,28 @@ void InsertTasks(Session& session, TaskKind kind, std::span<const std::string> r
 
 class PostgresStore final : public ScoreStore {
 public:
-    PostgresStore(const std::string& conninfo, std::size_t connections)
+    PostgresStore(const std::string& conninfo, std::size_t connections, std::size_t writers)
         : pool_(connections, [conninfo] { return std::make_unique<Session>(conninfo); }) {
         // The schema must exist before a session prepares its statements.
         PgConnection setup(conninfo);
         PgTransaction transaction(setup);
         setup.Execute(kSchema);
         transaction.Commit();
+        batcher_ = std::make_unique<PostBatcher>(writers, kMaxBatch,
+                                                 [this](std::span<PendingPost* const> batch) { WriteBatch(batch); });
     }
 
+    // Every queued post is written before the pool goes.
+    ~PostgresStore() override { batcher_->Close(); }
+
     void Post(const PlayerPost& post) override {
-        auto session = pool_.Acquire();
         if (post.win == 0 && post.lose == 0 && post.fail == 0) {
+            auto session = pool_.Acquire();
             const auto found = session->connection.Run(
                 "unchanged", {post.idUser, std::to_string(post.score), post.name, post.avatar, post.country});
             if (found.Rows() > 0) return;
         }
-        session->connection.Run("post", {post.idUser, post.name, post.avatar, post.country,
-                                         std::to_string(post.score), std::to_string(stamp_.Next()),
-                                         std::to_string(post.win), std::to_string(post.lose),
-                                         std::to_string(post.fail)});
+        batcher_->Post(post);
     }
 
     std::vector<ListRow> TopByScore(int limit) override {
@@ -241,14 +308,41 @@ public:
     }
 
 private:
-    ReachStamp stamp_;
+    // One statement, committed on its own (autocommit), for the whole batch.
+    void WriteBatch(std::span<PendingPost* const> batch) {
+        std::string ids, names, avatars, countries, scores, reached, wins, loses, fails;
+        for (const auto& merged : MergeById(batch)) {
+            const auto& post = merged.post;
+            AppendArrayElement(ids, post.idUser);
+            AppendArrayElement(names, post.name);
+            AppendArrayElement(avatars, post.avatar);
+            AppendArrayElement(countries, post.country);
+            AppendArrayNumber(scores, post.score);
+            AppendArrayNumber(reached, merged.reached);
+            AppendArrayNumber(wins, post.win);
+            AppendArrayNumber(loses, post.lose);
+            AppendArrayNumber(fails, post.fail);
+        }
+        auto session = pool_.Acquire();
+        session->connection.Run("post_batch",
+                                {CloseArray(std::move(ids)), CloseArray(std::move(names)),
+                                 CloseArray(std::move(avatars)), CloseArray(std::move(countries)),
+                                 CloseArray(std::move(scores)), CloseArray(std::move(reached)),
+                                 CloseArray(std::move(wins)), CloseArray(std::move(loses)),
+                                 CloseArray(std::move(fails))});
+    }
+
+    ReachStamp stamp_; // for loads; posts are stamped in the batcher's queue
     ConnectionPool<Session> pool_;
+    std::unique_ptr<PostBatcher> batcher_;
 };
 
 } // namespace
 
-std::unique_ptr<ScoreStore> OpenPostgresStore(const std::string& conninfo, std::size_t connections) {
-    return std::make_unique<PostgresStore>(conninfo, connections);
+std::unique_ptr<ScoreStore> OpenPostgresStore(const std::string& conninfo, std::size_t connections,
+                                              std::size_t writers) {
+    if (writers == 0) writers = std::clamp<std::size_t>(connections / 2, 1, 8);
+    return std::make_unique<PostgresStore>(conninfo, connections, writers);
 }
 
 } // namespace tolvane::server

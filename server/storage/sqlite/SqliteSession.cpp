@@ -1,5 +1,8 @@
 #include "storage/sqlite/SqliteSession.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+
 namespace tolvane::server {
 
 namespace {
@@ -30,19 +33,19 @@ CREATE TABLE IF NOT EXISTS tasks (
 ) WITHOUT ROWID;
 )sql";
 
-// A lower post never lowers the best score, and the moment of reaching it only moves when it rises.
-// A post that changes nothing (the same best posted again at the next run) writes nothing.
-constexpr const char* kPost = R"sql(
+// A post reads its player first and then writes only the columns it changes: SQLite rewrites an
+// index's entry whenever a statement sets a column the index holds, even to the same value, and each
+// rewrite moves an entry between two pages of the index. A loss or a failure changes a counter no index
+// holds; a win changes the wins index alone; only a new best or a new profile moves entries of the
+// score and country lists.
+constexpr const char* kFind = "SELECT name, avatar, country, score, reached, wins, loses, fails FROM players "
+                              "WHERE id_user = ?1";
+constexpr const char* kInsert = R"sql(
 INSERT INTO players (id_user, name, avatar, country, score, reached, wins, loses, fails)
 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
-ON CONFLICT (id_user) DO UPDATE SET
-    name = excluded.name, avatar = excluded.avatar, country = excluded.country,
-    reached = CASE WHEN excluded.score > score THEN excluded.reached ELSE reached END,
-    score = MAX(score, excluded.score),
-    wins = wins + excluded.wins, loses = loses + excluded.loses, fails = fails + excluded.fails
-WHERE excluded.score > score OR excluded.name IS NOT name OR excluded.avatar IS NOT avatar
-   OR excluded.country IS NOT country OR excluded.wins + excluded.loses + excluded.fails > 0
 )sql";
+
+constexpr const char* kPageSizePragma = "PRAGMA page_size = 1024";
 
 constexpr const char* kLoad = R"sql(
 INSERT OR REPLACE INTO players (id_user, name, avatar, country, score, reached, wins, loses, fails)
@@ -53,29 +56,30 @@ VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
 // as high (the game posts its unchanged best at every run).
 constexpr const char* kUnchanged = "SELECT 1 FROM players WHERE id_user = ?1 AND score >= ?2 AND name = ?3 "
                                    "AND avatar = ?4 AND country = ?5";
-constexpr const char* kTopByScore =
-    "SELECT name, avatar, score FROM players ORDER BY score DESC, reached, id_user LIMIT ?1";
-constexpr const char* kTopByCountry = "SELECT name, avatar, score FROM players WHERE country = ?1 "
-                                      "ORDER BY score DESC, reached, id_user LIMIT ?2";
-constexpr const char* kTopByWins = "SELECT name, avatar, wins FROM players WHERE wins > 0 "
+// The lists return what ranks each row too: name, avatar, shown value, id, reached, score.
+constexpr const char* kTopByScore = "SELECT name, avatar, score, id_user, reached, score FROM players "
+                                    "ORDER BY score DESC, reached, id_user LIMIT ?1";
+constexpr const char* kTopByCountry = "SELECT name, avatar, score, id_user, reached, score FROM players "
+                                      "WHERE country = ?1 ORDER BY score DESC, reached, id_user LIMIT ?2";
+constexpr const char* kTopByWins = "SELECT name, avatar, wins, id_user, reached, score FROM players WHERE wins > 0 "
                                    "ORDER BY wins DESC, score DESC, reached, id_user LIMIT ?1";
 constexpr const char* kTasks = "SELECT record FROM tasks WHERE kind = ?1 ORDER BY position";
 constexpr const char* kTaskCount = "SELECT COUNT(*) FROM tasks WHERE kind = ?1";
 constexpr const char* kDeleteTasks = "DELETE FROM tasks WHERE kind = ?1";
 constexpr const char* kInsertTask = "INSERT INTO tasks (kind, position, record) VALUES (?1, ?2, ?3)";
 
-SqliteDatabase Configure(const std::string& path) {
+SqliteDatabase Configure(const std::string& path, std::int64_t cacheKiB) {
     SqliteDatabase db(path);
     db.Execute("PRAGMA busy_timeout = 5000");
     db.Execute("PRAGMA synchronous = NORMAL");
     // No memory map: every connection would map the file again each time it grows, and the resulting
     // address-space churn across all worker threads costs far more than plain reads.
     db.Execute("PRAGMA mmap_size = 0");
-    db.Execute("PRAGMA cache_size = -16384");
-    // The log is copied back every 1000 pages by the writer that fills it (SQLite's default): short,
-    // regular pauses. Copying in the background instead lets the log grow under a steady stream of
-    // posts until one long pause catches up.
-    db.Execute("PRAGMA journal_size_limit = 67108864");
+    db.Execute(fmt::format("PRAGMA cache_size = -{}", cacheKiB).c_str());
+    // The log is copied back into the file by a thread of its own (see SqliteStore), never by the
+    // connection that commits: a post or a list never waits behind a checkpoint.
+    db.Execute("PRAGMA wal_autocheckpoint = 0");
+    db.Execute("PRAGMA journal_size_limit = 268435456");
     return db;
 }
 
@@ -84,21 +88,43 @@ SqliteDatabase Configure(const std::string& path) {
 void CreateSqliteSchema(const std::string& path) {
     SqliteDatabase db(path);
     db.Execute("PRAGMA busy_timeout = 5000");
+    // A post changes a row and a few index entries on pages of their own, and each changed page goes
+    // whole into the log: smaller pages write fewer bytes per post. Takes effect on a new file only.
+    db.Execute(kPageSizePragma);
     db.Execute("PRAGMA journal_mode = WAL");
     SqliteTransaction transaction(db, true);
     db.Execute(kSchema);
     transaction.Commit();
 }
 
-SqliteSession::SqliteSession(const std::string& path)
-    : db_(Configure(path)), post(db_.Raw(), kPost), unchanged(db_.Raw(), kUnchanged), load(db_.Raw(), kLoad),
+SqliteSession::SqliteSession(const std::string& path, std::int64_t cacheKiB)
+    : db_(Configure(path, cacheKiB)), find(db_.Raw(), kFind), insert(db_.Raw(), kInsert), unchanged(db_.Raw(), kUnchanged), load(db_.Raw(), kLoad),
       topByScore(db_.Raw(), kTopByScore), topByCountry(db_.Raw(), kTopByCountry),
       topByWins(db_.Raw(), kTopByWins), tasks(db_.Raw(), kTasks), taskCount(db_.Raw(), kTaskCount),
-      deleteTasks(db_.Raw(), kDeleteTasks), insertTask(db_.Raw(), kInsertTask) {
+      deleteTasks(db_.Raw(), kDeleteTasks), insertTask(db_.Raw(), kInsertTask),
+      dataVersion(db_.Raw(), "PRAGMA data_version"), cacheKiB_(cacheKiB) {
+}
+
+SqliteStatement& SqliteSession::Update(unsigned columns) {
+    auto& slot = updates_[columns];
+    if (!slot) {
+        // ?1 the id, then the set columns in the order of kUpdatedColumns.
+        std::string sql = "UPDATE players SET ";
+        int parameter = 2;
+        for (std::size_t i = 0; i < kUpdatedColumns.size(); ++i) {
+            if ((columns & (1u << i)) == 0) continue;
+            if (parameter > 2) sql += ", ";
+            sql += fmt::format("{} = ?{}", kUpdatedColumns[i], parameter++);
+        }
+        sql += " WHERE id_user = ?1";
+        slot = std::make_unique<SqliteStatement>(db_.Raw(), sql);
+    }
+    return *slot;
 }
 
 void SqliteSession::UseBulkCache(bool bulk) {
-    db_.Execute(bulk ? "PRAGMA cache_size = -524288" : "PRAGMA cache_size = -16384");
+    db_.Execute(fmt::format("PRAGMA cache_size = -{}", bulk ? std::max<std::int64_t>(cacheKiB_, 524288) : cacheKiB_)
+                    .c_str());
 }
 
 } // namespace tolvane::server

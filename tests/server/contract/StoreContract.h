@@ -194,10 +194,85 @@ TYPED_TEST_P(StoreContract, ConcurrentPostsAreAllCounted) {
     EXPECT_EQ(store.TopByScore(100).size(), static_cast<std::size_t>(kThreads + 1));
 }
 
+// Enough callers at once that posts share batches, the same id several times in one among them.
+TYPED_TEST_P(StoreContract, ManyCallersAtOnceCountEveryPostOnceAndKeepTheBest) {
+    auto& store = this->Store();
+    constexpr int kThreads = 64;
+    constexpr int kPostsEach = 10;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kPostsEach; ++i) {
+                try {
+                    store.Post(Player("shared", "Shared", t * 100 + i, "US", 1));
+                    store.Post(Player(fmt::format("own{:02}", t), "Own", i, "VN", 1));
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures.load(), 0);
+    const auto wins = store.TopByWins(100);
+    ASSERT_EQ(wins.size(), static_cast<std::size_t>(kThreads + 1));
+    EXPECT_EQ(wins.front(), (ListRow{"Shared", "Null", kThreads * kPostsEach}));
+    for (std::size_t i = 1; i < wins.size(); ++i)
+        EXPECT_EQ(wins[i].value, kPostsEach) << i;
+    EXPECT_EQ(store.TopByScore(1).front().value, (kThreads - 1) * 100 + kPostsEach - 1);
+    EXPECT_EQ(store.TopByCountry("VN", 100).size(), static_cast<std::size_t>(kThreads));
+}
+
+// Each list is read before and right after every post that enters it, while other callers keep
+// posting: a list kept from before a post must never be served once that post is answered.
+TYPED_TEST_P(StoreContract, ListsNeverLagACommittedPost) {
+    auto& store = this->Store();
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> others;
+    for (int t = 0; t < 4; ++t) {
+        others.emplace_back([&, t] {
+            for (int i = 0; !stop; ++i) {
+                auto post = Player(fmt::format("o{}-{}", t, i % 50), "Other", i % 1000, i % 2 ? "US" : "VN");
+                post.lose = 1;
+                store.Post(post);
+            }
+        });
+    }
+    for (int k = 1; k <= 60; ++k) {
+        const std::string country = k % 3 == 0 ? "VN" : "US";
+        const std::string left = country == "US" ? "VN" : "US";
+        // Kept copies from before the post, where the lists are kept.
+        store.TopByScore(30);
+        store.TopByCountry(country, 30);
+        store.TopByCountry(left, 30);
+        store.TopByWins(30);
+        store.Post(Player("lead", fmt::format("Lead{}", k), 10'000 + k, country, 1));
+        const auto world = store.TopByScore(30);
+        const auto own = store.TopByCountry(country, 30);
+        if (world.empty() || own.empty()) {
+            ADD_FAILURE() << "a list without the post " << k;
+            break;
+        }
+        EXPECT_EQ(world.front(), (ListRow{fmt::format("Lead{}", k), "Null", 10'000 + k})) << k;
+        EXPECT_EQ(own.front().value, 10'000 + k) << k;
+        const auto leftList = store.TopByCountry(left, 100);
+        EXPECT_TRUE(std::none_of(leftList.begin(), leftList.end(),
+                                 [&](const ListRow& row) { return row.name.starts_with("Lead"); }))
+            << "the country left behind no longer lists the player, post " << k;
+        EXPECT_EQ(store.TopByWins(30), (std::vector<ListRow>{{fmt::format("Lead{}", k), "Null", k}})) << k;
+    }
+    stop = true;
+    for (auto& thread : others)
+        thread.join();
+}
+
 REGISTER_TYPED_TEST_SUITE_P(StoreContract, NewStoreIsEmpty, KeepsTheBestScoreAndTheLatestProfile,
                             AddsCountersAndRanksByWins, OrdersBestFirstWithStableTies, FiltersByCountry,
                             StoresHostileTextAsPlainValues, LoadPlayersReplacesWholeRows,
                             SeedsTasksOnlyOnceAndReplacesThemInOrder, KeepsEverythingAcrossARestart,
-                            ConcurrentPostsAreAllCounted);
+                            ConcurrentPostsAreAllCounted, ManyCallersAtOnceCountEveryPostOnceAndKeepTheBest,
+                            ListsNeverLagACommittedPost);
 
 } // namespace tolvane::server::testing

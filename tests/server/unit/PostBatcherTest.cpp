@@ -1,0 +1,186 @@
+#include "storage/PostBatcher.h"
+#include "storage/StorageError.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tolvane::server {
+namespace {
+
+PlayerPost Named(std::string id) {
+    PlayerPost post;
+    post.idUser = std::move(id);
+    post.name = "N";
+    return post;
+}
+
+// A stand-in for a database: a batch either commits whole (its posts are recorded) or throws and
+// records nothing. A post named "bad" makes any batch holding it fail.
+class FakeDatabase {
+public:
+    void Write(std::span<PendingPost* const> batch) {
+        std::lock_guard lock(mutex);
+        ++batches;
+        for (const auto* pending : batch) {
+            if (pending->post->idUser == "bad" || failAll) throw StorageError("refused");
+        }
+        for (const auto* pending : batch) {
+            ++written[pending->post->idUser];
+            stamps.push_back(pending->stamp);
+        }
+    }
+
+    std::mutex mutex;
+    bool failAll = false;
+    int batches = 0;
+    std::map<std::string, int> written;
+    std::vector<std::int64_t> stamps;
+};
+
+// Runs `threads` callers posting `each` posts with ids from `idOf(thread, i)`; returns how many threw.
+template <class IdOf> int PostFromThreads(PostBatcher& batcher, int threads, int each, IdOf idOf) {
+    std::atomic<int> failures{0};
+    std::vector<std::thread> callers;
+    for (int t = 0; t < threads; ++t) {
+        callers.emplace_back([&, t] {
+            for (int i = 0; i < each; ++i) {
+                try {
+                    batcher.Post(Named(idOf(t, i)));
+                } catch (const StorageError&) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (auto& caller : callers)
+        caller.join();
+    return failures;
+}
+
+TEST(PostBatcher, EveryPostIsWrittenExactlyOnceInBatchesAndInQueueOrder) {
+    for (const std::size_t writers : {1u, 4u}) {
+        FakeDatabase db;
+        PostBatcher batcher(writers, 16, [&](auto batch) { db.Write(batch); });
+        const int failures = PostFromThreads(batcher, 64, 50, [](int t, int i) {
+            return i % 2 == 0 ? std::string("shared") : "own" + std::to_string(t);
+        });
+        batcher.Close();
+        EXPECT_EQ(failures, 0);
+        EXPECT_EQ(db.written["shared"], 64 * 25);
+        for (int t = 0; t < 64; ++t)
+            EXPECT_EQ(db.written["own" + std::to_string(t)], 25);
+        // One writer busy with a batch gathers what arrives meanwhile into the next one; with several
+        // writers how posts split between them is up to the scheduler, so only the counts are checked.
+        if (writers == 1) EXPECT_LT(db.batches, 64 * 50 / 2) << "posts arriving together share a batch";
+        if (writers == 1) {
+            EXPECT_TRUE(std::is_sorted(db.stamps.begin(), db.stamps.end())) << "one writer keeps the queue's order";
+        }
+    }
+}
+
+TEST(PostBatcher, OneBadPostFailsAloneAndTheRestOfItsBatchIsStored) {
+    FakeDatabase db;
+    PostBatcher batcher(1, 64, [&](auto batch) { db.Write(batch); });
+    const int failures = PostFromThreads(batcher, 32, 20, [](int t, int i) {
+        return t == 0 && i % 5 == 0 ? std::string("bad") : "p" + std::to_string(t);
+    });
+    batcher.Close();
+    EXPECT_EQ(failures, 4);
+    EXPECT_EQ(db.written.count("bad"), 0u);
+    EXPECT_EQ(db.written["p0"], 16);
+    for (int t = 1; t < 32; ++t)
+        EXPECT_EQ(db.written["p" + std::to_string(t)], 20);
+}
+
+TEST(PostBatcher, AFailingCommitFailsEveryCallerOfTheBatch) {
+    FakeDatabase db;
+    db.failAll = true;
+    PostBatcher batcher(2, 64, [&](auto batch) { db.Write(batch); });
+    EXPECT_EQ(PostFromThreads(batcher, 16, 10, [](int t, int) { return "p" + std::to_string(t); }), 160);
+    EXPECT_TRUE(db.written.empty());
+}
+
+TEST(PostBatcher, CloseWritesWhatIsQueuedAndRefusesWhatComesAfter) {
+    // The writer is held inside its first batch while more posts queue behind it and Close begins.
+    std::mutex gateMutex;
+    std::condition_variable gateOpened;
+    bool open = false;
+    std::atomic<int> entered{0};
+    FakeDatabase db;
+    PostBatcher batcher(1, 4, [&](auto batch) {
+        ++entered;
+        std::unique_lock lock(gateMutex);
+        gateOpened.wait(lock, [&] { return open; });
+        lock.unlock();
+        db.Write(batch);
+    });
+    std::atomic<int> answered{0};
+    std::atomic<int> failed{0};
+    std::vector<std::thread> callers;
+    for (int t = 0; t < 12; ++t) {
+        callers.emplace_back([&, t] {
+            try {
+                batcher.Post(Named("p" + std::to_string(t)));
+                ++answered;
+            } catch (const StorageError&) {
+                ++failed;
+            }
+        });
+    }
+    while (entered == 0)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the other callers reach the queue
+    std::thread closer([&] { batcher.Close(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    {
+        std::lock_guard lock(gateMutex);
+        open = true;
+    }
+    gateOpened.notify_all();
+    closer.join();
+    for (auto& caller : callers)
+        caller.join();
+    // Every caller got an answer, and every answered post is stored: none was dropped on the way out.
+    EXPECT_EQ(answered + failed, 12);
+    int stored = 0;
+    for (const auto& [id, count] : db.written)
+        stored += count;
+    EXPECT_EQ(stored, answered.load());
+    EXPECT_GT(answered.load(), 4) << "posts queued behind the held batch were written too";
+    EXPECT_THROW(batcher.Post(Named("late")), StorageError);
+}
+
+TEST(PostBatcher, ExclusiveWorkNeverOverlapsABatch) {
+    std::atomic<int> batches{0};
+    std::atomic<int> exclusives{0};
+    std::atomic<bool> overlapped{false};
+    PostBatcher batcher(4, 8, [&](auto) {
+        ++batches;
+        if (exclusives > 0) overlapped = true;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        --batches;
+    });
+    std::thread exclusive([&] {
+        for (int i = 0; i < 50; ++i) {
+            batcher.Exclusive([&] {
+                ++exclusives;
+                if (batches > 0) overlapped = true;
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                --exclusives;
+            });
+        }
+    });
+    EXPECT_EQ(PostFromThreads(batcher, 16, 20, [](int t, int) { return "p" + std::to_string(t); }), 0);
+    exclusive.join();
+    EXPECT_FALSE(overlapped.load());
+}
+
+} // namespace
+} // namespace tolvane::server
