@@ -78,7 +78,9 @@ TEST(PostBatcher, EveryPostIsWrittenExactlyOnceInBatchesAndInQueueOrder) {
             EXPECT_EQ(db.written["own" + std::to_string(t)], 25);
         // One writer busy with a batch gathers what arrives meanwhile into the next one; with several
         // writers how posts split between them is up to the scheduler, so only the counts are checked.
-        if (writers == 1) EXPECT_LT(db.batches, 64 * 50 / 2) << "posts arriving together share a batch";
+        if (writers == 1) {
+            EXPECT_LT(db.batches, 64 * 50 / 2) << "posts arriving together share a batch";
+        }
         if (writers == 1) {
             EXPECT_TRUE(std::is_sorted(db.stamps.begin(), db.stamps.end())) << "one writer keeps the queue's order";
         }
