@@ -1,5 +1,6 @@
 #include "storage/ListCache.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ std::vector<RankedRow> FullList(int depth, std::int64_t top) {
     std::vector<RankedRow> rows;
     for (int i = 0; i < depth; ++i) {
         const std::int64_t value = top - i;
-        rows.push_back(RankedRow{ListRow{"R" + std::to_string(i), "Null", value}, "r" + std::to_string(i), value, i,
+        rows.push_back(RankedRow{ListRow{fmt::format("R{}", i), "Null", value}, fmt::format("r{}", i), value, i,
                                  value});
     }
     return rows;

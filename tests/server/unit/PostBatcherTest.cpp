@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
@@ -17,7 +18,8 @@ namespace {
 PlayerPost Named(std::string id) {
     PlayerPost post;
     post.idUser = std::move(id);
-    post.name = "N";
+    // Not `= "N"`: GCC 12 at -O3 misreads that assignment here as an overlapping copy (-Wrestrict).
+    post.name.assign(1, 'N');
     return post;
 }
 
@@ -69,13 +71,13 @@ TEST(PostBatcher, EveryPostIsWrittenExactlyOnceInBatchesAndInQueueOrder) {
         FakeDatabase db;
         PostBatcher batcher(writers, 16, [&](auto batch) { db.Write(batch); });
         const int failures = PostFromThreads(batcher, 64, 50, [](int t, int i) {
-            return i % 2 == 0 ? std::string("shared") : "own" + std::to_string(t);
+            return i % 2 == 0 ? std::string("shared") : fmt::format("own{}", t);
         });
         batcher.Close();
         EXPECT_EQ(failures, 0);
         EXPECT_EQ(db.written["shared"], 64 * 25);
         for (int t = 0; t < 64; ++t)
-            EXPECT_EQ(db.written["own" + std::to_string(t)], 25);
+            EXPECT_EQ(db.written[fmt::format("own{}", t)], 25);
         // One writer busy with a batch gathers what arrives meanwhile into the next one; with several
         // writers how posts split between them is up to the scheduler, so only the counts are checked.
         if (writers == 1) {
@@ -91,21 +93,21 @@ TEST(PostBatcher, OneBadPostFailsAloneAndTheRestOfItsBatchIsStored) {
     FakeDatabase db;
     PostBatcher batcher(1, 64, [&](auto batch) { db.Write(batch); });
     const int failures = PostFromThreads(batcher, 32, 20, [](int t, int i) {
-        return t == 0 && i % 5 == 0 ? std::string("bad") : "p" + std::to_string(t);
+        return t == 0 && i % 5 == 0 ? std::string("bad") : fmt::format("p{}", t);
     });
     batcher.Close();
     EXPECT_EQ(failures, 4);
     EXPECT_EQ(db.written.count("bad"), 0u);
     EXPECT_EQ(db.written["p0"], 16);
     for (int t = 1; t < 32; ++t)
-        EXPECT_EQ(db.written["p" + std::to_string(t)], 20);
+        EXPECT_EQ(db.written[fmt::format("p{}", t)], 20);
 }
 
 TEST(PostBatcher, AFailingCommitFailsEveryCallerOfTheBatch) {
     FakeDatabase db;
     db.failAll = true;
     PostBatcher batcher(2, 64, [&](auto batch) { db.Write(batch); });
-    EXPECT_EQ(PostFromThreads(batcher, 16, 10, [](int t, int) { return "p" + std::to_string(t); }), 160);
+    EXPECT_EQ(PostFromThreads(batcher, 16, 10, [](int t, int) { return fmt::format("p{}", t); }), 160);
     EXPECT_TRUE(db.written.empty());
 }
 
@@ -129,7 +131,7 @@ TEST(PostBatcher, CloseWritesWhatIsQueuedAndRefusesWhatComesAfter) {
     for (int t = 0; t < 12; ++t) {
         callers.emplace_back([&, t] {
             try {
-                batcher.Post(Named("p" + std::to_string(t)));
+                batcher.Post(Named(fmt::format("p{}", t)));
                 ++answered;
             } catch (const StorageError&) {
                 ++failed;
@@ -179,7 +181,7 @@ TEST(PostBatcher, ExclusiveWorkNeverOverlapsABatch) {
             });
         }
     });
-    EXPECT_EQ(PostFromThreads(batcher, 16, 20, [](int t, int) { return "p" + std::to_string(t); }), 0);
+    EXPECT_EQ(PostFromThreads(batcher, 16, 20, [](int t, int) { return fmt::format("p{}", t); }), 0);
     exclusive.join();
     EXPECT_FALSE(overlapped.load());
 }
