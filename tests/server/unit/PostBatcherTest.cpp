@@ -30,6 +30,8 @@ public:
     void Write(std::span<PendingPost* const> batch) {
         std::lock_guard lock(mutex);
         ++batches;
+        // A real commit takes a while, and the callers that arrive meanwhile queue for the next batch.
+        if (commitTime.count() > 0) std::this_thread::sleep_for(commitTime);
         for (const auto* pending : batch) {
             if (pending->post->idUser == "bad" || failAll) throw StorageError("refused");
         }
@@ -40,6 +42,7 @@ public:
     }
 
     std::mutex mutex;
+    std::chrono::microseconds commitTime{0};
     bool failAll = false;
     int batches = 0;
     std::map<std::string, int> written;
@@ -69,6 +72,7 @@ template <class IdOf> int PostFromThreads(PostBatcher& batcher, int threads, int
 TEST(PostBatcher, EveryPostIsWrittenExactlyOnceInBatchesAndInQueueOrder) {
     for (const std::size_t writers : {1u, 4u}) {
         FakeDatabase db;
+        db.commitTime = std::chrono::milliseconds(1);
         PostBatcher batcher(writers, 16, [&](auto batch) { db.Write(batch); });
         const int failures = PostFromThreads(batcher, 64, 50, [](int t, int i) {
             return i % 2 == 0 ? std::string("shared") : fmt::format("own{}", t);
@@ -78,12 +82,10 @@ TEST(PostBatcher, EveryPostIsWrittenExactlyOnceInBatchesAndInQueueOrder) {
         EXPECT_EQ(db.written["shared"], 64 * 25);
         for (int t = 0; t < 64; ++t)
             EXPECT_EQ(db.written[fmt::format("own{}", t)], 25);
-        // One writer busy with a batch gathers what arrives meanwhile into the next one; with several
-        // writers how posts split between them is up to the scheduler, so only the counts are checked.
+        // One writer busy with a 1 ms commit gathers what arrives meanwhile into the next batch; with
+        // several writers how posts split between them is up to the scheduler, so only the counts are checked.
         if (writers == 1) {
             EXPECT_LT(db.batches, 64 * 50 / 2) << "posts arriving together share a batch";
-        }
-        if (writers == 1) {
             EXPECT_TRUE(std::is_sorted(db.stamps.begin(), db.stamps.end())) << "one writer keeps the queue's order";
         }
     }
