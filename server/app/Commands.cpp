@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 
+#include "app/DescriptorLimit.h"
 #include "app/SignalWatch.h"
 #include "http/RequestLog.h"
 #include "http/ScoreHttpServer.h"
@@ -16,7 +17,6 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <random>
-#include <sys/resource.h>
 #include <thread>
 
 namespace tolvane::server {
@@ -29,19 +29,16 @@ void SeedDefaultTasks(ScoreStore& store) {
     store.SeedTasksIfEmpty(TaskKind::challenge, DefaultChallenges());
 }
 
-// Every open connection is a descriptor: raise the soft limit towards the hard one when the connection
-// limit needs it, and say so when even that is short (accepting then fails and is retried).
+// Room for every connection the limit allows, and a word when the machine allows fewer (accepting then
+// fails and is retried).
 void MakeRoomForConnections(std::size_t maxConnections, std::ostream& err) {
-    constexpr rlim_t kSpare = 256; // database, log, listening socket
-    const rlim_t wanted = static_cast<rlim_t>(maxConnections) + kSpare;
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= wanted) return;
-    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
-    setrlimit(RLIMIT_NOFILE, &limit);
-    if (limit.rlim_cur < wanted) {
+    constexpr std::size_t kSpare = 256; // database, log, listening socket
+    const std::size_t wanted = maxConnections + kSpare;
+    const std::size_t allowed = RaiseDescriptorLimit(wanted);
+    if (allowed < wanted) {
         err << fmt::format(
             "tolvane-score-server: only {} open files allowed; --max-connections {} needs {}\n",
-            limit.rlim_cur, maxConnections, wanted);
+            allowed, maxConnections, wanted);
     }
 }
 

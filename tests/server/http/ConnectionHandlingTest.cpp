@@ -1,10 +1,10 @@
+#include "app/DescriptorLimit.h"
 #include "FormText.h"
 #include "InProcessServer.h"
 #include "RawClient.h"
 #include "storage/OpenStore.h"
 
 #include <condition_variable>
-#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
@@ -46,21 +46,13 @@ void PrintTo(const SlowKind& kind, std::ostream* out) {
     *out << kind.name;
 }
 
-// Both ends of every connection live in this process: raise the soft limit on open descriptors
-// (often 1 024) towards the hard one.
-bool RoomForDescriptors(rlim_t wanted) {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
-    if (limit.rlim_cur >= wanted) return true;
-    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
-    return setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= wanted;
-}
-
 class SlowClients : public ::testing::TestWithParam<SlowKind> {
 protected:
     void SetUp() override {
-        // 2 200 clients and the server's 2 200 ends, the store and the log.
-        if (!RoomForDescriptors(5000)) GTEST_SKIP() << "this machine allows fewer than 5 000 open descriptors";
+        // Both ends of every connection live in this process: 2 200 clients, the server's 2 200 ends, the
+        // store and the log, whatever soft limit (often 1 024) the machine starts with.
+        if (RaiseDescriptorLimit(5000) < 5000)
+            GTEST_SKIP() << "this machine allows fewer than 5 000 open descriptors";
     }
 };
 
