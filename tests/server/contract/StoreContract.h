@@ -38,6 +38,26 @@ inline std::vector<std::string> Names(const std::vector<ListRow>& rows) {
     return names;
 }
 
+// Runs `threads` callers, each calling `step(thread, i)` `each` times; returns how many steps threw.
+template <class Step> int CallFromThreads(int threads, int each, Step step) {
+    std::atomic<int> failures{0};
+    std::vector<std::thread> callers;
+    for (int t = 0; t < threads; ++t) {
+        callers.emplace_back([&, t] {
+            for (int i = 0; i < each; ++i) {
+                try {
+                    step(t, i);
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (auto& caller : callers)
+        caller.join();
+    return failures;
+}
+
 template <class Backend> class StoreContract : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -171,24 +191,12 @@ TYPED_TEST_P(StoreContract, ConcurrentPostsAreAllCounted) {
     auto& store = this->Store();
     constexpr int kThreads = 8;
     constexpr int kPostsEach = 40;
-    std::atomic<int> failures{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < kPostsEach; ++i) {
-                try {
-                    store.Post(Player("shared", "Shared", t * 1000 + i, "US", 1));
-                    store.Post(Player("own" + std::to_string(t), "Own", i, "US"));
-                    if (i % 10 == 0) store.TopByScore(30);
-                } catch (const std::exception&) {
-                    ++failures;
-                }
-            }
-        });
-    }
-    for (auto& thread : threads)
-        thread.join();
-    EXPECT_EQ(failures.load(), 0);
+    const int failures = CallFromThreads(kThreads, kPostsEach, [&](int t, int i) {
+        store.Post(Player("shared", "Shared", t * 1000 + i, "US", 1));
+        store.Post(Player(fmt::format("own{}", t), "Own", i, "US"));
+        if (i % 10 == 0) store.TopByScore(30);
+    });
+    EXPECT_EQ(failures, 0);
     EXPECT_EQ(store.TopByWins(30), (std::vector<ListRow>{{"Shared", "Null", kThreads * kPostsEach}}));
     EXPECT_EQ(store.TopByScore(1).front().value, (kThreads - 1) * 1000 + kPostsEach - 1);
     EXPECT_EQ(store.TopByScore(100).size(), static_cast<std::size_t>(kThreads + 1));
@@ -199,23 +207,11 @@ TYPED_TEST_P(StoreContract, ManyCallersAtOnceCountEveryPostOnceAndKeepTheBest) {
     auto& store = this->Store();
     constexpr int kThreads = 64;
     constexpr int kPostsEach = 10;
-    std::atomic<int> failures{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < kPostsEach; ++i) {
-                try {
-                    store.Post(Player("shared", "Shared", t * 100 + i, "US", 1));
-                    store.Post(Player(fmt::format("own{:02}", t), "Own", i, "VN", 1));
-                } catch (const std::exception&) {
-                    ++failures;
-                }
-            }
-        });
-    }
-    for (auto& thread : threads)
-        thread.join();
-    EXPECT_EQ(failures.load(), 0);
+    const int failures = CallFromThreads(kThreads, kPostsEach, [&](int t, int i) {
+        store.Post(Player("shared", "Shared", t * 100 + i, "US", 1));
+        store.Post(Player(fmt::format("own{:02}", t), "Own", i, "VN", 1));
+    });
+    EXPECT_EQ(failures, 0);
     const auto wins = store.TopByWins(100);
     ASSERT_EQ(wins.size(), static_cast<std::size_t>(kThreads + 1));
     EXPECT_EQ(wins.front(), (ListRow{"Shared", "Null", kThreads * kPostsEach}));
