@@ -103,6 +103,14 @@ int RunServe(const Command& command, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// The tools write the database straight through, so they run beside a server on the same file.
+std::unique_ptr<ScoreStore> OpenToolStore(const std::string& location) {
+    StoreSettings settings;
+    settings.connections = 1;
+    settings.sqliteDirect = true;
+    return OpenStore(location, settings);
+}
+
 int RunImportTasks(const Command& command, std::ostream& out, std::ostream& err) {
     std::ifstream in(command.taskFile);
     if (!in) {
@@ -118,7 +126,7 @@ int RunImportTasks(const Command& command, std::ostream& out, std::ostream& err)
         return 1;
     }
     try {
-        const auto store = OpenStore(command.db, 1);
+        const auto store = OpenToolStore(command.db);
         if (!contents.missions.empty()) store->ReplaceTasks(TaskKind::mission, contents.missions);
         if (!contents.challenges.empty()) store->ReplaceTasks(TaskKind::challenge, contents.challenges);
         // A kind the file did not hold keeps its set, or gets the default one on a new database.
@@ -140,7 +148,7 @@ int RunSeedPlayers(const Command& command, std::ostream& out, std::ostream& err)
                                                  "HK", "JR", "GB", "IT", "MX", "Null"};
     constexpr std::int64_t kBatch = 50'000;
     try {
-        const auto store = OpenStore(command.db, 1);
+        const auto store = OpenToolStore(command.db);
         SeedDefaultTasks(*store);
         std::mt19937_64 random(command.seed);
         std::lognormal_distribution<double> scorePick(9.5, 1.2);

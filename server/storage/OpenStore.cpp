@@ -9,8 +9,10 @@ namespace tolvane::server {
 std::unique_ptr<ScoreStore> OpenStore(const std::string& location, const StoreSettings& settings) {
     constexpr std::string_view sqlite = "sqlite:";
     if (location.starts_with(sqlite) && location.size() > sqlite.size()) {
-        return OpenSqliteStore(location.substr(sqlite.size()), settings.connections,
-                               settings.sqliteCacheMiB > 0 ? settings.sqliteCacheMiB : kDefaultSqliteCacheMiB);
+        const auto path = location.substr(sqlite.size());
+        const auto cacheMiB = settings.sqliteCacheMiB > 0 ? settings.sqliteCacheMiB : kDefaultSqliteCacheMiB;
+        if (settings.sqliteDirect) return OpenDirectSqliteStore(path, cacheMiB);
+        return OpenSqliteStore(path, settings.connections, cacheMiB);
     }
     if (location.starts_with("postgresql://") || location.starts_with("postgres://")) {
         return OpenPostgresStore(location, settings.connections, settings.postgresWriters);

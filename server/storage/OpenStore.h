@@ -13,6 +13,9 @@ struct StoreSettings {
     std::size_t connections = 4;   // shared by the worker threads
     std::int64_t sqliteCacheMiB = 0; // SQLite's writer page cache; 0: the default
     std::size_t postgresWriters = 0; // PostgreSQL's batch writers; 0: half the connections, 1 to 8
+    // SQLite: write the file straight through, without the in-memory board and its post log (tools that
+    // run beside a server).
+    bool sqliteDirect = false;
 };
 
 // Opens the store a --db value names: "sqlite:PATH", or a "postgresql://" / "postgres://" URI.

@@ -56,6 +56,9 @@ public:
     // Refuses new posts with StorageError, writes every post already queued, and waits for the writers.
     void Close();
 
+    // Every post queued from now on is stamped above `stamp`.
+    void StampAbove(std::int64_t stamp) { stamp_.Above(stamp); }
+
     // Runs `work` while no batch is being written and none will start until it returns.
     void Exclusive(const std::function<void()>& work);
 

@@ -22,6 +22,13 @@ public:
         return next;
     }
 
+    // Every later stamp is above `stamp`: a store reopened after the clock went back keeps its order.
+    void Above(std::int64_t stamp) {
+        std::int64_t last = last_.load(std::memory_order_relaxed);
+        while (last < stamp && !last_.compare_exchange_weak(last, stamp, std::memory_order_relaxed)) {
+        }
+    }
+
 private:
     std::atomic<std::int64_t> last_{0};
 };

@@ -31,6 +31,13 @@ CREATE TABLE IF NOT EXISTS tasks (
     record   TEXT NOT NULL,
     PRIMARY KEY (kind, position)
 ) WITHOUT ROWID;
+-- The stamp of the last logged post the file holds: the server keeps its players in memory and logs
+-- each post beside the file, and the file takes the logged posts in now and then; posts logged up to
+-- this stamp are in the file and are not taken in again after a restart.
+CREATE TABLE IF NOT EXISTS post_log (
+    id             INTEGER PRIMARY KEY CHECK (id = 1),
+    folded_through INTEGER NOT NULL
+);
 )sql";
 
 // A post reads its player first and then writes only the columns it changes: SQLite rewrites an
@@ -52,10 +59,6 @@ INSERT OR REPLACE INTO players (id_user, name, avatar, country, score, reached, 
 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
 )sql";
 
-// True when a post would change nothing: the player is stored with this profile and a best at least
-// as high (the game posts its unchanged best at every run).
-constexpr const char* kUnchanged = "SELECT 1 FROM players WHERE id_user = ?1 AND score >= ?2 AND name = ?3 "
-                                   "AND avatar = ?4 AND country = ?5";
 // The lists return what ranks each row too: name, avatar, shown value, id, reached, score.
 constexpr const char* kTopByScore = "SELECT name, avatar, score, id_user, reached, score FROM players "
                                     "ORDER BY score DESC, reached, id_user LIMIT ?1";
@@ -63,6 +66,10 @@ constexpr const char* kTopByCountry = "SELECT name, avatar, score, id_user, reac
                                       "WHERE country = ?1 ORDER BY score DESC, reached, id_user LIMIT ?2";
 constexpr const char* kTopByWins = "SELECT name, avatar, wins, id_user, reached, score FROM players WHERE wins > 0 "
                                    "ORDER BY wins DESC, score DESC, reached, id_user LIMIT ?1";
+constexpr const char* kAllPlayers = "SELECT id_user, name, avatar, country, score, reached, wins, loses, fails "
+                                    "FROM players";
+constexpr const char* kFoldedThrough = "SELECT folded_through FROM post_log WHERE id = 1";
+constexpr const char* kSetFoldedThrough = "INSERT OR REPLACE INTO post_log (id, folded_through) VALUES (1, ?1)";
 constexpr const char* kTasks = "SELECT record FROM tasks WHERE kind = ?1 ORDER BY position";
 constexpr const char* kTaskCount = "SELECT COUNT(*) FROM tasks WHERE kind = ?1";
 constexpr const char* kDeleteTasks = "DELETE FROM tasks WHERE kind = ?1";
@@ -76,8 +83,8 @@ SqliteDatabase Configure(const std::string& path, std::int64_t cacheKiB) {
     // address-space churn across all worker threads costs far more than plain reads.
     db.Execute("PRAGMA mmap_size = 0");
     db.Execute(fmt::format("PRAGMA cache_size = -{}", cacheKiB).c_str());
-    // The log is copied back into the file by a thread of its own (see SqliteStore), never by the
-    // connection that commits: a post or a list never waits behind a checkpoint.
+    // The store copies the log back into the file itself, when it has written (see SqliteStore), never
+    // in the middle of a reader's call.
     db.Execute("PRAGMA wal_autocheckpoint = 0");
     db.Execute("PRAGMA journal_size_limit = 268435456");
     return db;
@@ -98,11 +105,12 @@ void CreateSqliteSchema(const std::string& path) {
 }
 
 SqliteSession::SqliteSession(const std::string& path, std::int64_t cacheKiB)
-    : db_(Configure(path, cacheKiB)), find(db_.Raw(), kFind), insert(db_.Raw(), kInsert), unchanged(db_.Raw(), kUnchanged), load(db_.Raw(), kLoad),
+    : db_(Configure(path, cacheKiB)), find(db_.Raw(), kFind), insert(db_.Raw(), kInsert), load(db_.Raw(), kLoad),
       topByScore(db_.Raw(), kTopByScore), topByCountry(db_.Raw(), kTopByCountry),
       topByWins(db_.Raw(), kTopByWins), tasks(db_.Raw(), kTasks), taskCount(db_.Raw(), kTaskCount),
       deleteTasks(db_.Raw(), kDeleteTasks), insertTask(db_.Raw(), kInsertTask),
-      dataVersion(db_.Raw(), "PRAGMA data_version"), cacheKiB_(cacheKiB) {
+      dataVersion(db_.Raw(), "PRAGMA data_version"), allPlayers(db_.Raw(), kAllPlayers),
+      foldedThrough(db_.Raw(), kFoldedThrough), setFoldedThrough(db_.Raw(), kSetFoldedThrough), cacheKiB_(cacheKiB) {
 }
 
 SqliteStatement& SqliteSession::Update(unsigned columns) {

@@ -38,8 +38,8 @@ private:
     SqliteDatabase db_;
 
 public:
-    SqliteStatement find, insert, unchanged, load, topByScore, topByCountry, topByWins, tasks, taskCount, deleteTasks,
-        insertTask, dataVersion;
+    SqliteStatement find, insert, load, topByScore, topByCountry, topByWins, tasks, taskCount, deleteTasks,
+        insertTask, dataVersion, allPlayers, foldedThrough, setFoldedThrough;
 
 private:
     std::int64_t cacheKiB_;

@@ -1,373 +1,407 @@
 #include "storage/sqlite/SqliteStore.h"
 
 #include "storage/ConnectionPool.h"
-#include "storage/ListCache.h"
 #include "storage/PostBatcher.h"
 #include "storage/ReachStamp.h"
+#include "storage/StorageError.h"
+#include "storage/board/MemoryBoard.h"
+#include "storage/board/PostLog.h"
+#include "storage/sqlite/SqliteRows.h"
 #include "storage/sqlite/SqliteSession.h"
-#include "storage/TaskKindName.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <fmt/format.h>
 #include <mutex>
-#include <optional>
+#include <shared_mutex>
 #include <sqlite3.h>
 #include <thread>
-#include <tuple>
+#include <unordered_map>
 #include <utility>
-#include <algorithm>
 
 namespace tolvane::server {
 
 namespace {
 
-// Readers touch the top of an index and a few rows; the operating system caches the rest.
-constexpr std::int64_t kReaderCacheKiB = 16 * 1024;
-// Other processes' writes are looked for this often; the log is copied back at least every kCopyEvery.
+// Readers only read the tasks.
+constexpr std::int64_t kReaderCacheKiB = 2 * 1024;
+// The file takes in the logged posts this often; every kLookEvery it also looks for other processes'
+// commits.
+constexpr auto kFoldEvery = std::chrono::milliseconds(1000);
 constexpr auto kLookEvery = std::chrono::milliseconds(200);
-constexpr auto kCopyEvery = std::chrono::milliseconds(1000);
-// Past this many frames (64 MiB of 1 KiB pages) the log is copied at once and started again, which
-// pauses the writer while the last frames are copied and synced.
-constexpr int kRestartFrames = 65536;
-// The passes before that pause stop once a pass leaves this few frames behind, or after kMaxPasses.
-constexpr int kCheckpointTail = 1024;
-constexpr int kMaxPasses = 8;
-// How long the pause may wait for readers of the old log, in 50 us steps.
-constexpr int kRestartTries = 40;
-// A batch takes at most this many posts, so one commit never grows long.
+// A batch takes at most this many posts, so one append never grows long.
 constexpr std::size_t kMaxBatch = 512;
 
-std::vector<RankedRow> ReadRanked(SqliteStatement& query) {
-    std::vector<RankedRow> rows;
-    while (query.Step()) {
-        rows.push_back(RankedRow{ListRow{query.Text(0), query.Text(1), query.Int(2)}, query.Text(3), query.Int(5),
-                                 query.Int(4), query.Int(2)});
+// A later post of the same player on top of `held`: the latest profile, the higher score with the stamp
+// of the post that first reached it, the counters added. Posts folded together this way leave the file
+// as the posts one by one would.
+void Coalesce(LoggedPost& held, const LoggedPost& later) {
+    held.post.name = later.post.name;
+    held.post.avatar = later.post.avatar;
+    held.post.country = later.post.country;
+    if (later.post.score > held.post.score) {
+        held.post.score = later.post.score;
+        held.stamp = later.stamp;
     }
-    query.Reset();
-    return rows;
+    held.post.win += later.post.win;
+    held.post.lose += later.post.lose;
+    held.post.fail += later.post.fail;
 }
 
-void InsertTasks(SqliteSession& session, TaskKind kind, std::span<const std::string> records) {
-    std::int64_t position = 0;
-    for (const auto& record : records) {
-        session.insertTask.Reset();
-        session.insertTask.Bind(1, TaskKindName(kind)).Bind(2, position++).Bind(3, record).Run();
-    }
-}
-
+// The players and lists live in memory; a post is committed once it is in the post log beside the file,
+// and is then applied to the board, so lists answer from memory and never wait for the disk. A thread of
+// the store's own folds what was logged into the file every second, in one transaction, each player's
+// posts since the last fold folded together, and drops the log segments the file now holds. The file
+// records the stamp of the last post it took in, so a restart that finds a segment the file already took
+// in (a stop between the commit and the drop) skips its posts rather than counting them twice.
+//
+// Another process may write the file meanwhile (a seeding, an import, opened as a tool): its commits are
+// noticed within kLookEvery, the posts logged so far are folded on top of them, and the board is read
+// again from the file.
 class SqliteStore final : public ScoreStore {
 public:
     SqliteStore(const std::string& path, std::size_t connections, std::int64_t cacheMiB)
         : pool_(connections, [path] { return std::make_unique<SqliteSession>(path, kReaderCacheKiB); }) {
         CreateSqliteSchema(path);
         writer_ = std::make_unique<SqliteSession>(path, cacheMiB * 1024);
-        // The writer reads the file through a map: the pages it only reads then stay out of its page
-        // cache, which holds the pages a batch changes and those read from the log. (SQLite caps the
-        // map at its own limit; past it the rest is read as usual.)
+        // A fold is on the disk when it commits: the segments it took in are dropped right after.
+        writer_->Db().Execute("PRAGMA synchronous = FULL");
+        // The writer reads the rows a fold changes through a map rather than one read call a page.
         writer_->Db().Execute("PRAGMA mmap_size = 1099511627776");
-        sqlite3_wal_hook(writer_->Db().Raw(), &SqliteStore::LogGrew, this);
-        dataVersion_ = DataVersion();
-        checkpointer_ = std::make_unique<SqliteDatabase>(path);
-        checkpointer_->Execute("PRAGMA wal_autocheckpoint = 0");
-        sqlite3_busy_handler(checkpointer_->Raw(), &SqliteStore::WaitForReaders, nullptr);
-        // A connection finds the file in WAL mode only once it reads it: until then a checkpoint on it
-        // returns at once having copied nothing, and the log would only grow.
-        checkpointer_->Execute("SELECT count(*) FROM sqlite_master");
+        log_ = std::make_unique<PostLog>(path);
+        dataVersion_ = ReadDataVersion(*writer_);
+        std::int64_t highest = 0;
+        board_ = ReadBoard(highest);
+        foldedThrough_ = ReadFoldedThrough(*writer_);
+        highest = std::max(highest, foldedThrough_);
+        lastLogged_ = foldedThrough_;
+        Recover(highest);
+        stamps_.Above(highest);
         batcher_ = std::make_unique<PostBatcher>(1, kMaxBatch,
                                                  [this](std::span<PendingPost* const> batch) { WriteBatch(batch); });
-        checkpointThread_ = std::thread([this] { RunCheckpoints(); });
+        batcher_->StampAbove(highest);
+        foldThread_ = std::thread([this] { RunFolds(); });
     }
 
     ~SqliteStore() override {
-        // Every queued post is written before the writer goes; then the log is folded into the file.
+        // Every queued post is logged before the writer goes; what the file has not taken in yet is
+        // folded now, or at the next start if that fails.
         batcher_->Close();
         {
-            std::lock_guard lock(checkpointMutex_);
+            std::lock_guard lock(foldWanted_);
             stopping_ = true;
         }
-        checkpointWanted_.notify_all();
-        checkpointThread_.join();
+        foldWake_.notify_all();
+        foldThread_.join();
+        try {
+            std::lock_guard fold(foldMutex_);
+            FoldTaken(TakeUnfolded());
+        } catch (const std::exception& error) {
+            Report("the file could not take in the last posts, they stay in the post log", error);
+        }
+        try {
+            log_->Sync();
+        } catch (const std::exception& error) {
+            Report("the post log could not be synced", error);
+        }
+        std::lock_guard file(fileMutex_);
         sqlite3_wal_checkpoint_v2(writer_->Db().Raw(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     }
 
     void Post(const PlayerPost& post) override {
-        if (IsUnchanged(post)) return;
+        {
+            // Most posts repeat what is stored (the game posts its unchanged best at every run): they
+            // are answered at once.
+            std::shared_lock lock(boardMutex_);
+            if (board_.Unchanged(post)) return;
+        }
         batcher_->Post(post);
     }
 
     std::vector<ListRow> TopByScore(int limit) override {
-        return cache_.Get(ListKind::world, {}, limit, [&](int depth) {
-            auto session = pool_.Acquire();
-            session->topByScore.Reset();
-            session->topByScore.Bind(1, std::int64_t{depth});
-            return ReadRanked(session->topByScore);
-        });
+        std::shared_lock lock(boardMutex_);
+        return board_.TopByScore(limit);
     }
 
     std::vector<ListRow> TopByCountry(const std::string& country, int limit) override {
-        return cache_.Get(ListKind::country, country, limit, [&](int depth) {
-            auto session = pool_.Acquire();
-            session->topByCountry.Reset();
-            session->topByCountry.Bind(1, country).Bind(2, std::int64_t{depth});
-            return ReadRanked(session->topByCountry);
-        });
+        std::shared_lock lock(boardMutex_);
+        return board_.TopByCountry(country, limit);
     }
 
     std::vector<ListRow> TopByWins(int limit) override {
-        return cache_.Get(ListKind::wins, {}, limit, [&](int depth) {
-            auto session = pool_.Acquire();
-            session->topByWins.Reset();
-            session->topByWins.Bind(1, std::int64_t{depth});
-            return ReadRanked(session->topByWins);
-        });
+        std::shared_lock lock(boardMutex_);
+        return board_.TopByWins(limit);
     }
 
+    // Straight into the file, after what was logged before it, and then onto the board.
     void LoadPlayers(std::span<const PlayerPost> players) override {
+        std::lock_guard fold(foldMutex_);
         batcher_->Exclusive([&] {
-            auto& load = writer_->load;
-            writer_->UseBulkCache(true);
-            try {
-                SqliteTransaction transaction(writer_->Db(), true);
-                for (const auto& player : players) {
-                    load.Reset();
-                    load.Bind(1, player.idUser)
-                        .Bind(2, player.name)
-                        .Bind(3, player.avatar)
-                        .Bind(4, player.country);
-                    load.Bind(5, player.score).Bind(6, stamp_.Next()).Bind(7, player.win).Bind(8, player.lose);
-                    load.Bind(9, player.fail).Run();
+            FoldTaken(TakeUnfolded());
+            std::vector<std::int64_t> stamps;
+            {
+                std::lock_guard file(fileMutex_);
+                writer_->UseBulkCache(true);
+                try {
+                    SqliteTransaction transaction(writer_->Db(), true);
+                    stamps = WriteLoadedRows(*writer_, players, stamps_);
+                    transaction.Commit();
+                } catch (...) {
+                    writer_->UseBulkCache(false);
+                    throw;
                 }
-                transaction.Commit();
-            } catch (...) {
                 writer_->UseBulkCache(false);
-                cache_.DropAll();
-                throw;
             }
-            writer_->UseBulkCache(false);
-            cache_.DropAll();
+            std::unique_lock lock(boardMutex_);
+            for (std::size_t i = 0; i < players.size(); ++i) {
+                const auto& player = players[i];
+                board_.Put(BoardPlayer{player.idUser, player.name, player.avatar, player.country, player.score,
+                                       stamps[i], player.win, player.lose, player.fail});
+            }
         });
     }
 
     std::vector<std::string> Tasks(TaskKind kind) override {
         auto session = pool_.Acquire();
-        auto& query = session->tasks;
-        query.Reset();
-        query.Bind(1, TaskKindName(kind));
-        std::vector<std::string> records;
-        while (query.Step())
-            records.push_back(query.Text(0));
-        query.Reset();
-        return records;
+        return ReadTasks(*session, kind);
     }
 
     void ReplaceTasks(TaskKind kind, std::span<const std::string> records) override {
-        batcher_->Exclusive([&] {
-            SqliteSession* session = writer_.get();
-            SqliteTransaction transaction(session->Db(), true);
-            session->deleteTasks.Reset();
-            session->deleteTasks.Bind(1, TaskKindName(kind)).Run();
-            InsertTasks(*session, kind, records);
-            transaction.Commit();
-        });
+        std::lock_guard file(fileMutex_);
+        SqliteTransaction transaction(writer_->Db(), true);
+        ReplaceTaskRows(*writer_, kind, records);
+        transaction.Commit();
     }
 
     bool SeedTasksIfEmpty(TaskKind kind, std::span<const std::string> records) override {
-        bool seeded = false;
-        batcher_->Exclusive([&] {
-            SqliteSession* session = writer_.get();
-            SqliteTransaction transaction(session->Db(), true);
-            auto& count = session->taskCount;
-            count.Reset();
-            count.Bind(1, TaskKindName(kind));
-            const std::int64_t existing = count.Step() ? count.Int(0) : 0;
-            count.Reset();
-            if (existing > 0) return;
-            InsertTasks(*session, kind, records);
-            transaction.Commit();
-            seeded = true;
-        });
-        return seeded;
+        std::lock_guard file(fileMutex_);
+        SqliteTransaction transaction(writer_->Db(), true);
+        if (!SeedTaskRowsIfEmpty(*writer_, kind, records)) return false;
+        transaction.Commit();
+        return true;
     }
 
 private:
-    // Most posts repeat what is stored; they are answered from a reader without queueing for the writer.
-    bool IsUnchanged(const PlayerPost& post) {
-        if (post.win != 0 || post.lose != 0 || post.fail != 0) return false;
-        auto session = pool_.Acquire();
-        auto& query = session->unchanged;
-        query.Reset();
-        query.Bind(1, post.idUser)
-            .Bind(2, post.score)
-            .Bind(3, post.name)
-            .Bind(4, post.avatar)
-            .Bind(5, post.country);
-        const bool found = query.Step();
-        query.Reset();
-        return found;
+    // What a fold takes: each player's posts since the last fold, folded together, and the log up to the
+    // segment that holds the last of them.
+    struct Taken {
+        std::unordered_map<std::string, LoggedPost> posts;
+        std::int64_t through = 0;  // the stamp of the last post logged
+        std::uint64_t segment = 0; // 0: no segment closed
+    };
+
+    // The board as the file holds it, and the highest stamp among its players.
+    MemoryBoard ReadBoard(std::int64_t& highest) {
+        MemoryBoard board;
+        std::lock_guard file(fileMutex_);
+        ReadEveryPlayer(*writer_, [&](const BoardPlayer& player) {
+            highest = std::max(highest, player.reached);
+            board.Put(player);
+        });
+        return board;
     }
 
-    // On the writer thread: one transaction for the whole batch, then the lists the changed players
-    // entered are dropped before any of the posts is answered.
+    // The posts logged after the file's last fold go onto the board again and wait for the next fold.
+    void Recover(std::int64_t& highest) {
+        const auto recovered = log_->TakeRecovered();
+        std::size_t replayed = 0;
+        for (const auto& logged : recovered) {
+            highest = std::max(highest, logged.stamp);
+            if (logged.stamp <= foldedThrough_) continue; // the file took it in before the stop
+            ++replayed;
+            if (board_.Apply(logged.post, logged.stamp)) Unfold(logged);
+            lastLogged_ = std::max(lastLogged_, logged.stamp);
+        }
+        if (log_->DamagedAtOpen() > 0) {
+            std::fprintf(stderr, "post log: cut %zu damaged records at the end of a segment (a write cut off by a "
+                                 "crash)\n",
+                         log_->DamagedAtOpen());
+        }
+        if (replayed > 0) std::fprintf(stderr, "post log: %zu posts taken up again from the log\n", replayed);
+    }
+
+    void Unfold(const LoggedPost& logged) {
+        auto [held, fresh] = unfolded_.try_emplace(logged.post.idUser, logged);
+        if (!fresh) Coalesce(held->second, logged);
+    }
+
+    // On the batcher's thread: the batch goes into the log in one write, then onto the board, before any
+    // of its posts is answered. A batch the log refuses changes nothing.
     void WriteBatch(std::span<PendingPost* const> batch) {
-        NoticeOtherWriters();
-        changed_.clear();
-        SqliteTransaction transaction(writer_->Db(), true);
-        for (const auto* pending : batch) {
-            if (auto stored = WritePost(*pending->post, pending->stamp)) changed_.push_back(std::move(*stored));
+        logged_.resize(batch.size());
+        loggedRefs_.clear();
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            logged_[i].post = *batch[i]->post;
+            logged_[i].stamp = batch[i]->stamp;
+            loggedRefs_.push_back(&logged_[i]);
         }
-        transaction.Commit();
-        cache_.Changed(changed_);
-    }
-
-    // One post inside the batch's transaction: the player as stored after it, or nothing when the post
-    // changed nothing. A repeat of an id later in the batch reads what this one wrote.
-    std::optional<StoredPlayer> WritePost(const PlayerPost& post, std::int64_t stamp) {
-        auto& find = writer_->find;
-        find.Reset();
-        find.Bind(1, post.idUser);
-        if (!find.Step()) {
-            find.Reset();
-            auto& insert = writer_->insert;
-            insert.Reset();
-            insert.Bind(1, post.idUser).Bind(2, post.name).Bind(3, post.avatar).Bind(4, post.country);
-            insert.Bind(5, post.score).Bind(6, stamp).Bind(7, post.win).Bind(8, post.lose).Bind(9, post.fail);
-            insert.Run();
-            return StoredPlayer{post.idUser, post.country, post.score, stamp, post.win};
-        }
-        const std::int64_t score = find.Int(3);
-        const std::int64_t reached = find.Int(4);
-        const std::int64_t wins = find.Int(5);
-        const std::int64_t loses = find.Int(6);
-        const std::int64_t fails = find.Int(7);
-        // Bits in the order of kUpdatedColumns.
-        const bool raised = post.score > score;
-        const unsigned columns = (find.Text(0) != post.name ? 1u : 0u) | (find.Text(1) != post.avatar ? 2u : 0u) |
-                                 (find.Text(2) != post.country ? 4u : 0u) | (raised ? 8u | 16u : 0u) |
-                                 (post.win != 0 ? 32u : 0u) | (post.lose != 0 ? 64u : 0u) |
-                                 (post.fail != 0 ? 128u : 0u);
-        find.Reset();
-        if (columns == 0) return std::nullopt;
-        auto& update = writer_->Update(columns);
-        update.Reset();
-        update.Bind(1, post.idUser);
-        int parameter = 2;
-        if (columns & 1u) update.Bind(parameter++, post.name);
-        if (columns & 2u) update.Bind(parameter++, post.avatar);
-        if (columns & 4u) update.Bind(parameter++, post.country);
-        if (raised) {
-            update.Bind(parameter++, post.score);
-            update.Bind(parameter++, stamp);
-        }
-        if (columns & 32u) update.Bind(parameter++, wins + post.win);
-        if (columns & 64u) update.Bind(parameter++, loses + post.lose);
-        if (columns & 128u) update.Bind(parameter++, fails + post.fail);
-        update.Run();
-        return StoredPlayer{post.idUser, post.country, raised ? post.score : score, raised ? stamp : reached,
-                            wins + post.win};
-    }
-
-    std::int64_t DataVersion() {
-        auto& query = writer_->dataVersion;
-        query.Reset();
-        const std::int64_t version = query.Step() ? query.Int(0) : 0;
-        query.Reset();
-        return version;
-    }
-
-    // Another process (an import, a seeding) may have written the file: its changes are not known
-    // row by row, so every kept list goes. On the writer's connection, whose own commits do not count.
-    void NoticeOtherWriters() {
-        const auto version = DataVersion();
-        if (version != dataVersion_) {
-            dataVersion_ = version;
-            cache_.DropAll();
+        log_->Append(loggedRefs_);
+        std::unique_lock lock(boardMutex_);
+        for (const auto& logged : logged_) {
+            if (board_.Apply(logged.post, logged.stamp)) Unfold(logged);
+            lastLogged_ = std::max(lastLogged_, logged.stamp);
         }
     }
 
-    static int LogGrew(void* self, sqlite3*, const char*, int pages) {
-        auto* store = static_cast<SqliteStore*>(self);
-        store->logFrames_.store(pages);
-        if (pages >= kRestartFrames && !store->logLong_.exchange(true)) store->checkpointWanted_.notify_one();
-        return SQLITE_OK;
+    // While no batch is written (inside Exclusive, or once the batcher is closed).
+    Taken TakeUnfolded() {
+        Taken taken;
+        if (unfolded_.empty() && lastLogged_ == foldedThrough_) return taken;
+        taken.segment = log_->Rotate();
+        taken.posts.swap(unfolded_);
+        taken.through = lastLogged_;
+        return taken;
     }
 
-    // Passive checkpoints copy what no reader still needs and never wait for anyone, on a thread of
-    // their own. The log only starts again from its beginning when the writer begins a transaction with
-    // all of it copied, which under steady posts never happens by itself: a passive checkpoint syncs the
-    // file, and posts keep coming meanwhile. So once the log is long the thread repeats passes, each
-    // copying what came in during the one before, then copies the rest with a RESTART checkpoint while
-    // the writer pauses between two batches; the next batch writes the log from its start. The log stays
-    // within the restart length plus what one round writes.
-    // Copies are made every second (a page changed by many posts in between is copied once) and sooner
-    // when the log grows fast; every 200 ms the thread also looks for other processes' writes.
-    void RunCheckpoints() {
-        auto lastCopy = std::chrono::steady_clock::now();
-        std::unique_lock lock(checkpointMutex_);
-        while (!stopping_) {
-            checkpointWanted_.wait_for(lock, kLookEvery);
-            if (stopping_) break;
-            const bool copy = logLong_.exchange(false) || std::chrono::steady_clock::now() - lastCopy >= kCopyEvery;
-            lock.unlock();
-            int logged = 0;
-            int left = 0;
-            if (copy) {
-                lastCopy = std::chrono::steady_clock::now();
-                std::tie(logged, left) = Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
-                for (int pass = 0; pass < kMaxPasses && left == 0 && logged >= kRestartFrames &&
-                                   logFrames_.load() - logged > kCheckpointTail;
-                     ++pass) {
-                    std::tie(logged, left) = Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
-                }
+    // Writes what was taken into the file in one transaction, ids in order so that neighbours share
+    // their pages, and drops the segments it covered. On failure the posts stay in the log and are taken
+    // again by the next fold: `taken` is handed back to unfolded_ by the caller.
+    void WriteTaken(const Taken& taken) {
+        if (taken.segment == 0) return; // nothing was taken
+        std::vector<const LoggedPost*> order;
+        order.reserve(taken.posts.size());
+        for (const auto& [id, logged] : taken.posts)
+            order.push_back(&logged);
+        std::sort(order.begin(), order.end(),
+                  [](const LoggedPost* a, const LoggedPost* b) { return a->post.idUser < b->post.idUser; });
+        {
+            std::lock_guard file(fileMutex_);
+            SqliteTransaction transaction(writer_->Db(), true);
+            for (const auto* logged : order)
+                WritePostRow(*writer_, logged->post, logged->stamp);
+            WriteFoldedThrough(*writer_, taken.through);
+            transaction.Commit();
+            // Copied back into the file while nobody else writes; readers of the old log are not waited for.
+            sqlite3_wal_checkpoint_v2(writer_->Db().Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+        foldedThrough_ = taken.through;
+        if (taken.segment != 0) log_->Drop(taken.segment);
+    }
+
+    // WriteTaken while no batch is written: a failure hands the posts back at once.
+    void FoldTaken(Taken taken) {
+        try {
+            WriteTaken(taken);
+        } catch (...) {
+            GiveBack(std::move(taken));
+            throw;
+        }
+    }
+
+    // Posts a failed fold took go back before those logged since, as they came.
+    void GiveBack(Taken taken) {
+        for (auto& [id, newer] : unfolded_) {
+            auto older = taken.posts.find(id);
+            if (older == taken.posts.end()) continue;
+            Coalesce(older->second, newer);
+            newer = std::move(older->second);
+            taken.posts.erase(older);
+        }
+        unfolded_.merge(taken.posts);
+    }
+
+    // The background fold: takes the posts while no batch is written, then writes them while posts go on.
+    void Fold() {
+        std::lock_guard fold(foldMutex_);
+        // Most of the closing segment reaches the disk before the posts pause for the rotation.
+        log_->Sync();
+        Taken taken;
+        batcher_->Exclusive([&] { taken = TakeUnfolded(); });
+        try {
+            WriteTaken(taken);
+        } catch (...) {
+            batcher_->Exclusive([&] { GiveBack(std::move(taken)); });
+            throw;
+        }
+    }
+
+    // Another process committed to the file: the logged posts go on top of its changes, then the board is
+    // read again. Posts wait meanwhile; lists are answered from the old board until the new one is read.
+    void Reload() {
+        std::lock_guard fold(foldMutex_);
+        batcher_->Exclusive([&] {
+            FoldTaken(TakeUnfolded());
+            std::int64_t version = 0;
+            {
+                std::lock_guard file(fileMutex_);
+                version = ReadDataVersion(*writer_);
             }
+            std::int64_t highest = 0;
+            auto board = ReadBoard(highest);
+            stamps_.Above(highest);
+            batcher_->StampAbove(highest);
+            {
+                std::unique_lock lock(boardMutex_);
+                board_ = std::move(board);
+            }
+            dataVersion_ = version;
+        });
+    }
+
+    bool OtherProcessWrote() {
+        std::lock_guard file(fileMutex_);
+        return ReadDataVersion(*writer_) != dataVersion_;
+    }
+
+    void RunFolds() {
+        auto lastFold = std::chrono::steady_clock::now();
+        std::unique_lock lock(foldWanted_);
+        while (!stopping_) {
+            foldWake_.wait_for(lock, kLookEvery);
+            if (stopping_) break;
+            lock.unlock();
             try {
-                batcher_->Exclusive([&] {
-                    // Started again once it is long, or for free when nothing came in since the copy.
-                    if (logged >= kRestartFrames || (logged > 0 && left == 0 && logFrames_.load() == logged))
-                        Checkpoint(SQLITE_CHECKPOINT_RESTART);
-                    NoticeOtherWriters();
-                });
-            } catch (const std::exception&) {
-                // The next round tries again.
+                if (OtherProcessWrote()) Reload();
+                if (std::chrono::steady_clock::now() - lastFold >= kFoldEvery) {
+                    lastFold = std::chrono::steady_clock::now();
+                    Fold();
+                }
+            } catch (const std::exception& error) {
+                // The posts stay in the log; the next round tries again.
+                Report("the file could not take in the logged posts; trying again", error);
             }
             lock.lock();
         }
     }
 
-    // Frames in the log and those of them not yet copied into the file.
-    std::pair<int, int> Checkpoint(int mode) {
-        int logged = 0;
-        int copied = 0;
-        if (sqlite3_wal_checkpoint_v2(checkpointer_->Raw(), nullptr, mode, &logged, &copied) != SQLITE_OK)
-            return {logged, std::max(logged - copied, 0)};
-        return {logged, logged - copied};
+    // One line per kind of trouble and no more than one a minute, so a full disk does not flood the log.
+    void Report(const char* what, const std::exception& error) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastReport_ < std::chrono::minutes(1)) return;
+        lastReport_ = now;
+        std::fprintf(stderr, "%s\n", fmt::format("score store: {}: {}", what, error.what()).c_str());
     }
 
-    // A RESTART checkpoint waits for readers still on the old log; they read a list or a row and are
-    // done within microseconds, so it waits that long and no longer: the writer is paused meanwhile.
-    static int WaitForReaders(void*, int tries) {
-        if (tries >= kRestartTries) return 0;
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
-        return 1;
-    }
-
-    ReachStamp stamp_; // for loads; posts are stamped in the batcher's queue
-    ListCache cache_;
-    ConnectionPool<SqliteSession> pool_; // readers
-    // SQLite takes one writer at a time, so every write goes through this connection, on the batcher's
-    // thread or inside Exclusive(): writers never meet in the busy handler. The busy timeout still covers
-    // other processes (an import while the server runs).
+    ConnectionPool<SqliteSession> pool_; // readers of the tasks
+    // The file's one writer: folds, loads and task changes, one at a time under fileMutex_. The busy
+    // timeout covers other processes (an import while the server runs).
     std::unique_ptr<SqliteSession> writer_;
+    std::mutex fileMutex_;
+    std::unique_ptr<PostLog> log_;
+
+    mutable std::shared_mutex boardMutex_;
+    MemoryBoard board_;
+    ReachStamp stamps_; // for loads; posts are stamped in the batcher's queue
+
+    // Written by the batcher's thread, or by a holder of Exclusive().
+    std::unordered_map<std::string, LoggedPost> unfolded_;
+    std::int64_t lastLogged_ = 0;
+    std::vector<LoggedPost> logged_;
+    std::vector<const LoggedPost*> loggedRefs_;
+
+    std::mutex foldMutex_; // one fold (or load, or reload) at a time, in the order they took their posts
+    std::int64_t foldedThrough_ = 0;
     std::int64_t dataVersion_ = 0;
-    std::vector<StoredPlayer> changed_;
-    std::unique_ptr<SqliteDatabase> checkpointer_;
-    std::atomic<int> logFrames_{0}; // in the log after the latest commit
-    std::atomic<bool> logLong_{false};
-    std::mutex checkpointMutex_;
-    std::condition_variable checkpointWanted_;
+    std::chrono::steady_clock::time_point lastReport_{};
+
+    std::mutex foldWanted_;
+    std::condition_variable foldWake_;
     bool stopping_ = false;
     std::unique_ptr<PostBatcher> batcher_;
-    std::thread checkpointThread_;
+    std::thread foldThread_;
 };
 
 } // namespace

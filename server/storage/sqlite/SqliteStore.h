@@ -9,16 +9,21 @@
 
 namespace tolvane::server {
 
-// The writer's page cache when none is given. The writer reads the file through a memory map, so the
-// cache holds only the pages a batch changes and those read from the log; and SQLite walks its whole
-// cache at every commit, so a large one makes every batch slower (measured at a million players, 64
-// callers: 64 MiB about 8 600 posts/s, 16 MiB about 11 000).
+// The page cache of the connection that writes the file: the background folds of logged posts, loads and
+// task changes.
 inline constexpr std::int64_t kDefaultSqliteCacheMiB = 16;
 
-// Opens (and on first start creates) the SQLite database at `path`: WAL journal, synchronous=NORMAL,
-// one writer connection with a page cache of `cacheMiB`, a checkpoint thread, and up to `connections`
-// reader connections shared by the worker threads.
+// Opens (and on first start creates) the SQLite database at `path` for a server: WAL journal, every
+// player in memory, posts committed to a post log beside the file ("<path>-posts.N", locked to one
+// process) and folded into the file every second, and up to `connections` reader connections for the
+// tasks. Throws StorageError when another server holds the file's post log.
 std::unique_ptr<ScoreStore> OpenSqliteStore(const std::string& path, std::size_t connections,
                                             std::int64_t cacheMiB = kDefaultSqliteCacheMiB);
+
+// Opens the file to write it straight through, one transaction a call, without the board or the post log:
+// for tools that run beside a server (a seeding, an import). A server on the file reads it again when
+// such a tool commits.
+std::unique_ptr<ScoreStore> OpenDirectSqliteStore(const std::string& path,
+                                                  std::int64_t cacheMiB = kDefaultSqliteCacheMiB);
 
 } // namespace tolvane::server

@@ -15,8 +15,19 @@ struct SqliteBackend {
     }
 };
 
+// The file written straight through, as the tools beside a server write it.
+struct DirectSqliteBackend {
+    static std::string FreshLocation() { return SqliteBackend::FreshLocation(); }
+    static StoreSettings Settings() {
+        StoreSettings settings;
+        settings.sqliteDirect = true;
+        return settings;
+    }
+};
+
 } // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Sqlite, StoreContract, ::testing::Types<SqliteBackend>);
+INSTANTIATE_TYPED_TEST_SUITE_P(DirectSqlite, StoreContract, ::testing::Types<DirectSqliteBackend>);
 
 } // namespace tolvane::server::testing

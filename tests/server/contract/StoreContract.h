@@ -4,6 +4,8 @@
 // the suite for its backend:
 //
 //   struct MyBackend { static std::string FreshLocation(); };   // a --db value of an empty database
+//
+// A backend may also offer `static StoreSettings Settings()`, the settings its stores open with.
 //   INSTANTIATE_TYPED_TEST_SUITE_P(My, StoreContract, ::testing::Types<MyBackend>);
 
 #include "storage/OpenStore.h"
@@ -62,13 +64,20 @@ template <class Backend> class StoreContract : public ::testing::Test {
 protected:
     void SetUp() override {
         location_ = Backend::FreshLocation();
-        store_ = OpenStore(location_, 4);
+        store_ = Open();
     }
 
     ScoreStore& Store() { return *store_; }
     void Reopen() {
         store_.reset();
-        store_ = OpenStore(location_, 4);
+        store_ = Open();
+    }
+
+    std::unique_ptr<ScoreStore> Open() const {
+        StoreSettings settings;
+        if constexpr (requires { Backend::Settings(); }) settings = Backend::Settings();
+        settings.connections = 4;
+        return OpenStore(location_, settings);
     }
 
     std::string location_;
