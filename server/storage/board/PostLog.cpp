@@ -56,8 +56,7 @@ constexpr std::array<std::array<std::uint32_t, 256>, 8> MakeCrcTables() {
 
 constexpr auto kCrcTables = MakeCrcTables();
 
-std::uint32_t Crc32c(const unsigned char* data, std::size_t size, std::uint32_t crc = 0) {
-    crc = ~crc;
+std::uint32_t Crc32cPortable(const unsigned char* data, std::size_t size, std::uint32_t crc) {
     const auto& t = kCrcTables;
     while (size >= 8) {
         const std::uint32_t low = crc ^ (std::uint32_t{data[0]} | std::uint32_t{data[1]} << 8 |
@@ -68,7 +67,36 @@ std::uint32_t Crc32c(const unsigned char* data, std::size_t size, std::uint32_t 
         size -= 8;
     }
     while (size-- > 0) crc = (crc >> 8) ^ t[0][(crc ^ *data++) & 0xFFu];
-    return ~crc;
+    return crc;
+}
+
+#if defined(__x86_64__)
+// The same polynomial as the processor's crc32 instruction (SSE4.2): about three times the speed of the
+// tables, which made the checksum a fifth of an append's time.
+__attribute__((target("sse4.2"))) std::uint32_t Crc32cSse42(const unsigned char* data, std::size_t size,
+                                                            std::uint32_t crc) {
+    std::uint64_t wide = crc;
+    while (size >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data, 8);
+        wide = __builtin_ia32_crc32di(wide, word);
+        data += 8;
+        size -= 8;
+    }
+    crc = static_cast<std::uint32_t>(wide);
+    while (size-- > 0) crc = __builtin_ia32_crc32qi(crc, *data++);
+    return crc;
+}
+
+const bool kHasSse42 = __builtin_cpu_supports("sse4.2");
+#endif
+
+// CRC-32C of `size` bytes, going on from the CRC of the bytes before them (0 for none).
+std::uint32_t Crc32c(const unsigned char* data, std::size_t size, std::uint32_t crc = 0) {
+#if defined(__x86_64__)
+    if (kHasSse42) return ~Crc32cSse42(data, size, ~crc);
+#endif
+    return ~Crc32cPortable(data, size, ~crc);
 }
 
 void PutU32(unsigned char* at, std::uint32_t value) {
@@ -80,22 +108,35 @@ std::uint32_t GetU32(const unsigned char* at) {
            std::uint32_t{at[3]} << 24;
 }
 
-void PutVarint(std::vector<unsigned char>& out, std::uint64_t value) {
+// The writers below write through a pointer into room reserved beforehand (see RecordRoom) and return
+// the pointer past what they wrote.
+constexpr std::size_t kMaxVarint = 10;
+
+unsigned char* PutVarint(unsigned char* out, std::uint64_t value) {
     while (value >= 0x80) {
-        out.push_back(static_cast<unsigned char>(value | 0x80));
+        *out++ = static_cast<unsigned char>(value | 0x80);
         value >>= 7;
     }
-    out.push_back(static_cast<unsigned char>(value));
+    *out++ = static_cast<unsigned char>(value);
+    return out;
 }
 
-void PutSigned(std::vector<unsigned char>& out, std::int64_t value) {
+unsigned char* PutSigned(unsigned char* out, std::int64_t value) {
     const auto bits = static_cast<std::uint64_t>(value);
-    PutVarint(out, (bits << 1) ^ (value < 0 ? ~std::uint64_t{0} : 0));
+    return PutVarint(out, (bits << 1) ^ (value < 0 ? ~std::uint64_t{0} : 0));
 }
 
-void PutString(std::vector<unsigned char>& out, const std::string& text) {
-    PutVarint(out, text.size());
-    out.insert(out.end(), text.begin(), text.end());
+unsigned char* PutString(unsigned char* out, const std::string& text) {
+    out = PutVarint(out, text.size());
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// The most bytes a post's record can take.
+std::size_t RecordRoom(const LoggedPost& logged) {
+    const PlayerPost& post = logged.post;
+    return kRecordHead + 9 * kMaxVarint + post.idUser.size() + post.name.size() + post.avatar.size() +
+           post.country.size();
 }
 
 // Reads one post back; every length is checked against the bytes there are.
@@ -396,27 +437,29 @@ struct PostLog::Impl {
     }
 
     void Encode(std::span<const LoggedPost* const> posts) {
-        buffer.clear();
+        std::size_t room = 0;
+        for (const LoggedPost* logged : posts) room += RecordRoom(*logged);
+        buffer.resize(room); // the buffer's memory is kept between calls; resize only sets its length
+        unsigned char* out = buffer.data();
         for (const LoggedPost* logged : posts) {
-            const std::size_t start = buffer.size();
-            buffer.resize(start + kRecordHead);
+            unsigned char* const head = out;
             const PlayerPost& post = logged->post;
-            PutString(buffer, post.idUser);
-            PutString(buffer, post.name);
-            PutString(buffer, post.avatar);
-            PutString(buffer, post.country);
-            PutSigned(buffer, post.score);
-            PutSigned(buffer, post.win);
-            PutSigned(buffer, post.lose);
-            PutSigned(buffer, post.fail);
-            PutSigned(buffer, logged->stamp);
-            const std::size_t length = buffer.size() - start - kRecordHead;
+            out = PutString(out + kRecordHead, post.idUser);
+            out = PutString(out, post.name);
+            out = PutString(out, post.avatar);
+            out = PutString(out, post.country);
+            out = PutSigned(out, post.score);
+            out = PutSigned(out, post.win);
+            out = PutSigned(out, post.lose);
+            out = PutSigned(out, post.fail);
+            out = PutSigned(out, logged->stamp);
+            const auto length = static_cast<std::size_t>(out - head) - kRecordHead;
             if (length > std::numeric_limits<std::uint32_t>::max())
                 throw StorageError(fmt::format("the post log: a post of {} bytes is too large to record", length));
-            unsigned char* head = buffer.data() + start;
             PutU32(head, static_cast<std::uint32_t>(length));
             PutU32(head + 4, Crc32c(head + kRecordHead, length, Crc32c(head, 4)));
         }
+        buffer.resize(static_cast<std::size_t>(out - buffer.data()));
     }
 
     void Append(std::span<const LoggedPost* const> posts) {
