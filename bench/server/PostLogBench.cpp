@@ -5,8 +5,10 @@
 //
 // DIR is where the log's files go (default: a new temporary folder, removed at the end); give a folder
 // on the disk the database would use, as Sync times that disk. Each batch size appends for S seconds
-// (default 1) into a fresh segment, then syncs it, then drops it. The posts look like the game's: a
-// 32-character device id, a short name, an avatar address for one in four, a country code.
+// (default 1) into a fresh segment, then syncs it, then drops it; a last run appends batches of 64 at
+// 15 000 posts/s, about what the SQLite store takes at full load, so that its Sync is the one a server
+// would see. The posts look like the game's: a 32-character device id, a short name, an avatar address
+// for one in four, a country code.
 
 #include "BenchFolder.h"
 
@@ -19,6 +21,7 @@
 #include <fmt/format.h>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -52,7 +55,9 @@ double Micros(Clock::duration duration) {
     return std::chrono::duration<double, std::micro>(duration).count();
 }
 
-void Run(PostLog& log, const std::vector<LoggedPost>& posts, std::size_t batch, double seconds) {
+// Appends batches of `batch` posts for `seconds`, as fast as it can or, with `postsPerSecond`, at that pace.
+void Run(PostLog& log, const std::vector<LoggedPost>& posts, std::size_t batch, double seconds,
+         double postsPerSecond = 0) {
     std::vector<const LoggedPost*> pointers;
     for (const auto& post : posts) pointers.push_back(&post);
     const std::size_t batches = pointers.size() / batch;
@@ -63,8 +68,14 @@ void Run(PostLog& log, const std::vector<LoggedPost>& posts, std::size_t batch, 
     std::uint64_t appended = 0;
     const auto start = Clock::now();
     const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const auto pause = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(postsPerSecond > 0 ? static_cast<double>(batch) / postsPerSecond : 0));
     auto now = start;
     for (std::size_t next = 0; now < end; next = (next + 1) % batches) {
+        if (postsPerSecond > 0) {
+            std::this_thread::sleep_until(start + pause * static_cast<std::int64_t>(calls.size()));
+            now = Clock::now();
+        }
         const auto before = now;
         log.Append(std::span(pointers).subspan(next * batch, batch));
         now = Clock::now();
@@ -84,9 +95,9 @@ void Run(PostLog& log, const std::vector<LoggedPost>& posts, std::size_t batch, 
     };
     double total = 0;
     for (const float call : calls) total += call;
-    std::printf("batch %4zu: %10.0f posts/s %9.0f appends/s  per append: mean %7.2f us  p50 %7.2f  p99 %7.2f  "
+    std::printf("%s%4zu: %10.0f posts/s %9.0f appends/s  per append: mean %7.2f us  p50 %7.2f  p99 %7.2f  "
                 "max %8.1f us  %5.1f bytes/post  %6.1f MB  sync %7.1f ms\n",
-                batch, static_cast<double>(appended) / elapsed, static_cast<double>(calls.size()) / elapsed,
+                postsPerSecond > 0 ? "paced " : "batch ", batch, static_cast<double>(appended) / elapsed, static_cast<double>(calls.size()) / elapsed,
                 total / static_cast<double>(calls.size()), at(0.5), at(0.99), calls.back(), bytesPerPost,
                 static_cast<double>(log.Bytes() - bytesBefore) / 1e6, syncMs);
     std::fflush(stdout);
@@ -120,6 +131,8 @@ int main(int argc, char** argv) {
             Run(log, posts, batch, seconds);
             log.Drop(log.Rotate());
         }
+        Run(log, posts, 64, seconds, 15'000);
+        log.Drop(log.Rotate());
     } catch (const StorageError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
