@@ -476,9 +476,16 @@ struct PostLog::Impl {
         }
         const std::string path = SegmentPath(current);
         if (::ftruncate(currentFd.Get(), static_cast<off_t>(currentSize)) != 0) {
-            // The part written stays at the end of this segment; the next opening cuts it off. No record
-            // goes after it: the log goes on in a new segment.
+            // The part written stays at the end of this segment and the next opening cuts it off. Zeros
+            // over its first record's length and checksum (no new room needed, so this can work on a full
+            // disk) make sure that opening reads none of its posts even when whole records got in. No
+            // record goes after it: the log goes on in a new segment.
+            const std::array<unsigned char, kRecordHead> zeros{};
+            [[maybe_unused]] const ssize_t ignored =
+                ::pwrite(currentFd.Get(), zeros.data(), zeros.size(), static_cast<off_t>(currentSize));
             ::fdatasync(currentFd.Get());
+            struct stat info {};
+            if (::fstat(currentFd.Get(), &info) == 0) segments[current] = static_cast<std::uint64_t>(info.st_size);
             currentFd.Reset();
             try {
                 StartSegment();

@@ -45,7 +45,7 @@ std::vector<LoggedPost> Numbered(std::initializer_list<int> numbers) {
     return posts;
 }
 
-// Every field of each post, readably: LoggedPost's own == is unusable, as PlayerPost has none.
+// Every field of each post as text, so that a mismatch shows which post and field differ.
 std::vector<std::string> Fields(const std::vector<LoggedPost>& posts) {
     std::vector<std::string> fields;
     for (const auto& [post, stamp] : posts)
