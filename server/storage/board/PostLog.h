@@ -16,7 +16,14 @@ struct LoggedPost {
     PlayerPost post;
     std::int64_t stamp = 0;
 
-    bool operator==(const LoggedPost&) const = default;
+    // Field by field: PlayerPost has no == of its own, so a defaulted one here would be deleted.
+    bool operator==(const LoggedPost& other) const {
+        const PlayerPost& a = post;
+        const PlayerPost& b = other.post;
+        return stamp == other.stamp && a.idUser == b.idUser && a.name == b.name && a.avatar == b.avatar &&
+               a.country == b.country && a.score == b.score && a.win == b.win && a.lose == b.lose &&
+               a.fail == b.fail;
+    }
 };
 
 // The posts accepted since the database file last took them in, appended to files beside the

@@ -1,0 +1,141 @@
+// Cost of the in-memory board at the size of a real one: loading its players, the memory they take,
+// posts applied and the top-30 lists read, on one thread.
+//
+//   build/rel/bench/server/tolvane_server_board_bench [--players N] [--posts N] [--lists N] [--seed N]
+//
+// N players (default 1 000 000) are loaded with Put as seed-players makes them: ids "seed-1-<8 digits>",
+// names "Runner<i>", no avatar, 20 countries, scores with a long tail upwards, half of them with wins.
+// Memory is the growth of the resident set across the load (/proc/self/statm). The posts (default
+// 2 000 000) go to random existing ids with the player's own profile and a score drawn from 0..100 000;
+// three in four carry one win, loss or fail. They are made untimed, in rounds, and applied timed.
+// Each list is then read --lists times (default 200 000), 30 rows, the country one going round the 20.
+
+#include "storage/board/MemoryBoard.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <random>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace tolvane::server;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kCountries[] = {"US", "VN", "BR", "IN", "DE", "FR", "JP", "KR", "RU", "ES",
+                                      "SA", "CN", "PT", "BE", "HK", "JR", "GB", "IT", "MX", "Null"};
+constexpr int kCountryCount = 20;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+long ResidentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(file);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+std::string Id(long i) { return fmt::format("seed-1-{:08}", i); }
+
+long Flag(int argc, char** argv, std::string_view name, long fallback) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (argv[i] == name) return std::strtol(argv[i + 1], nullptr, 10);
+    }
+    return fallback;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const long players = Flag(argc, argv, "--players", 1'000'000);
+    const long posts = Flag(argc, argv, "--posts", 2'000'000);
+    const long lists = Flag(argc, argv, "--lists", 200'000);
+    std::mt19937_64 random(static_cast<std::uint64_t>(Flag(argc, argv, "--seed", 1)));
+
+    MemoryBoard board;
+    std::int64_t stamp = 1'700'000'000'000'000;
+    {
+        std::lognormal_distribution<double> scorePick(9.5, 1.2);
+        std::geometric_distribution<int> winPick(0.5);
+        BoardPlayer player;
+        player.avatar.assign("Null");
+        const long before = ResidentBytes();
+        const auto start = Clock::now();
+        for (long i = 0; i < players; ++i) {
+            player.idUser = Id(i);
+            player.name = fmt::format("Runner{}", i);
+            player.country.assign(kCountries[i % kCountryCount]);
+            player.score = std::min<std::int64_t>(static_cast<std::int64_t>(scorePick(random)), 2'000'000'000);
+            player.reached = ++stamp;
+            player.wins = winPick(random);
+            player.loses = winPick(random);
+            board.Put(player);
+        }
+        const double seconds = SecondsSince(start);
+        const long grown = ResidentBytes() - before;
+        fmt::print("load: {} players in {:.3f} s ({:.0f} ns each), {} resident bytes each\n", board.Size(), seconds,
+                   seconds * 1e9 / static_cast<double>(players), grown / std::max(1L, players));
+    }
+
+    if (players > 0 && posts > 0) {
+        constexpr long kRound = 200'000;
+        std::uniform_int_distribution<long> idPick(0, players - 1);
+        std::uniform_int_distribution<std::int64_t> scorePick(0, 100'000);
+        std::uniform_int_distribution<int> counterPick(0, 3);
+        std::vector<PlayerPost> round;
+        double seconds = 0;
+        long changed = 0;
+        for (long done = 0; done < posts;) {
+            const long size = std::min(kRound, posts - done);
+            round.resize(static_cast<std::size_t>(size));
+            for (auto& post : round) {
+                const long i = idPick(random);
+                post.idUser = Id(i);
+                post.name = fmt::format("Runner{}", i);
+                post.avatar.assign("Null");
+                post.country.assign(kCountries[i % kCountryCount]);
+                post.score = scorePick(random);
+                const int counter = counterPick(random);
+                post.win = counter == 1 ? 1 : 0;
+                post.lose = counter == 2 ? 1 : 0;
+                post.fail = counter == 3 ? 1 : 0;
+            }
+            const auto start = Clock::now();
+            for (const auto& post : round) changed += board.Apply(post, ++stamp) ? 1 : 0;
+            seconds += SecondsSince(start);
+            done += size;
+        }
+        fmt::print("apply: {} posts in {:.3f} s: {:.0f} /s, {:.0f} ns each ({} changed a player)\n", posts, seconds,
+                   static_cast<double>(posts) / seconds, seconds * 1e9 / static_cast<double>(posts), changed);
+    }
+
+    if (lists > 0) {
+        std::int64_t sink = 0;
+        const auto time = [&](const char* what, auto&& read) {
+            const auto start = Clock::now();
+            for (long i = 0; i < lists; ++i) {
+                const auto rows = read(i);
+                sink += static_cast<std::int64_t>(rows.size()) + (rows.empty() ? 0 : rows.back().value);
+            }
+            const double seconds = SecondsSince(start);
+            fmt::print("top-30 {}: {:.0f} /s, {:.0f} ns each\n", what, static_cast<double>(lists) / seconds,
+                       seconds * 1e9 / static_cast<double>(lists));
+        };
+        time("world", [&](long) { return board.TopByScore(30); });
+        const std::vector<std::string> countries(std::begin(kCountries), std::end(kCountries));
+        time("country", [&](long i) { return board.TopByCountry(countries[i % kCountryCount], 30); });
+        time("wins", [&](long) { return board.TopByWins(30); });
+        fmt::print("(rows read, summed with their last values: {})\n", sink);
+    }
+    return 0;
+}
