@@ -406,8 +406,9 @@ struct PostLog::Impl {
         return count;
     }
 
-    // Starts segment `current + 1` and makes it the newest.
-    void StartSegment() {
+    // Starts segment `current + 1` and makes it the newest. Without `syncFolder` the caller syncs the
+    // folder before it counts on the new segment being found after a crash.
+    void StartSegment(bool syncFolder = true) {
         const std::uint64_t number = current + 1;
         const std::string path = SegmentPath(number);
         Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
@@ -420,20 +421,11 @@ struct PostLog::Impl {
             throw StorageError(fmt::format("the post log segment {}: cannot write: {}", path, Reason(error)));
         }
         // The folder is synced so that a later Sync of the segment's data finds the segment itself there.
-        SyncFolder();
+        if (syncFolder) SyncFolder();
         current = number;
         currentFd = std::move(fd);
         currentSize = header.size();
         segments[number] = currentSize;
-    }
-
-    // Closes the newest segment after writing it to the disk; appends then need a new one.
-    void CloseCurrent() {
-        if (!currentFd) return;
-        if (::fdatasync(currentFd.Get()) != 0)
-            throw StorageError(
-                fmt::format("the post log segment {}: cannot sync: {}", SegmentPath(current), Reason(errno)));
-        currentFd.Reset();
     }
 
     void Encode(std::span<const LoggedPost* const> posts) {
@@ -534,20 +526,39 @@ void PostLog::Append(std::span<const LoggedPost* const> posts) {
     log.Append(posts);
 }
 
+// The syncs run outside the lock, on a copy of the descriptor: appends go on meanwhile.
 void PostLog::Sync() {
     Impl& log = *impl_;
-    const std::lock_guard guard(log.mutex);
-    if (log.currentFd && ::fdatasync(log.currentFd.Get()) != 0)
-        throw StorageError(
-            fmt::format("the post log segment {}: cannot sync: {}", log.SegmentPath(log.current), Reason(errno)));
+    Fd copy;
+    std::string path;
+    {
+        const std::lock_guard guard(log.mutex);
+        if (!log.currentFd) return;
+        copy = Fd(::dup(log.currentFd.Get()));
+        path = log.SegmentPath(log.current);
+    }
+    if (!copy || ::fdatasync(copy.Get()) != 0)
+        throw StorageError(fmt::format("the post log segment {}: cannot sync: {}", path, Reason(errno)));
 }
 
 std::uint64_t PostLog::Rotate() {
     Impl& log = *impl_;
-    const std::lock_guard guard(log.mutex);
-    log.CloseCurrent();
-    const std::uint64_t closed = log.current;
-    log.StartSegment();
+    Fd closing;
+    std::uint64_t closed = 0;
+    {
+        const std::lock_guard guard(log.mutex);
+        closed = log.current;
+        closing = std::move(log.currentFd);
+        try {
+            log.StartSegment(false);
+        } catch (const StorageError&) {
+            // The next append tries again.
+        }
+    }
+    if (closing && ::fdatasync(closing.Get()) != 0)
+        throw StorageError(
+            fmt::format("the post log segment {}: cannot sync: {}", log.SegmentPath(closed), Reason(errno)));
+    log.SyncFolder();
     return closed;
 }
 

@@ -6,6 +6,7 @@
 #include "storage/StorageError.h"
 #include "storage/board/MemoryBoard.h"
 #include "storage/board/PostLog.h"
+#include "storage/board/WriterFirstMutex.h"
 #include "storage/sqlite/SqliteRows.h"
 #include "storage/sqlite/SqliteSession.h"
 
@@ -34,6 +35,9 @@ constexpr auto kFoldEvery = std::chrono::milliseconds(1000);
 constexpr auto kLookEvery = std::chrono::milliseconds(200);
 // A batch takes at most this many posts, so one append never grows long.
 constexpr std::size_t kMaxBatch = 512;
+// Closing folds what is left when it is this few players (a few seconds at most); more stay in the log,
+// which the next start takes up in about a second, rather than holding up the stop.
+constexpr std::size_t kFoldAtClose = 50'000;
 
 // A later post of the same player on top of `held`: the latest profile, the higher score with the stamp
 // of the post that first reached it, the counters added. Posts folded together this way leave the file
@@ -88,7 +92,7 @@ public:
 
     ~SqliteStore() override {
         // Every queued post is logged before the writer goes; what the file has not taken in yet is
-        // folded now, or at the next start if that fails.
+        // folded now, or at the next start when it is much or the fold fails.
         batcher_->Close();
         {
             std::lock_guard lock(foldWanted_);
@@ -98,7 +102,12 @@ public:
         foldThread_.join();
         try {
             std::lock_guard fold(foldMutex_);
-            FoldTaken(TakeUnfolded());
+            if (unfolded_.size() <= kFoldAtClose) {
+                FoldTaken(TakeUnfolded());
+            } else {
+                std::fprintf(stderr, "score store: the posts of %zu players stay in the post log for the next start\n",
+                             unfolded_.size());
+            }
         } catch (const std::exception& error) {
             Report("the file could not take in the last posts, they stay in the post log", error);
         }
@@ -382,7 +391,7 @@ private:
     std::mutex fileMutex_;
     std::unique_ptr<PostLog> log_;
 
-    mutable std::shared_mutex boardMutex_;
+    mutable WriterFirstMutex boardMutex_;
     MemoryBoard board_;
     ReachStamp stamps_; // for loads; posts are stamped in the batcher's queue
 

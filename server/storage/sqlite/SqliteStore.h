@@ -10,8 +10,10 @@
 namespace tolvane::server {
 
 // The page cache of the connection that writes the file: the background folds of logged posts, loads and
-// task changes.
-inline constexpr std::int64_t kDefaultSqliteCacheMiB = 16;
+// task changes. A fold changes rows all over the file in one transaction; with 64 MiB a fold of a few
+// hundred thousand players at a million took in 50 000-75 000 players a second, with 16 MiB about
+// 25 000-55 000.
+inline constexpr std::int64_t kDefaultSqliteCacheMiB = 64;
 
 // Opens (and on first start creates) the SQLite database at `path` for a server: WAL journal, every
 // player in memory, posts committed to a post log beside the file ("<path>-posts.N", locked to one

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,15 @@ std::int64_t WinsOf(ScoreStore& store, const std::string& name) {
     return 0;
 }
 
+// The SQLite log's header counts the times the log started again from its beginning.
+std::uint32_t LogRestarts(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[16] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    return (std::uint32_t{header[12]} << 24) | (std::uint32_t{header[13]} << 16) | (std::uint32_t{header[14]} << 8) |
+           header[15];
+}
+
 void PostPlayers(ScoreStore& store, const std::string& stem, int from, int count) {
     for (int i = from; i < from + count; ++i)
         store.Post(Player(fmt::format("{}-{}", stem, i), fmt::format("{}{}", stem, i), i, "US", 1));
@@ -53,13 +63,13 @@ TEST(SqliteFile, TakesThePostsInSoonAndKeepsItsLogShort) {
     PostPlayers(*store, "a", 0, 3000);
     ASSERT_TRUE(Eventually([&] { return tool->TopByScore(1'000'000).size() == 3000; }))
         << "the file never took the posts in";
-    const auto firstRound = fs::file_size(sqliteLog);
+    const auto restarts = LogRestarts(sqliteLog);
     PostPlayers(*store, "b", 0, 3000);
     ASSERT_TRUE(Eventually([&] { return tool->TopByScore(1'000'000).size() == 6000; }));
     std::this_thread::sleep_for(1500ms); // one more round, with nothing new
     PostPlayers(*store, "c", 0, 3000);
     ASSERT_TRUE(Eventually([&] { return tool->TopByScore(1'000'000).size() == 9000; }));
-    EXPECT_LT(fs::file_size(sqliteLog), firstRound * 2)
+    EXPECT_GT(LogRestarts(sqliteLog), restarts)
         << "the later rounds were appended to the first instead of overwriting it";
     EXPECT_EQ(WinsOf(*tool, "c2999"), 1);
 }
