@@ -33,6 +33,9 @@ constexpr std::int64_t kReaderCacheKiB = 2 * 1024;
 // commits.
 constexpr auto kFoldEvery = std::chrono::milliseconds(1000);
 constexpr auto kLookEvery = std::chrono::milliseconds(200);
+// The post log reaches the disk this often, however long a fold takes: a power cut loses at most this
+// much of what was answered.
+constexpr auto kSyncEvery = std::chrono::milliseconds(1000);
 // A batch takes at most this many posts, so one append never grows long.
 constexpr std::size_t kMaxBatch = 512;
 // Closing folds what is left when it is this few players (a few seconds at most); more stay in the log,
@@ -88,6 +91,7 @@ public:
                                                  [this](std::span<PendingPost* const> batch) { WriteBatch(batch); });
         batcher_->StampAbove(highest);
         foldThread_ = std::thread([this] { RunFolds(); });
+        syncThread_ = std::thread([this] { RunSyncs(); });
     }
 
     ~SqliteStore() override {
@@ -100,6 +104,7 @@ public:
         }
         foldWake_.notify_all();
         foldThread_.join();
+        syncThread_.join();
         try {
             std::lock_guard fold(foldMutex_);
             if (unfolded_.size() <= kFoldAtClose) {
@@ -109,12 +114,12 @@ public:
                              unfolded_.size());
             }
         } catch (const std::exception& error) {
-            Report("the file could not take in the last posts, they stay in the post log", error);
+            Report("the file could not take in the last posts, they stay in the post log", error, false);
         }
         try {
             log_->Sync();
         } catch (const std::exception& error) {
-            Report("the post log could not be synced", error);
+            Report("the post log could not be synced", error, false);
         }
         std::lock_guard file(fileMutex_);
         sqlite3_wal_checkpoint_v2(writer_->Db().Raw(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -376,10 +381,26 @@ private:
         }
     }
 
-    // One line per kind of trouble and no more than one a minute, so a full disk does not flood the log.
-    void Report(const char* what, const std::exception& error) {
+    void RunSyncs() {
+        std::unique_lock lock(foldWanted_);
+        while (!stopping_) {
+            foldWake_.wait_for(lock, kSyncEvery);
+            if (stopping_) break;
+            lock.unlock();
+            try {
+                log_->Sync();
+            } catch (const std::exception& error) {
+                Report("the post log could not be synced; trying again", error);
+            }
+            lock.lock();
+        }
+    }
+
+    // While running, no more than one line a minute, so a full disk does not flood the log.
+    void Report(const char* what, const std::exception& error, bool throttled = true) {
+        std::lock_guard lock(reportMutex_);
         const auto now = std::chrono::steady_clock::now();
-        if (now - lastReport_ < std::chrono::minutes(1)) return;
+        if (throttled && now - lastReport_ < std::chrono::minutes(1)) return;
         lastReport_ = now;
         std::fprintf(stderr, "%s\n", fmt::format("score store: {}: {}", what, error.what()).c_str());
     }
@@ -404,6 +425,7 @@ private:
     std::mutex foldMutex_; // one fold (or load, or reload) at a time, in the order they took their posts
     std::int64_t foldedThrough_ = 0;
     std::int64_t dataVersion_ = 0;
+    std::mutex reportMutex_;
     std::chrono::steady_clock::time_point lastReport_{};
 
     std::mutex foldWanted_;
@@ -411,6 +433,7 @@ private:
     bool stopping_ = false;
     std::unique_ptr<PostBatcher> batcher_;
     std::thread foldThread_;
+    std::thread syncThread_;
 };
 
 } // namespace
