@@ -19,9 +19,9 @@
 namespace tolvane::server {
 namespace {
 
-// Memory in 2 MiB blocks that the kernel is asked to back with huge pages. A board touches its
-// players and tree nodes at random, and here a miss in the page tables costs more than the miss in
-// the cache: huge pages make the lists' steps and the id lookups about a third faster.
+// Memory in 2 MiB blocks that the kernel is asked to back with huge pages. A board reads its players
+// and tree nodes at random, where each read misses the cache and, on 4 KiB pages, the page tables too:
+// on this server's machine a random read in 256 MiB took 230 ns on 4 KiB pages and 160 ns on huge ones.
 constexpr std::size_t kHugeBlock = std::size_t{2} << 20;
 
 void* HugeAlloc(std::size_t bytes) {
@@ -585,8 +585,7 @@ struct MemoryBoard::Impl {
         if (p.avatar != post.avatar) p.avatar.assign(post.avatar);
         ReserveNodes();
 
-        // A player leaves only the lists whose keys change, and comes back after. The way to each key
-        // taken out and put in is fetched first, all of them one level at a time.
+        // A player leaves only the lists whose keys change, and comes back after.
         const bool rewins = raised || post.win != 0;
         const bool rewinsListed = rewins && p.wins > 0;
         const bool winsAfter = rewins && p.wins + post.win > 0;
@@ -629,7 +628,8 @@ struct MemoryBoard::Impl {
     std::vector<ListRow> Rows(const Tree& tree, int limit) const {
         std::vector<ListRow> rows;
         if (limit < 1) return rows;
-        rows.reserve(static_cast<std::size_t>(std::min<std::size_t>(static_cast<std::size_t>(limit), count)));
+        // Room for a list as the scripts ask for it; a country may hold far fewer than the board.
+        rows.reserve(std::min<std::size_t>({static_cast<std::size_t>(limit), count, 128}));
         tree.Walk([&](const auto& key) {
             const Player& p = At(key.index);
             rows.push_back(ListRow{p.name, p.avatar, std::is_same_v<Tree, WinsTree> ? p.wins : p.score});
