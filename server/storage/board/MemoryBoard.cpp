@@ -233,8 +233,6 @@ private:
     // The child whose range holds `key`: the last whose least key is not after it.
     std::uint32_t ChildFor(const Inner* inner, const Key& key) const {
         Fetch(inner);
-        const char* kids = reinterpret_cast<const char*>(inner->kids);
-        for (std::size_t at = 0; at < inner->count * sizeof(Node*); at += 64) __builtin_prefetch(kids + at);
         std::uint32_t low = 1;
         std::uint32_t high = inner->count;
         while (low < high) {
