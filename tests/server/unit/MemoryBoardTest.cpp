@@ -240,7 +240,8 @@ TEST(MemoryBoard, ListsMatchASortOfEveryPlayerThroughRandomPostsAndPuts) {
     for (int step = 1; step <= 20000; ++step) {
         const std::string id = fmt::format("p{:05}", pick(10000));
         const std::string country = countries[static_cast<std::size_t>(pick(4))];
-        const std::string name = fmt::format("n{}", pick(3));
+        // The id in the name makes each row tell who it is, so that two players swapped show.
+        const std::string name = fmt::format("{}-{}", id, pick(3));
         if (pick(10) == 0) {
             // Loaded rows may share a stamp: the id decides.
             BoardPlayer row{id, name, "Null", country, pick(20), pick(5), pick(3) == 0 ? 0 : pick(4), pick(3),
