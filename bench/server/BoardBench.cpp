@@ -7,7 +7,8 @@
 // names "Runner<i>", no avatar, 20 countries, scores with a long tail upwards, half of them with wins.
 // Memory is the growth of the resident set across the load (/proc/self/statm). The posts (default
 // 2 000 000) go to random existing ids with the player's own profile and a score drawn from 0..100 000;
-// three in four carry one win, loss or fail. They are made untimed, in rounds, and applied timed.
+// three in four carry one win, loss or fail. They are made untimed, in rounds, and applied timed. As
+// many posts again then carry a loss and score 0, so that they move no one in any list.
 // Each list is then read --lists times (default 200 000), 30 rows, the country one going round the 20.
 
 #include "storage/board/MemoryBoard.h"
@@ -67,56 +68,74 @@ int main(int argc, char** argv) {
     {
         std::lognormal_distribution<double> scorePick(9.5, 1.2);
         std::geometric_distribution<int> winPick(0.5);
-        BoardPlayer player;
-        player.avatar.assign("Null");
+        // Made untimed in rounds, each round's rows dropped before the next; the ids and names are short
+        // enough to sit inside their strings, so the rounds leave nothing behind in the resident set.
+        constexpr long kRound = 100'000;
+        std::vector<BoardPlayer> round;
         const long before = ResidentBytes();
-        const auto start = Clock::now();
-        for (long i = 0; i < players; ++i) {
-            player.idUser = Id(i);
-            player.name = fmt::format("Runner{}", i);
-            player.country.assign(kCountries[i % kCountryCount]);
-            player.score = std::min<std::int64_t>(static_cast<std::int64_t>(scorePick(random)), 2'000'000'000);
-            player.reached = ++stamp;
-            player.wins = winPick(random);
-            player.loses = winPick(random);
-            board.Put(player);
+        double seconds = 0;
+        for (long done = 0; done < players;) {
+            const long size = std::min(kRound, players - done);
+            round.assign(static_cast<std::size_t>(size), BoardPlayer{});
+            for (auto& player : round) {
+                const long i = done++;
+                player.idUser = Id(i);
+                player.name = fmt::format("Runner{}", i);
+                player.avatar.assign("Null");
+                player.country.assign(kCountries[i % kCountryCount]);
+                player.score =
+                    std::min<std::int64_t>(static_cast<std::int64_t>(scorePick(random)), 2'000'000'000);
+                player.reached = ++stamp;
+                player.wins = winPick(random);
+                player.loses = winPick(random);
+            }
+            const auto start = Clock::now();
+            for (const auto& player : round) board.Put(player);
+            seconds += SecondsSince(start);
         }
-        const double seconds = SecondsSince(start);
+        round = {};
         const long grown = ResidentBytes() - before;
         fmt::print("load: {} players in {:.3f} s ({:.0f} ns each), {} resident bytes each\n", board.Size(), seconds,
                    seconds * 1e9 / static_cast<double>(players), grown / std::max(1L, players));
     }
 
     if (players > 0 && posts > 0) {
-        constexpr long kRound = 200'000;
         std::uniform_int_distribution<long> idPick(0, players - 1);
         std::uniform_int_distribution<std::int64_t> scorePick(0, 100'000);
         std::uniform_int_distribution<int> counterPick(0, 3);
-        std::vector<PlayerPost> round;
-        double seconds = 0;
-        long changed = 0;
-        for (long done = 0; done < posts;) {
-            const long size = std::min(kRound, posts - done);
-            round.resize(static_cast<std::size_t>(size));
-            for (auto& post : round) {
-                const long i = idPick(random);
-                post.idUser = Id(i);
-                post.name = fmt::format("Runner{}", i);
-                post.avatar.assign("Null");
-                post.country.assign(kCountries[i % kCountryCount]);
-                post.score = scorePick(random);
-                const int counter = counterPick(random);
-                post.win = counter == 1 ? 1 : 0;
-                post.lose = counter == 2 ? 1 : 0;
-                post.fail = counter == 3 ? 1 : 0;
+        // `counters` picks what a post carries: 1 a win, 2 a loss, 3 a fail, 0 nothing.
+        const auto run = [&](const char* what, bool scored, auto&& counters) {
+            constexpr long kRound = 200'000;
+            std::vector<PlayerPost> round;
+            double seconds = 0;
+            long changed = 0;
+            for (long done = 0; done < posts;) {
+                const long size = std::min(kRound, posts - done);
+                round.resize(static_cast<std::size_t>(size));
+                for (auto& post : round) {
+                    const long i = idPick(random);
+                    post.idUser = Id(i);
+                    post.name = fmt::format("Runner{}", i);
+                    post.avatar.assign("Null");
+                    post.country.assign(kCountries[i % kCountryCount]);
+                    post.score = scored ? scorePick(random) : 0;
+                    const int counter = counters();
+                    post.win = counter == 1 ? 1 : 0;
+                    post.lose = counter == 2 ? 1 : 0;
+                    post.fail = counter == 3 ? 1 : 0;
+                }
+                const auto start = Clock::now();
+                for (const auto& post : round) changed += board.Apply(post, ++stamp) ? 1 : 0;
+                seconds += SecondsSince(start);
+                done += size;
             }
-            const auto start = Clock::now();
-            for (const auto& post : round) changed += board.Apply(post, ++stamp) ? 1 : 0;
-            seconds += SecondsSince(start);
-            done += size;
-        }
-        fmt::print("apply: {} posts in {:.3f} s: {:.0f} /s, {:.0f} ns each ({} changed a player)\n", posts, seconds,
-                   static_cast<double>(posts) / seconds, seconds * 1e9 / static_cast<double>(posts), changed);
+            fmt::print("apply, {}: {} posts in {:.3f} s: {:.0f} /s, {:.0f} ns each ({} changed a player)\n", what,
+                       posts, seconds, static_cast<double>(posts) / seconds,
+                       seconds * 1e9 / static_cast<double>(posts), changed);
+        };
+        run("the mix", true, [&] { return counterPick(random); });
+        // What a post costs that moves its player in no list: the floor under the mix.
+        run("a loss and no new best", false, [] { return 2; });
     }
 
     if (lists > 0) {

@@ -168,6 +168,36 @@ TEST(MemoryBoard, PutReplacesAPlayerEverywhereAndClearEmptiesTheBoard) {
     EXPECT_EQ(Names(board.TopByScore(10)), (std::vector<std::string>{"Nb"}));
 }
 
+// Loaded in rank order, 3 000 players fill the country list's tree densely on the side loaded first and
+// loosely on the other; moving the 1 000 of the loose side to another country empties it, and its nodes
+// merge and take entries from their neighbours at every level. Loading best first and moving the best
+// away drains the tree's left side; loading worst first and moving the worst away, its right side.
+TEST(MemoryBoard, ListsStayInOrderAsOneEndLeavesForAnotherCountry) {
+    constexpr int kPlayers = 3000;
+    constexpr int kMoved = 1000;
+    const auto id = [](int rank) { return fmt::format("p{:04}", rank); };
+    const auto row = [&](int rank, const char* country) { return Player(id(rank), country, kPlayers - rank, rank); };
+    const auto expected = [](int from, int to) {
+        std::vector<ListRow> rows;
+        for (int rank = from; rank < to; ++rank) {
+            rows.push_back(ListRow{fmt::format("Np{:04}", rank), "Null", kPlayers - rank});
+        }
+        return rows;
+    };
+    for (const bool bestFirst : {true, false}) {
+        SCOPED_TRACE(bestFirst ? "best first" : "worst first");
+        MemoryBoard board;
+        for (int i = 0; i < kPlayers; ++i) board.Put(row(bestFirst ? i : kPlayers - 1 - i, "US"));
+        const int movedFrom = bestFirst ? 0 : kPlayers - kMoved;
+        for (int rank = movedFrom; rank < movedFrom + kMoved; ++rank) board.Put(row(rank, "DE"));
+
+        EXPECT_EQ(board.TopByCountry("DE", kPlayers), expected(movedFrom, movedFrom + kMoved));
+        EXPECT_EQ(board.TopByCountry("US", kPlayers),
+                  bestFirst ? expected(kMoved, kPlayers) : expected(0, kPlayers - kMoved));
+        EXPECT_EQ(board.TopByScore(kPlayers), expected(0, kPlayers));
+    }
+}
+
 // Every post and Put on a plain map of players, each list sorted in full, compared with the board.
 // Few distinct scores, wins and stamps make ties common, and enough players make the trees deep.
 TEST(MemoryBoard, ListsMatchASortOfEveryPlayerThroughRandomPostsAndPuts) {
@@ -207,10 +237,11 @@ TEST(MemoryBoard, ListsMatchASortOfEveryPlayerThroughRandomPostsAndPuts) {
         ASSERT_EQ(board.Size(), model.size());
     };
 
-    for (int step = 1; step <= 6000; ++step) {
-        const std::string id = fmt::format("p{:04}", pick(3000));
+    for (int step = 1; step <= 20000; ++step) {
+        const std::string id = fmt::format("p{:05}", pick(10000));
         const std::string country = countries[static_cast<std::size_t>(pick(4))];
-        const std::string name = fmt::format("n{}", pick(3));
+        // The id in the name makes each row tell who it is, so that two players swapped show.
+        const std::string name = fmt::format("{}-{}", id, pick(3));
         if (pick(10) == 0) {
             // Loaded rows may share a stamp: the id decides.
             BoardPlayer row{id, name, "Null", country, pick(20), pick(5), pick(3) == 0 ? 0 : pick(4), pick(3),
@@ -240,7 +271,7 @@ TEST(MemoryBoard, ListsMatchASortOfEveryPlayerThroughRandomPostsAndPuts) {
             ASSERT_EQ(board.Unchanged(post), !changes) << "step " << step;
             ASSERT_EQ(board.Apply(post, stamp), changes) << "step " << step;
         }
-        if (step % 1500 == 0) check();
+        if (step % 5000 == 0) check();
     }
     // Emptying lists shrinks their trees: everyone moves to one country, most lose their wins.
     for (auto& [id, player] : model) {
