@@ -468,7 +468,7 @@ struct PostLog::Impl {
         }
         const std::string path = SegmentPath(current);
         if (::ftruncate(currentFd.Get(), static_cast<off_t>(currentSize)) != 0) {
-            // The part written stays at the end of this segment and the next opening cuts it off. Zeros
+            // The bytes written stay at the end of this segment and the next opening cuts them off. Zeros
             // over its first record's length and checksum (no new room needed, so this can work on a full
             // disk) make sure that opening reads none of its posts even when whole records got in. No
             // record goes after it: the log goes on in a new segment.

@@ -315,7 +315,7 @@ TEST(PostLog, AFailedAppendLeavesNoneOfItsPosts) {
         Append(log, Numbered({0}));
         const std::uintmax_t before = fs::file_size(segment);
         {
-            // Room for one more post but not for twenty: the write gets part of the batch in, then fails.
+            // Room for one more post but not for twenty: the write gets some of the batch in, then fails.
             const FileSizeLimit limit(before + 200);
             try {
                 Append(log, batch);
@@ -323,7 +323,7 @@ TEST(PostLog, AFailedAppendLeavesNoneOfItsPosts) {
             } catch (const StorageError& error) {
                 EXPECT_NE(std::string(error.what()).find("file too large"), std::string::npos) << error.what();
             }
-            EXPECT_EQ(fs::file_size(segment), before) << "the part written was taken back";
+            EXPECT_EQ(fs::file_size(segment), before) << "the bytes written were taken back";
             EXPECT_EQ(log.Bytes(), before);
             Append(log, Numbered({1}));
         }
