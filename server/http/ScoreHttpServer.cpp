@@ -12,7 +12,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -59,21 +58,37 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 class Connection;
 
 // Everything the connections share. Declared in destruction order: the worker pool goes first (its
-// queued calls hold connections), then the I/O context (its handlers hold connections), then what the
+// queued calls hold connections), then the I/O contexts (their handlers hold connections), then what the
 // connections use.
+//
+// Each I/O thread runs an I/O context of its own, and a new connection is handed to the next context in
+// turn: its handlers then always run on that one thread, so it needs no strand, and the threads share
+// neither a queue nor a timer heap (with one context for all, its lock was the busiest in a profile).
 struct Server {
     Server(const ScoreService& service, const HttpSettings& given, RequestLog& log)
-        : settings(given), log(log), limiter(given.ratePerSecond, given.rateBurst),
-          acceptor(asio::make_strand(io)), acceptRetry(acceptor.get_executor()),
-          calls(service, given.threads, log) {}
+        : settings(given), log(log), limiter(given.ratePerSecond, given.rateBurst), contexts(MakeContexts()),
+          acceptor(*contexts.front()), acceptRetry(*contexts.front()),
+          calls(service, given.threads, log, InPlaceRule{(contexts.size() + 1) / 2}) {
+        for (const auto& context : contexts)
+            keepRunning.emplace_back(context->get_executor());
+    }
 
     std::size_t IoThreads() const {
         if (settings.ioThreads > 0) return settings.ioThreads;
         return std::max(1u, std::thread::hardware_concurrency());
     }
 
+    std::vector<std::unique_ptr<asio::io_context>> MakeContexts() const {
+        std::vector<std::unique_ptr<asio::io_context>> made;
+        for (std::size_t i = 0; i < IoThreads(); ++i)
+            made.push_back(std::make_unique<asio::io_context>(1));
+        return made;
+    }
+
+    asio::io_context& NextContext() { return *contexts[nextContext++ % contexts.size()]; }
+
     void Accept();
-    void OnAccepted(const beast::error_code& error, tcp::socket socket);
+    void OnAccepted(const beast::error_code& error, asio::io_context& context, tcp::socket socket);
     void Refuse(tcp::socket& socket);
     void StopAll();
 
@@ -93,18 +108,22 @@ struct Server {
     std::atomic<std::size_t> open{0};
     std::mutex connectionsMutex;
     std::unordered_map<Connection*, std::weak_ptr<Connection>> connections;
-    asio::io_context io;
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    // Keeps every context running while it has no connection, until the server stops.
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
+    std::size_t nextContext = 0; // only the accepting thread touches it
     tcp::acceptor acceptor;
     asio::steady_timer acceptRetry;
     PooledServiceCalls calls;
 };
 
-// One client connection, always on its own strand. It reads a request, hands it to the workers, writes
+// One client connection, always on its own I/O thread. It reads a request, hands it to the workers, writes
 // the reply and, when both sides keep the connection alive, waits for the next one. Every wait has a
 // deadline; a connection holds no thread while it waits.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Server& server, tcp::socket socket) : server_(server), stream_(std::move(socket)) {
+    Connection(Server& server, asio::io_context& context, tcp::socket socket)
+        : server_(server), context_(context), stream_(std::move(socket)) {
         ++server_.open;
         beast::error_code ignored;
         const auto peer = stream_.socket().remote_endpoint(ignored);
@@ -230,15 +249,17 @@ private:
             auto form = DecodeForm(request.body());
             if (!form) return Answer(Refused("unreadable form"), keepAlive_);
             if (*script == Script::postScore) idUser_ = std::string(form->Find("idUser").value_or(""));
-            // The reply comes back on a worker; the guard keeps the I/O threads running until it is sent.
-            auto work = std::make_shared<asio::executor_work_guard<asio::io_context::executor_type>>(
-                server_.io.get_executor());
-            server_.calls.Call(ServiceRequest{*script, std::move(*form)},
-                               [self = shared_from_this(), work = std::move(work)](Reply reply) {
-                                   asio::post(self->stream_.get_executor(),
-                                              [self, reply = std::move(reply)]() mutable {
-                                                  self->Answer(std::move(reply), self->keepAlive_);
-                                              });
+            ServiceRequest call{*script, std::move(*form)};
+            if (auto reply = server_.calls.TryHere(call)) return Answer(std::move(*reply), keepAlive_);
+            // The reply comes back on a worker; the tracked executor keeps this connection's I/O thread
+            // running until it is sent.
+            server_.calls.Call(std::move(call),
+                               [self = shared_from_this(),
+                                home = asio::prefer(context_.get_executor(),
+                                                    asio::execution::outstanding_work.tracked)](Reply reply) {
+                                   asio::post(home, [self, reply = std::move(reply)]() mutable {
+                                       self->Answer(std::move(reply), self->keepAlive_);
+                                   });
                                });
         } catch (const std::exception&) {
             server_.log.Error("unexpected failure in a request");
@@ -299,6 +320,7 @@ private:
     }
 
     Server& server_;
+    asio::io_context& context_;
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
@@ -315,12 +337,13 @@ private:
 
 void Server::Accept() {
     if (!acceptor.is_open()) return;
-    acceptor.async_accept(asio::make_strand(io), [this](const beast::error_code& error, tcp::socket socket) {
-        OnAccepted(error, std::move(socket));
+    auto& context = NextContext();
+    acceptor.async_accept(context, [this, &context](const beast::error_code& error, tcp::socket socket) {
+        OnAccepted(error, context, std::move(socket));
     });
 }
 
-void Server::OnAccepted(const beast::error_code& error, tcp::socket socket) {
+void Server::OnAccepted(const beast::error_code& error, asio::io_context& context, tcp::socket socket) {
     if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
     if (error) {
         acceptRetry.expires_after(kAcceptRetry);
@@ -333,7 +356,7 @@ void Server::OnAccepted(const beast::error_code& error, tcp::socket socket) {
     if (open.load() >= settings.maxConnections) {
         Refuse(socket);
     } else {
-        std::make_shared<Connection>(*this, std::move(socket))->Start();
+        std::make_shared<Connection>(*this, context, std::move(socket))->Start();
     }
     Accept();
 }
@@ -383,7 +406,7 @@ int ScoreHttpServer::Bind() {
     const auto& settings = server.settings;
     const std::string where = settings.host + ":" + std::to_string(settings.port);
     beast::error_code error;
-    tcp::resolver resolver(server.io);
+    tcp::resolver resolver(*server.contexts.front());
     const auto endpoints = resolver.resolve(settings.host, std::to_string(settings.port),
                                             tcp::resolver::passive | tcp::resolver::numeric_service, error);
     if (error) throw std::runtime_error("cannot listen on " + where + ": " + error.message());
@@ -407,9 +430,9 @@ void ScoreHttpServer::Run() {
     auto& server = *impl_;
     asio::post(server.acceptor.get_executor(), [&server] { server.Accept(); });
     std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < server.IoThreads(); ++i)
-        helpers.emplace_back([&server] { server.io.run(); });
-    server.io.run();
+    for (std::size_t i = 1; i < server.contexts.size(); ++i)
+        helpers.emplace_back([&context = *server.contexts[i]] { context.run(); });
+    server.contexts.front()->run();
     for (auto& helper : helpers)
         helper.join();
 }
@@ -417,6 +440,8 @@ void ScoreHttpServer::Run() {
 void ScoreHttpServer::Stop() {
     if (impl_->stopping.exchange(true)) return;
     impl_->StopAll();
+    for (auto& guard : impl_->keepRunning)
+        guard.reset();
 }
 
 } // namespace tolvane::server
