@@ -28,15 +28,23 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-} // namespace
+struct Stamp {
+    char text[32];
+};
 
-std::string FormatLogLine(const RequestSummary& request, std::chrono::system_clock::time_point when) {
+Stamp StampOf(std::chrono::system_clock::time_point when) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
     std::tm utc{};
     gmtime_r(&seconds, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    std::string line = fmt::format("{} {} {} {} {}B", stamp, Printable(request.method),
+    Stamp stamp{};
+    std::strftime(stamp.text, sizeof stamp.text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return stamp;
+}
+
+} // namespace
+
+std::string FormatLogLine(const RequestSummary& request, std::chrono::system_clock::time_point when) {
+    std::string line = fmt::format("{} {} {} {} {}B", StampOf(when).text, Printable(request.method),
                                    Printable(request.path), request.status, request.replyBytes);
     if (!request.idUser.empty()) line += fmt::format(" id={}", IdPrefix(request.idUser));
     if (!request.refusal.empty()) line += fmt::format(" refused=\"{}\"", Printable(request.refusal));
@@ -69,6 +77,13 @@ void RequestLog::FlushEverySecond(std::stop_token stop) {
 void RequestLog::Write(const RequestSummary& request) {
     if (out_ == nullptr) return;
     const auto line = FormatLogLine(request, std::chrono::system_clock::now());
+    std::lock_guard lock(mutex_);
+    std::fwrite(line.data(), 1, line.size(), out_);
+}
+
+void RequestLog::Note(std::string_view text) {
+    if (out_ == nullptr) return;
+    const auto line = fmt::format("{} {}\n", StampOf(std::chrono::system_clock::now()).text, Printable(text));
     std::lock_guard lock(mutex_);
     std::fwrite(line.data(), 1, line.size(), out_);
 }

@@ -1,5 +1,6 @@
 #include "http/ScoreHttpServer.h"
 
+#include "http/ClosedConnections.h"
 #include "http/FormDecoding.h"
 #include "http/RateLimiter.h"
 #include "http/RequestLog.h"
@@ -67,7 +68,9 @@ class Connection;
 struct Server {
     Server(const ScoreService& service, const HttpSettings& given, RequestLog& log)
         : settings(given), log(log), limiter(given.ratePerSecond, given.rateBurst), contexts(MakeContexts()),
-          acceptor(*contexts.front()), acceptRetry(*contexts.front()),
+          acceptor(*contexts.front()), acceptRetry(*contexts.front()), reportTimer(*contexts.front()),
+          closed(CloseLimits{given.headerTimeout, given.bodyTimeout, given.idleTimeout, kWriteTimeout,
+                             given.maxConnections}),
           calls(service, given.threads, log, InPlaceRule{(contexts.size() + 1) / 2}) {
         for (const auto& context : contexts)
             keepRunning.emplace_back(context->get_executor());
@@ -91,6 +94,8 @@ struct Server {
     void OnAccepted(const beast::error_code& error, asio::io_context& context, tcp::socket socket);
     void Refuse(tcp::socket& socket);
     void StopAll();
+    void ScheduleReport();
+    void ReportClosed();
 
     void Register(Connection* connection, const std::shared_ptr<Connection>& shared) {
         std::lock_guard lock(connectionsMutex);
@@ -114,6 +119,9 @@ struct Server {
     std::size_t nextContext = 0; // only the accepting thread touches it
     tcp::acceptor acceptor;
     asio::steady_timer acceptRetry;
+    asio::steady_timer reportTimer;
+    std::chrono::steady_clock::time_point lastReport = std::chrono::steady_clock::now();
+    ClosedConnections closed;
     PooledServiceCalls calls;
 };
 
@@ -162,7 +170,7 @@ private:
         stream_.async_read_some(buffer_.prepare(kReadChunk),
                                 [self = shared_from_this()](const beast::error_code& error, std::size_t n) {
                                     self->reading_ = false;
-                                    if (error) return self->Close();
+                                    if (error) return self->CloseAfter(error, CloseReason::idle);
                                     self->buffer_.commit(n);
                                     self->ReadHeader();
                                 });
@@ -182,8 +190,14 @@ private:
                                 });
     }
 
+    // Closes the connection; a deadline that passed is counted under `reason`.
+    void CloseAfter(const beast::error_code& error, CloseReason reason) {
+        if (error == beast::error::timeout) server_.closed.Count(reason);
+        Close();
+    }
+
     void OnHeader(const beast::error_code& error) {
-        if (error) return OnReadFailed(error);
+        if (error) return OnReadFailed(error, CloseReason::slowHeaders);
         const auto& request = parser_->get();
         if (beast::iequals(request[http::field::expect], "100-continue") && !parser_->is_done()) {
             reading_ = true;
@@ -191,7 +205,7 @@ private:
             asio::async_write(stream_, asio::buffer(kContinue.data(), kContinue.size()),
                               [self = shared_from_this()](const beast::error_code& failed, std::size_t) {
                                   self->reading_ = false;
-                                  if (failed) return self->Close();
+                                  if (failed) return self->CloseAfter(failed, CloseReason::slowBody);
                                   self->ReadBody();
                               });
             return;
@@ -205,14 +219,14 @@ private:
         http::async_read(stream_, buffer_, *parser_,
                          [self = shared_from_this()](const beast::error_code& error, std::size_t) {
                              self->reading_ = false;
-                             if (error) return self->OnReadFailed(error);
+                             if (error) return self->OnReadFailed(error, CloseReason::slowBody);
                              self->Serve();
                          });
     }
 
     // A peer that left, a deadline that passed or a stop closes quietly; a request the server cannot
     // take is answered and then closed.
-    void OnReadFailed(const beast::error_code& error) {
+    void OnReadFailed(const beast::error_code& error, CloseReason late) {
         if (error == http::error::body_limit) {
             Remember(parser_->get());
             unread_ = true;
@@ -221,7 +235,7 @@ private:
         const bool gone = error == http::error::end_of_stream || error == beast::error::timeout ||
                           error == asio::error::operation_aborted || error == asio::error::eof ||
                           error == asio::error::connection_reset || error == http::error::partial_message;
-        if (gone || server_.stopping) return Close();
+        if (gone || server_.stopping) return CloseAfter(error, late);
         method_ = "-";
         path_ = "-";
         unread_ = true;
@@ -284,7 +298,7 @@ private:
         stream_.expires_after(kWriteTimeout);
         http::async_write(stream_, response_,
                           [self = shared_from_this()](const beast::error_code& error, std::size_t) {
-                              if (error) return self->Close();
+                              if (error) return self->CloseAfter(error, CloseReason::slowReader);
                               if (self->unread_) return self->Linger();
                               if (!self->response_.keep_alive() || self->server_.stopping)
                                   return self->Close();
@@ -369,7 +383,25 @@ void Server::Refuse(tcp::socket& socket) {
     socket.write_some(asio::buffer(kBusyReply.data(), kBusyReply.size()), ignored);
     socket.shutdown(tcp::socket::shutdown_send, ignored);
     socket.close(ignored);
-    log.Write(RequestSummary{"-", "-", 503, 4, "", "too many connections"});
+    closed.Count(CloseReason::overLimit);
+}
+
+void Server::ScheduleReport() {
+    if (stopping) return;
+    reportTimer.expires_after(settings.closeReportEvery);
+    reportTimer.async_wait([this](const beast::error_code& cancelled) {
+        if (cancelled) return;
+        ReportClosed();
+        ScheduleReport();
+    });
+}
+
+void Server::ReportClosed() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto window = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastReport);
+    lastReport = now;
+    for (const auto& line : closed.TakeLines(window))
+        log.Note(line);
 }
 
 void Server::StopAll() {
@@ -377,6 +409,7 @@ void Server::StopAll() {
         beast::error_code ignored;
         acceptor.close(ignored);
         acceptRetry.cancel();
+        reportTimer.cancel();
     });
     std::vector<std::shared_ptr<Connection>> open;
     {
@@ -428,13 +461,17 @@ int ScoreHttpServer::Bind() {
 
 void ScoreHttpServer::Run() {
     auto& server = *impl_;
-    asio::post(server.acceptor.get_executor(), [&server] { server.Accept(); });
+    asio::post(server.acceptor.get_executor(), [&server] {
+        server.Accept();
+        server.ScheduleReport();
+    });
     std::vector<std::thread> helpers;
     for (std::size_t i = 1; i < server.contexts.size(); ++i)
         helpers.emplace_back([&context = *server.contexts[i]] { context.run(); });
     server.contexts.front()->run();
     for (auto& helper : helpers)
         helper.join();
+    server.ReportClosed(); // what was closed since the last report
 }
 
 void ScoreHttpServer::Stop() {
