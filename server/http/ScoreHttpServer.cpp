@@ -9,6 +9,7 @@
 #include "protocol/ScoreService.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -17,6 +18,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <exception>
+#include <fmt/format.h>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -281,30 +284,50 @@ private:
         }
     }
 
+    // The reply's head is written here rather than by a response object: the same bytes, without the
+    // allocation per header field and the serializer's buffer sequences (a few per cent of a list's time
+    // in a profile). The head and the body go out in one gathered write.
     void Answer(Reply reply, bool keepAlive) {
         const unsigned version = parser_ && parser_->is_header_done() ? parser_->get().version() : 11;
-        response_ = {};
-        response_.version(version);
-        response_.result(static_cast<unsigned>(reply.status));
-        response_.set(http::field::content_type, kTextType);
-        if (!reply.refusal.empty()) response_.set(kRefusalHeader, reply.refusal);
-        if (reply.status == 429) response_.set(http::field::retry_after, "1");
-        response_.body() = std::move(reply.body);
-        response_.keep_alive(keepAlive && !server_.stopping);
-        response_.prepare_payload();
-        server_.log.Write(RequestSummary{method_, path_, reply.status, response_.body().size(),
+        replyKeepsAlive_ = keepAlive && !server_.stopping;
+        body_ = std::move(reply.body);
+        head_.clear();
+        auto out = std::back_inserter(head_);
+        fmt::format_to(out, "HTTP/{}.{} {} {}\r\nContent-Type: {}\r\n", version / 10, version % 10,
+                       reply.status, ReasonPhrase(reply.status), kTextType);
+        if (!reply.refusal.empty())
+            fmt::format_to(out, "{}: {}\r\n", kRefusalHeader, HeaderValue(reply.refusal));
+        if (reply.status == 429) head_.append("Retry-After: 1\r\n");
+        // HTTP/1.1 keeps the connection unless told otherwise, 1.0 closes it unless told otherwise.
+        if (version >= 11 && !replyKeepsAlive_) head_.append("Connection: close\r\n");
+        if (version < 11 && replyKeepsAlive_) head_.append("Connection: keep-alive\r\n");
+        fmt::format_to(out, "Content-Length: {}\r\n\r\n", body_.size());
+        server_.log.Write(RequestSummary{method_, path_, reply.status, body_.size(),
                                          reply.status == 429 ? std::string_view() : std::string_view(idUser_),
                                          reply.refusal});
         stream_.expires_after(kWriteTimeout);
-        http::async_write(stream_, response_,
+        const std::array<asio::const_buffer, 2> buffers{asio::buffer(head_), asio::buffer(body_)};
+        asio::async_write(stream_, buffers,
                           [self = shared_from_this()](const beast::error_code& error, std::size_t) {
                               if (error) return self->CloseAfter(error, CloseReason::slowReader);
                               if (self->unread_) return self->Linger();
-                              if (!self->response_.keep_alive() || self->server_.stopping)
-                                  return self->Close();
+                              if (!self->replyKeepsAlive_ || self->server_.stopping) return self->Close();
                               self->parser_.reset();
                               self->AwaitNextRequest();
                           });
+    }
+
+    static std::string_view ReasonPhrase(int status) {
+        const auto reason = http::obsolete_reason(static_cast<http::status>(status));
+        return {reason.data(), reason.size()};
+    }
+
+    // A refusal is the server's own words; still, nothing in it may end the header line.
+    static std::string HeaderValue(std::string_view text) {
+        std::string value(text);
+        std::replace_if(
+            value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        return value;
     }
 
     // Closing a socket with unread input resets it, and the client may lose the reply it has not read
@@ -338,13 +361,15 @@ private:
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    http::response<http::string_body> response_;
+    std::string head_; // of the reply being written; kept, with its capacity, from one reply to the next
+    std::string body_;
     std::string address_;
     // What the log line of the request being answered names.
     std::string method_;
     std::string path_;
     std::string idUser_;
-    bool keepAlive_ = true;
+    bool keepAlive_ = true;        // the request asked to keep the connection
+    bool replyKeepsAlive_ = false; // the reply being written keeps it
     bool reading_ = false;
     bool unread_ = false; // the request was refused before all of it was read
 };
