@@ -74,7 +74,7 @@ struct Server {
           acceptor(*contexts.front()), acceptRetry(*contexts.front()), reportTimer(*contexts.front()),
           closed(CloseLimits{given.headerTimeout, given.bodyTimeout, given.idleTimeout, kWriteTimeout,
                              given.maxConnections}),
-          calls(service, given.threads, log, InPlaceRule{(contexts.size() + 1) / 2}) {
+          calls(service, given.threads, log, InPlaceRule{contexts.size() / 2}) {
         for (const auto& context : contexts)
             keepRunning.emplace_back(context->get_executor());
     }
