@@ -11,9 +11,9 @@ RateLimiter::RateLimiter(double perSecond, double burst)
 
 bool RateLimiter::Allow(std::string_view address, Clock::time_point now) {
     if (!Enabled()) return true;
-    auto& shard = shards_[std::hash<std::string_view>{}(address) % kShards];
+    auto& shard = shards_[AddressHash{}(address) % kShards];
     std::lock_guard lock(shard.mutex);
-    auto found = shard.buckets.find(std::string(address));
+    auto found = shard.buckets.find(address);
     if (found == shard.buckets.end()) {
         if (shard.buckets.size() >= kMaxAddressesPerShard) ForgetRefilled(shard, now);
         // Still full of active addresses: start over rather than refuse newcomers.

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -28,9 +29,16 @@ private:
         double tokens;
         Clock::time_point last;
     };
+    // Looked up by the address as it comes, with no string made for it.
+    struct AddressHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view address) const {
+            return std::hash<std::string_view>{}(address);
+        }
+    };
     struct Shard {
         std::mutex mutex;
-        std::unordered_map<std::string, Bucket> buckets;
+        std::unordered_map<std::string, Bucket, AddressHash, std::equal_to<>> buckets;
     };
     static constexpr std::size_t kShards = 16;
     static constexpr std::size_t kMaxAddressesPerShard = 8192;

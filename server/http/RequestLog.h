@@ -34,6 +34,9 @@ public:
     RequestLog& operator=(const RequestLog&) = delete;
 
     void Write(const RequestSummary& request);
+    // A line of the server's own (what it closed, say), after the time; not written when requests are
+    // not logged.
+    void Note(std::string_view text);
     // For failures of the server itself (a database error): written at once, also when requests are
     // not logged.
     void Error(std::string_view message);

@@ -35,6 +35,9 @@ struct HttpSettings {
     double ratePerSecond = 50;
     double rateBurst = 200;
     std::size_t maxBodyBytes = 8 * 1024;
+    // The connections closed for a timeout or refused over the limit are counted, and the log gets one
+    // line per reason with its count this often (and once more when the server stops).
+    std::chrono::milliseconds closeReportEvery{5'000};
 };
 
 // The six scripts over HTTP/1.1 (keep-alive): form-encoded POSTs at PREFIX/NAME.php, everything else is

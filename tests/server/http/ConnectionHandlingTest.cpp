@@ -5,9 +5,13 @@
 #include "storage/OpenStore.h"
 
 #include <condition_variable>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -287,6 +291,104 @@ TEST(Connections, StopAnswersThePostsUnderWayAndClosesTheIdle) {
 
     RawClient late(port);
     EXPECT_TRUE(!late.Connected() || late.ClosedWithin(500ms)) << "a stopped server still accepts";
+}
+
+// Everything a log wrote to its file, once the log is gone.
+std::string ReadAll(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, got);
+    return text;
+}
+
+// Slow, idle and surplus clients are counted per reason, and the log gets one line per reason and
+// report, not one per client: a slow-client attack cannot flood it.
+TEST(Connections, ClosedAndRefusedConnectionsAreLoggedAsCountsPerReason) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    {
+        TempDir dir;
+        const auto store = OpenStore("sqlite:" + dir.File("scores.db"), 4);
+        const ScoreService service(*store, [] { return std::int64_t{1}; });
+        RequestLog log(file);
+        auto settings = InProcessServer::QuietSettings();
+        settings.headerTimeout = 300ms;
+        settings.bodyTimeout = 300ms;
+        settings.idleTimeout = 300ms;
+        settings.closeReportEvery = 400ms;
+        settings.maxConnections = 37;
+        ScoreHttpServer server(service, settings, log);
+        const int port = server.Bind();
+        std::thread runner([&] { server.Run(); });
+
+        std::vector<RawClient> clients;
+        for (int i = 0; i < 30; ++i) {
+            clients.emplace_back(port);
+            clients.back().Send("POST /GetScoreTL.php HTTP/1.1\r\nHo");
+        }
+        for (int i = 0; i < 3; ++i) {
+            clients.emplace_back(port);
+            const auto request = FormPostRequest("/GetScoreTL.php", kWorldBody);
+            clients.back().Send(request.substr(0, request.size() - 5));
+        }
+        for (int i = 0; i < 4; ++i) {
+            clients.emplace_back(port);
+            clients.back().Send(FormPostRequest("/GetScoreTL.php", kWorldBody));
+            ASSERT_TRUE(clients.back().ReadReply(2s));
+        }
+        for (int i = 0; i < 5; ++i) {
+            RawClient extra(port);
+            EXPECT_TRUE(extra.ClosedWithin(1s)) << "over the limit yet kept open";
+        }
+        for (auto& client : clients)
+            EXPECT_TRUE(client.ClosedWithin(2s));
+        std::this_thread::sleep_for(500ms); // a report or two after the last close
+        server.Stop();
+        runner.join();
+    }
+    const auto text = ReadAll(file);
+    std::fclose(file);
+
+    // Each reason's line, the count first; "1 connection ... its", else "connections ... their".
+    const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ )";
+    const std::string during = R"( in the last [0-9.]+ s)";
+    const std::vector<std::pair<std::string, std::regex>> reasons = {
+        {"headers",
+         std::regex(stamp +
+                    R"(closed (\d+) connections? that did not send (?:its|their) headers within 0\.3 s)" +
+                    during)},
+        {"bodies",
+         std::regex(stamp +
+                    R"(closed (\d+) connections? that did not send (?:its body|their bodies) within 0\.3 s)" +
+                    during)},
+        {"idle", std::regex(stamp + R"(closed (\d+) connections? left idle for 0\.3 s)" + during)},
+        {"refused", std::regex(stamp + R"(refused (\d+) connections? over the limit of 37 open)" + during)},
+    };
+    const std::regex singular(R"(Z \w+ 1 connection (?:[^s]|$)(?!.*their))");
+    std::map<std::string, int> counted;
+    std::map<std::string, int> lines;
+    std::istringstream in(text);
+    for (std::string got; std::getline(in, got);) {
+        if (got.find(" POST /GetScoreTL.php 200 ") != std::string::npos) continue; // the idle ones' requests
+        bool known = false;
+        for (const auto& [reason, pattern] : reasons) {
+            std::smatch match;
+            if (!std::regex_match(got, match, pattern)) continue;
+            known = true;
+            const int count = std::stoi(match[1]);
+            EXPECT_EQ(std::regex_search(got, singular), count == 1) << got;
+            counted[reason] += count;
+            ++lines[reason];
+        }
+        EXPECT_TRUE(known) << got;
+    }
+    const std::map<std::string, int> expected = {{"headers", 30}, {"bodies", 3}, {"idle", 4}, {"refused", 5}};
+    EXPECT_EQ(counted, expected) << text;
+    // A batch closed together may straddle two reports, never more.
+    for (const auto& [reason, count] : lines)
+        EXPECT_LE(count, 2) << reason << " was written line by line:\n" << text;
 }
 
 } // namespace

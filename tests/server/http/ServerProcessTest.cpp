@@ -1,4 +1,5 @@
 #include "FormText.h"
+#include "RawClient.h"
 #include "storage/OpenStore.h"
 #include "TempDir.h"
 
@@ -143,8 +144,7 @@ TEST_P(StopsCleanly, EveryAcknowledgedPostIsCommitted) {
         clients.emplace_back([&, c] {
             httplib::Client client("127.0.0.1", port);
             for (int i = 0; i < 2000; ++i) {
-                const auto body =
-                    EncodeForm(ScorePost(fmt::format("c{}-{}", c, i), "P", i));
+                const auto body = EncodeForm(ScorePost(fmt::format("c{}-{}", c, i), "P", i));
                 const auto result =
                     client.Post("/PostScoreTL.php", body, "application/x-www-form-urlencoded");
                 if (!result) break;
@@ -171,6 +171,35 @@ TEST_P(StopsCleanly, EveryAcknowledgedPostIsCommitted) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopsCleanly, ::testing::Values(SIGTERM, SIGINT),
                          [](const auto& info) { return info.param == SIGTERM ? "Sigterm" : "Sigint"; });
+
+// A client that never sends its headers is closed, and the program says so once it stops (the count of
+// the last few seconds is written then); --quiet keeps that out along with the request lines.
+class ClosedConnectionLine : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ClosedConnectionLine, IsWrittenUnlessQuiet) {
+    const bool quiet = GetParam();
+    TempDir dir;
+    std::vector<std::string> args = {
+        "--listen", "127.0.0.1:0", "--db", "sqlite:" + dir.File("scores.db"), "--header-timeout", "0.2"};
+    if (quiet) args.push_back("--quiet");
+    ServerProcess server(args);
+    const int port = PortFrom(server.ReadUntil("listening on"));
+    ASSERT_GT(port, 0);
+    {
+        RawClient silent(port);
+        ASSERT_TRUE(silent.Connected());
+        EXPECT_TRUE(silent.ClosedWithin(std::chrono::seconds(2)));
+    }
+    server.Signal(SIGTERM);
+    ASSERT_EQ(server.Wait(std::chrono::seconds(10)), 0);
+    const auto output = server.ReadUntil("stopped");
+    const auto line =
+        quiet ? "closed " : "closed 1 connection that did not send its headers within 0.2 s in the last ";
+    EXPECT_EQ(output.find(line) != std::string::npos, !quiet) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Quiet, ClosedConnectionLine, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Quiet" : "Logged"; });
 
 TEST(ServerProgram, HelpAndBadArguments) {
     ServerProcess help({"--help"});
