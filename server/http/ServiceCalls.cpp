@@ -56,6 +56,22 @@ void PooledServiceCalls::Timed(Clock::duration took, bool failed) {
 }
 
 void PooledServiceCalls::Call(ServiceRequest request, ReplyCompletion done) {
+    // A store that queues posts answers them from its own writer: no worker waits for the commit.
+    if (request.script == Script::postScore &&
+        service_.PostLater(request.form, [this, done](Reply reply, std::exception_ptr failure) {
+            if (failure) {
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const std::exception& error) {
+                    log_.Error(error.what());
+                } catch (...) {
+                    log_.Error("a post failed for an unknown reason");
+                }
+                reply = Reply{503, "Error", {}};
+            }
+            done(std::move(reply));
+        }))
+        return;
     boost::asio::post(pool_->threads,
                       [this, request = std::move(request), done = std::move(done)] { done(Run(request)); });
 }

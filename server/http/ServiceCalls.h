@@ -49,7 +49,8 @@ struct InPlaceRule {
     std::chrono::microseconds slowerThan{200};
 };
 
-// Each call on one of a fixed pool of threads, or in place as InPlaceRule allows. A storage failure is
+// Each call on one of a fixed pool of threads, or in place as InPlaceRule allows; a post, when the store
+// queues posts, goes straight into its queue and is answered from the store's writer. A storage failure is
 // logged and answered 503 "Error" (in place it also counts as slow). The destructor finishes the calls
 // already queued.
 class PooledServiceCalls final : public ServiceCalls {

@@ -64,6 +64,19 @@ Reply ScoreService::Post(const FormFields& form) const {
     return Reply{200, kStoredReply, {}};
 }
 
+bool ScoreService::PostLater(const FormFields& form, LaterReply done) const {
+    if (!store_.QueuesPosts()) return false;
+    auto reading = ReadPost(form);
+    if (!reading.post) {
+        done(Refused(std::move(reading.problem)), nullptr);
+        return true;
+    }
+    store_.PostLater(*reading.post, [done = std::move(done)](std::exception_ptr failure) {
+        done(failure ? Reply{} : Reply{200, kStoredReply, {}}, failure);
+    });
+    return true;
+}
+
 Reply ScoreService::List(Script script, const FormFields& form) const {
     if (form.Find("table") != kScoreTable) return Refused("unknown table");
     const auto limit = ReadLimit(form.Find("limit"));

@@ -5,6 +5,7 @@
 #include "storage/ScoreStore.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -27,6 +28,12 @@ public:
 
     // Storage failures come out as StorageError.
     Reply Handle(Script script, const FormFields& form) const;
+
+    // Called once with a post's reply, or with the storage failure that kept it from being stored.
+    using LaterReply = std::function<void(Reply reply, std::exception_ptr failure)>;
+    // A post answered without a thread waiting for the store, when the store queues posts: returns false,
+    // calling nothing, when it does not (then call Handle on a thread that may wait).
+    bool PostLater(const FormFields& form, LaterReply done) const;
 
 private:
     Reply Post(const FormFields& form) const;

@@ -34,6 +34,24 @@ void PostBatcher::Post(const PlayerPost& post) {
     if (mine->error) std::rethrow_exception(mine->error);
 }
 
+void PostBatcher::PostLater(const PlayerPost& post, PostDone then) {
+    auto mine = std::make_shared<PendingPost>();
+    mine->owned = post;
+    mine->post = &mine->owned;
+    mine->then = std::move(then);
+    {
+        std::unique_lock lock(mutex_);
+        if (closing_) {
+            lock.unlock();
+            mine->then(std::make_exception_ptr(StorageError("the store is closing")));
+            return;
+        }
+        mine->stamp = stamp_.Next();
+        queue_.push_back(mine);
+    }
+    queued_.notify_one();
+}
+
 void PostBatcher::Close() {
     {
         std::lock_guard lock(mutex_);
@@ -93,21 +111,39 @@ void PostBatcher::Run() {
 }
 
 void PostBatcher::Answer(const std::vector<std::shared_ptr<PendingPost>>& held) {
+    std::vector<std::shared_ptr<PendingPost>> waiting;
+    waiting.reserve(held.size());
+    for (const auto& pending : held) {
+        if (!pending->then) waiting.push_back(pending);
+    }
+    Wake(waiting);
+    for (const auto& pending : held) {
+        if (!pending->then) continue;
+        try {
+            pending->then(pending->error);
+        } catch (...) {
+            // A callback must not throw; the writer goes on with the next batch whatever it did.
+        }
+    }
+}
+
+void PostBatcher::Wake(const std::vector<std::shared_ptr<PendingPost>>& waiting) {
+    if (waiting.empty()) return;
     if (!chainedWakes_) {
-        for (const auto& pending : held) {
+        for (const auto& pending : waiting) {
             pending->done.store(true, std::memory_order_release);
             pending->done.notify_one();
         }
         return;
     }
-    for (std::size_t i = 0; i < held.size(); ++i) {
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
         for (std::size_t k = 0; k < 2; ++k) {
-            if (2 * i + 1 + k < held.size()) held[i]->wakeNext[k] = held[2 * i + 1 + k];
+            if (2 * i + 1 + k < waiting.size()) waiting[i]->wakeNext[k] = waiting[2 * i + 1 + k];
         }
     }
-    for (const auto& pending : held)
+    for (const auto& pending : waiting)
         pending->done.store(true, std::memory_order_release);
-    held.front()->done.notify_one();
+    waiting.front()->done.notify_one();
 }
 
 void PostBatcher::WriteBatch(const std::vector<PendingPost*>& batch) {

@@ -21,6 +21,9 @@ namespace tolvane::server {
 // A post waiting in the queue, with the moment it reached its score.
 struct PendingPost {
     const PlayerPost* post = nullptr;
+    // A post nobody waits for: its own copy, and what runs once it is written or has failed.
+    PlayerPost owned;
+    PostDone then;
     std::int64_t stamp = 0;
     std::exception_ptr error;
     // Set once the post is written or has failed; its caller waits on it alone, so answering a batch
@@ -38,7 +41,8 @@ struct PendingPost {
 // size) and hands them to `write`, which applies them in one transaction and returns once it has
 // committed, or throws and leaves nothing behind. A failed batch is written again one post at a time, so
 // one bad post fails alone and the others are still stored; a post whose own write fails gets that error.
-// Post returns only when its post is committed and rethrows its error otherwise.
+// Post returns only when its post is committed and rethrows its error otherwise; PostLater returns at
+// once and tells its callback.
 //
 // Posts are stamped in the order they enter the queue and handed over in that order.
 class PostBatcher {
@@ -52,6 +56,9 @@ public:
     PostBatcher& operator=(const PostBatcher&) = delete;
 
     void Post(const PlayerPost& post);
+    // Queues a copy of the post and returns; `then` runs on the writer's thread once the post is
+    // committed or has failed (at once, with the failure, when the batcher is closing).
+    void PostLater(const PlayerPost& post, PostDone then);
 
     // Refuses new posts with StorageError, writes every post already queued, and waits for the writers.
     void Close();
@@ -65,8 +72,10 @@ public:
 private:
     void Run();
     void WriteBatch(const std::vector<PendingPost*>& batch);
-    // Marks a written batch's posts done and wakes their callers.
+    // Marks a written batch's posts done, wakes their callers and runs the callbacks of those queued
+    // with PostLater.
     void Answer(const std::vector<std::shared_ptr<PendingPost>>& held);
+    void Wake(const std::vector<std::shared_ptr<PendingPost>>& waiting);
 
     const std::size_t maxBatch_;
     const bool chainedWakes_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +32,9 @@ struct ListRow {
 
 enum class TaskKind { mission, challenge };
 
+// Called once when a queued post is stored, with nothing, or with why it was not.
+using PostDone = std::function<void(std::exception_ptr failure)>;
+
 // Everything the score server keeps. Implementations are safe to call from many threads at once; a
 // call either completes or throws StorageError and leaves nothing half-written.
 class ScoreStore {
@@ -39,6 +44,22 @@ public:
     // Stores a post: keeps the higher of the stored and the posted score, takes the latest name, avatar
     // and country, and adds the counters to the stored ones.
     virtual void Post(const PlayerPost& post) = 0;
+
+    // True when the store keeps posts in a queue of its own, so that PostLater returns at once and no
+    // thread waits for the post to be stored.
+    virtual bool QueuesPosts() const { return false; }
+    // Post without waiting: `done` runs once the post is stored or has failed, on one of the store's
+    // threads (or on this one, at once, when there is nothing to wait for). It must not throw. Stores
+    // without a queue store the post here, before returning.
+    virtual void PostLater(const PlayerPost& post, PostDone done) {
+        try {
+            Post(post);
+        } catch (...) {
+            done(std::current_exception());
+            return;
+        }
+        done(nullptr);
+    }
 
     // Rows best first. Equal scores keep the order in which the players reached them (earlier first),
     // then the order of their ids, so a list never shuffles between two fetches.

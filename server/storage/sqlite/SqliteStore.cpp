@@ -135,6 +135,20 @@ public:
         batcher_->Post(post);
     }
 
+    bool QueuesPosts() const override { return true; }
+
+    void PostLater(const PlayerPost& post, PostDone done) override {
+        {
+            std::shared_lock lock(boardMutex_);
+            if (board_.Unchanged(post)) {
+                lock.unlock();
+                done(nullptr);
+                return;
+            }
+        }
+        batcher_->PostLater(post, std::move(done));
+    }
+
     std::vector<ListRow> TopByScore(int limit) override {
         std::shared_lock lock(boardMutex_);
         return board_.TopByScore(limit);
