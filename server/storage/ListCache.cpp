@@ -15,6 +15,11 @@ std::vector<ListRow> Prefix(const std::vector<RankedRow>& rows, int limit) {
     return out;
 }
 
+std::vector<ListRow> Prefix(const std::vector<ListRow>& rows, int limit) {
+    const auto count = std::min(rows.size(), static_cast<std::size_t>(std::max(limit, 0)));
+    return {rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
 } // namespace
 
 bool ListCache::Enters(ListKind kind, const std::string& country, const std::vector<RankedRow>& rows,
@@ -137,6 +142,64 @@ void ListCache::DropAll() {
     countryOfMember_.clear();
     log_.push_back(Change{++sequence_, std::nullopt});
     if (log_.size() > kLogSize) log_.pop_front();
+}
+
+std::vector<ListRow> VersionedListCache::Get(ListKind kind, const std::string& country, int limit,
+                                             std::uint64_t version, const Fetch& fetch, const FetchDirect& direct) {
+    if (limit > kDepth) return direct(limit);
+    const auto key = std::pair{kind, kind == ListKind::country ? country : std::string()};
+    std::shared_ptr<Entry> mine;
+    {
+        std::unique_lock lock(mutex_);
+        auto found = entries_.find(key);
+        if (found != entries_.end() && found->second->version >= version) {
+            // Kept, or being fetched, under this version or a later one.
+            const auto entry = found->second;
+            fetched_.wait(lock, [&] { return entry->ready; });
+            if (entry->error) std::rethrow_exception(entry->error);
+            ++hits_;
+            return Prefix(entry->rows, limit);
+        }
+        if (found == entries_.end() && kind == ListKind::country && entries_.size() >= kMaxCountries + 2) {
+            lock.unlock();
+            return direct(limit);
+        }
+        mine = std::make_shared<Entry>();
+        mine->version = version;
+        entries_[key] = mine;
+    }
+    std::vector<ListRow> rows;
+    try {
+        rows = fetch();
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        mine->error = std::current_exception();
+        mine->ready = true;
+        // The next reader tries again.
+        if (const auto found = entries_.find(key); found != entries_.end() && found->second == mine) {
+            entries_.erase(found);
+        }
+        fetched_.notify_all();
+        throw;
+    }
+    auto answer = Prefix(rows, limit);
+    {
+        std::lock_guard lock(mutex_);
+        mine->rows = std::move(rows);
+        mine->ready = true;
+    }
+    fetched_.notify_all();
+    return answer;
+}
+
+void VersionedListCache::DropAll() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+}
+
+std::uint64_t VersionedListCache::Hits() const {
+    std::lock_guard lock(mutex_);
+    return hits_;
 }
 
 std::uint64_t ListCache::Hits() const {

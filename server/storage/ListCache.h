@@ -2,17 +2,21 @@
 
 #include "storage/ScoreStore.h"
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace tolvane::server {
@@ -86,6 +90,45 @@ private:
     std::unordered_multimap<std::string, std::string> countryOfMember_; // id -> a cached country list it is on
     std::deque<Change> log_;   // the latest changes, for lists fetched while they landed
     std::uint64_t sequence_ = 0;
+    std::uint64_t hits_ = 0;
+};
+
+// The top lists' answers kept under a version of the database's lists: a writer moves the version after
+// committing anything that may enter a kept list and before it answers, and a reader reads the version
+// before it asks for a list. A list is served from memory only to a reader that found the version it was
+// fetched under (or an older one: the list was then fetched after that reader arrived).
+//
+// Readers that miss the same list under the same version share one fetch; a reader of a newer version
+// starts its own, and the newer list replaces the older one.
+class VersionedListCache {
+public:
+    static constexpr int kDepth = ListCache::kDepth;
+    // Fetches the first kDepth rows of the list, for keeping under the version given to Get.
+    using Fetch = std::function<std::vector<ListRow>()>;
+    // Fetches `limit` rows, not to be kept.
+    using FetchDirect = std::function<std::vector<ListRow>(int limit)>;
+
+    std::vector<ListRow> Get(ListKind kind, const std::string& country, int limit, std::uint64_t version,
+                             const Fetch& fetch, const FetchDirect& direct);
+
+    // Forgets every list (after a failure, when the version itself may no longer be trusted).
+    void DropAll();
+
+    std::uint64_t Hits() const;
+
+private:
+    struct Entry {
+        std::uint64_t version = 0;
+        bool ready = false;
+        std::exception_ptr error;
+        std::vector<ListRow> rows;
+    };
+
+    static constexpr std::size_t kMaxCountries = 1024;
+
+    mutable std::mutex mutex_;
+    std::condition_variable fetched_;
+    std::map<std::pair<ListKind, std::string>, std::shared_ptr<Entry>, std::less<>> entries_;
     std::uint64_t hits_ = 0;
 };
 

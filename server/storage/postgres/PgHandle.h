@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,18 @@ public:
     void Prepare(const char* name, const char* sql, int parameters);
     // Every value travels as a bound parameter, never inside the SQL text.
     PgResult Run(const char* name, const std::vector<std::string>& parameters);
+
+    // Prepared statements sent together and answered in one round trip. A step with `commit` ends the
+    // transaction of the steps since the last one that did (the last step always does): the server
+    // commits it before it starts the next step, and a step that fails rolls back its own transaction
+    // only, the later ones still run. Returns each step's result; throws the first failure once every
+    // step has been answered.
+    struct Step {
+        const char* name;
+        std::vector<std::string> parameters;
+        bool commit = true;
+    };
+    std::vector<PgResult> RunTogether(std::span<const Step> steps);
 
     // Streams rows into `COPY ... FROM STDIN` (text format, values already escaped by the caller).
     void CopyIn(const char* copySql, std::string_view data);

@@ -1,12 +1,16 @@
 #include "storage/postgres/PostgresStore.h"
 
 #include "storage/ConnectionPool.h"
+#include "storage/ListCache.h"
+#include "storage/StorageError.h"
 #include "storage/PostBatcher.h"
 #include "storage/postgres/PgHandle.h"
 #include "storage/ReachStamp.h"
 #include "storage/TaskKindName.h"
 
 #include <algorithm>
+#include <atomic>
+#include <random>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,16 +45,81 @@ CREATE TABLE IF NOT EXISTS tasks (
     record   TEXT NOT NULL,
     PRIMARY KEY (kind, position)
 );
+-- The country a post moved its player away from, so that the list the player left is known.
+ALTER TABLE players ADD COLUMN IF NOT EXISTS prior_country TEXT COLLATE "C";
+-- The version of the top lists: moved after every commit that may enter a list some server keeps
+-- (sequences are not transactional: every session sees a new value at once).
+CREATE SEQUENCE IF NOT EXISTS list_version;
+SELECT nextval('list_version') WHERE NOT (SELECT is_called FROM list_version);
+-- One row for each list a server is keeping or about to keep, with the version it was fetched under:
+-- its last row, or pending while the fetch is under way. Rows of older versions are of no use to
+-- anyone. Its contents need not survive a crash, hence no log.
+CREATE UNLOGGED TABLE IF NOT EXISTS list_bounds (
+    fetch_id BIGINT PRIMARY KEY,
+    version  BIGINT NOT NULL,
+    kind     SMALLINT NOT NULL, -- 0 world, 1 country, 2 wins
+    country  TEXT COLLATE "C" NOT NULL,
+    pending  BOOLEAN NOT NULL,
+    filled   BOOLEAN NOT NULL DEFAULT false, -- holds a whole list's depth of rows
+    score    BIGINT NOT NULL DEFAULT 0,
+    wins     BIGINT NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS list_bounds_version ON list_bounds (version);
+)sql";
+
+// A list is kept under a version only when no post that may enter it is committed between the fetch
+// and the version's next move. Writers hold this lock (shared) through each batch; a server about to
+// fetch a list for keeping first records it as pending and then takes the lock alone for a moment, so
+// every batch that began before the record was visible has committed before the fetch starts, and
+// every later batch sees the record.
+constexpr const char* kLockShared = "SELECT pg_advisory_xact_lock_shared(7461768)";
+constexpr const char* kLockAlone = "SELECT pg_advisory_xact_lock(7461768)";
+constexpr const char* kVersion = "SELECT last_value FROM list_version";
+constexpr const char* kMoveVersion = "SELECT nextval('list_version')";
+constexpr const char* kMarkPending = R"sql(
+WITH gone AS (DELETE FROM list_bounds WHERE version < $1)
+INSERT INTO list_bounds (fetch_id, version, kind, country, pending) VALUES ($4, $1, $2, $3, true)
+)sql";
+// Each fetches a list's whole depth and records its last row in the same snapshot.
+constexpr const char* kKeepWorld = R"sql(
+WITH top AS MATERIALIZED (
+    SELECT name, avatar, score, wins, reached, id_user FROM players ORDER BY score DESC, reached, id_user LIMIT 100),
+bound AS (UPDATE list_bounds SET pending = false, filled = (SELECT count(*) FROM top) >= 100,
+          score = COALESCE((SELECT min(score) FROM top), 0) WHERE fetch_id = $1)
+SELECT name, avatar, score FROM top ORDER BY score DESC, reached, id_user
+)sql";
+constexpr const char* kKeepCountry = R"sql(
+WITH top AS MATERIALIZED (
+    SELECT name, avatar, score, wins, reached, id_user FROM players WHERE country = $2
+    ORDER BY score DESC, reached, id_user LIMIT 100),
+bound AS (UPDATE list_bounds SET pending = false, filled = (SELECT count(*) FROM top) >= 100,
+          score = COALESCE((SELECT min(score) FROM top), 0) WHERE fetch_id = $1)
+SELECT name, avatar, score FROM top ORDER BY score DESC, reached, id_user
+)sql";
+constexpr const char* kKeepWins = R"sql(
+WITH top AS MATERIALIZED (
+    SELECT name, avatar, score, wins, reached, id_user FROM players WHERE wins > 0
+    ORDER BY wins DESC, score DESC, reached, id_user LIMIT 100),
+last AS (SELECT wins, score FROM top ORDER BY wins, score LIMIT 1),
+bound AS (UPDATE list_bounds SET pending = false, filled = (SELECT count(*) FROM top) >= 100,
+          score = COALESCE((SELECT score FROM last), 0), wins = COALESCE((SELECT wins FROM last), 0)
+          WHERE fetch_id = $1)
+SELECT name, avatar, wins FROM top ORDER BY wins DESC, score DESC, reached, id_user
 )sql";
 
 // A batch of posts in one statement, each id once (the batch merges repeats of an id first). A lower post
 // never lowers the best score, and the moment of reaching it only moves when it rises. A post that
-// changes nothing (the same best posted again at the next run) writes nothing.
+// changes nothing (the same best posted again at the next run) writes nothing. The answer says whether a
+// changed row may enter a list kept under the current version: a player on a list stands at or above its
+// last row (scores and wins never fall), so comparing with the last row covers the players on it, and a
+// player who moved away from a country is compared with that country's list too.
 constexpr const char* kPostBatch = R"sql(
+WITH written AS (
 INSERT INTO players AS p (id_user, name, avatar, country, score, reached, wins, loses, fails)
 SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::bigint[], $6::bigint[],
                      $7::bigint[], $8::bigint[], $9::bigint[])
 ON CONFLICT (id_user) DO UPDATE SET
+    prior_country = p.country,
     name = EXCLUDED.name, avatar = EXCLUDED.avatar, country = EXCLUDED.country,
     reached = CASE WHEN EXCLUDED.score > p.score THEN EXCLUDED.reached ELSE p.reached END,
     score = GREATEST(p.score, EXCLUDED.score),
@@ -58,6 +127,16 @@ ON CONFLICT (id_user) DO UPDATE SET
 WHERE EXCLUDED.score > p.score OR EXCLUDED.name IS DISTINCT FROM p.name
    OR EXCLUDED.avatar IS DISTINCT FROM p.avatar OR EXCLUDED.country IS DISTINCT FROM p.country
    OR EXCLUDED.wins + EXCLUDED.loses + EXCLUDED.fails > 0
+RETURNING p.country, p.prior_country, p.score, p.wins
+),
+kept AS (SELECT * FROM list_bounds WHERE version = (SELECT last_value FROM list_version))
+SELECT EXISTS (
+    SELECT 1 FROM written w JOIN kept b
+      ON (b.kind <> 1 OR b.country = w.country OR b.country = w.prior_country)
+     AND (b.kind <> 2 OR w.wins > 0)
+     AND (b.pending OR NOT b.filled
+          OR (b.kind <> 2 AND w.score >= b.score)
+          OR (b.kind = 2 AND (w.wins > b.wins OR (w.wins = b.wins AND w.score >= b.score)))))
 )sql";
 
 // True when a post would change nothing: the player is stored with this profile and a best at least
@@ -108,6 +187,14 @@ public:
         connection.Prepare("insert_task", kInsertTask, 3);
         connection.Prepare("lock_tasks", kLockTasks, 1);
         connection.Prepare("count_tasks", kCountTasks, 1);
+        connection.Prepare("lock_shared", kLockShared, 0);
+        connection.Prepare("lock_alone", kLockAlone, 0);
+        connection.Prepare("version", kVersion, 0);
+        connection.Prepare("move_version", kMoveVersion, 0);
+        connection.Prepare("mark_pending", kMarkPending, 4);
+        connection.Prepare("keep_world", kKeepWorld, 1);
+        connection.Prepare("keep_country", kKeepCountry, 2);
+        connection.Prepare("keep_wins", kKeepWins, 1);
     }
 
     bool Healthy() const { return connection.Healthy(); }
@@ -236,20 +323,13 @@ public:
         batcher_->Post(post);
     }
 
-    std::vector<ListRow> TopByScore(int limit) override {
-        auto session = pool_.Acquire();
-        return ReadRows(session->connection.Run("top_score", {std::to_string(limit)}));
-    }
+    std::vector<ListRow> TopByScore(int limit) override { return List(ListKind::world, {}, limit); }
 
     std::vector<ListRow> TopByCountry(const std::string& country, int limit) override {
-        auto session = pool_.Acquire();
-        return ReadRows(session->connection.Run("top_country", {country, std::to_string(limit)}));
+        return List(ListKind::country, country, limit);
     }
 
-    std::vector<ListRow> TopByWins(int limit) override {
-        auto session = pool_.Acquire();
-        return ReadRows(session->connection.Run("top_wins", {std::to_string(limit)}));
-    }
+    std::vector<ListRow> TopByWins(int limit) override { return List(ListKind::wins, {}, limit); }
 
     void LoadPlayers(std::span<const PlayerPost> players) override {
         std::string data;
@@ -275,6 +355,8 @@ public:
         session->connection.CopyIn(kLoadCopy, data);
         session->connection.Execute(kLoadMerge);
         transaction.Commit();
+        // Whole rows were replaced, scores may have fallen: no kept list can be trusted.
+        MoveVersion(*session);
         session->connection.Execute("ANALYZE players");
     }
 
@@ -308,7 +390,55 @@ public:
     }
 
 private:
-    // One statement, committed on its own (autocommit), for the whole batch.
+    std::vector<ListRow> List(ListKind kind, const std::string& country, int limit) {
+        auto session = pool_.Acquire();
+        try {
+            const auto direct = [&](int rows) { return Direct(*session, kind, country, rows); };
+            if (limit > VersionedListCache::kDepth) return direct(limit);
+            const auto version = static_cast<std::uint64_t>(session->connection.Run("version", {}).Int(0, 0));
+            return cache_.Get(
+                kind, country, limit, version, [&] { return FetchToKeep(*session, kind, country, version); },
+                direct);
+        } catch (const StorageError&) {
+            // The database may have restarted and its version gone back: keep nothing from before.
+            cache_.DropAll();
+            throw;
+        }
+    }
+
+    static std::vector<ListRow> Direct(Session& session, ListKind kind, const std::string& country, int limit) {
+        switch (kind) {
+        case ListKind::world:
+            return ReadRows(session.connection.Run("top_score", {std::to_string(limit)}));
+        case ListKind::country:
+            return ReadRows(session.connection.Run("top_country", {country, std::to_string(limit)}));
+        case ListKind::wins:
+            break;
+        }
+        return ReadRows(session.connection.Run("top_wins", {std::to_string(limit)}));
+    }
+
+    // Records the list as pending under `version`, waits for the batches that could not see that, then
+    // fetches it and records its last row: one round trip.
+    std::vector<ListRow> FetchToKeep(Session& session, ListKind kind, const std::string& country,
+                                     std::uint64_t version) {
+        const auto id = std::to_string(fetchBase_ + nextFetch_.fetch_add(1, std::memory_order_relaxed));
+        const char* kindNumber = kind == ListKind::world ? "0" : kind == ListKind::country ? "1" : "2";
+        std::vector<PgConnection::Step> steps;
+        steps.push_back({"mark_pending", {std::to_string(version), kindNumber, country, id}});
+        steps.push_back({"lock_alone", {}});
+        if (kind == ListKind::country) {
+            steps.push_back({"keep_country", {id, country}});
+        } else {
+            steps.push_back({kind == ListKind::world ? "keep_world" : "keep_wins", {id}});
+        }
+        return ReadRows(session.connection.RunTogether(steps).back());
+    }
+
+    static void MoveVersion(Session& session) { session.connection.Run("move_version", {}); }
+
+    // One transaction for the whole batch under the writers' lock; once it has committed, the version
+    // moves if a changed row may enter a kept list, and only then are the posts answered.
     void WriteBatch(std::span<PendingPost* const> batch) {
         std::string ids, names, avatars, countries, scores, reached, wins, loses, fails;
         for (const auto& merged : MergeById(batch)) {
@@ -324,15 +454,31 @@ private:
             AppendArrayNumber(fails, post.fail);
         }
         auto session = pool_.Acquire();
-        session->connection.Run("post_batch",
-                                {CloseArray(std::move(ids)), CloseArray(std::move(names)),
-                                 CloseArray(std::move(avatars)), CloseArray(std::move(countries)),
-                                 CloseArray(std::move(scores)), CloseArray(std::move(reached)),
-                                 CloseArray(std::move(wins)), CloseArray(std::move(loses)),
-                                 CloseArray(std::move(fails))});
+        std::vector<PgConnection::Step> steps;
+        steps.push_back({"lock_shared", {}, false});
+        steps.push_back({"post_batch",
+                         {CloseArray(std::move(ids)), CloseArray(std::move(names)), CloseArray(std::move(avatars)),
+                          CloseArray(std::move(countries)), CloseArray(std::move(scores)),
+                          CloseArray(std::move(reached)), CloseArray(std::move(wins)), CloseArray(std::move(loses)),
+                          CloseArray(std::move(fails))}});
+        const auto results = session->connection.RunTogether(steps);
+        if (results.back().Text(0, 0) != "t") return;
+        try {
+            MoveVersion(*session);
+        } catch (const StorageError&) {
+            // Committed, but another server may go on serving a list without these posts: none of them
+            // is answered "Done", and they are not written again.
+            const auto error = std::current_exception();
+            for (auto* pending : batch)
+                pending->error = error;
+        }
     }
 
     ReachStamp stamp_; // for loads; posts are stamped in the batcher's queue
+    VersionedListCache cache_;
+    // Ids of this server's list fetches; the random start keeps two servers' ids apart.
+    const std::int64_t fetchBase_ = static_cast<std::int64_t>(std::random_device{}() & 0x3fffffff) << 32;
+    std::atomic<std::int64_t> nextFetch_{0};
     ConnectionPool<Session> pool_;
     std::unique_ptr<PostBatcher> batcher_;
 };
