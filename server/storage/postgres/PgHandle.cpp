@@ -105,20 +105,23 @@ std::vector<PgResult> PgConnection::RunTogether(std::span<const Step> steps) {
     std::vector<PgResult> results;
     results.reserve(steps.size());
     std::string failure;
+    std::size_t failed = 0;
+    const auto lost = [&](std::size_t step) {
+        const auto error = LastError(connection);
+        PQfinish(connection_.release());
+        return PgStepError(error, step, false);
+    };
     // Each step answers with its result and a null; each sync with a result of its own.
     for (std::size_t i = 0; i < steps.size(); ++i) {
         pg_result* raw = PQgetResult(connection);
-        if (raw == nullptr) {
-            const auto error = LastError(connection);
-            PQfinish(connection_.release());
-            throw StorageError(error);
-        }
+        if (raw == nullptr) throw lost(i);
         const auto status = PQresultStatus(raw);
         if (failure.empty() && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
             std::string message = status == PGRES_PIPELINE_ABORTED ? "" : PQresultErrorMessage(raw);
             while (!message.empty() && message.back() == '\n')
                 message.pop_back();
             failure = message.empty() ? "postgresql: a step of a pipeline failed" : "postgresql: " + message;
+            failed = i;
         }
         results.emplace_back(raw);
         while (pg_result* rest = PQgetResult(connection))
@@ -127,19 +130,11 @@ std::vector<PgResult> PgConnection::RunTogether(std::span<const Step> steps) {
             pg_result* sync = PQgetResult(connection);
             const bool ok = sync != nullptr && PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
             PQclear(sync);
-            if (!ok) {
-                const auto error = LastError(connection);
-                PQfinish(connection_.release());
-                throw StorageError(error);
-            }
+            if (!ok) throw lost(i);
         }
     }
-    if (PQexitPipelineMode(connection) != 1) {
-        const auto error = LastError(connection);
-        PQfinish(connection_.release());
-        throw StorageError(error);
-    }
-    if (!failure.empty()) throw StorageError(failure);
+    if (PQexitPipelineMode(connection) != 1) throw lost(steps.size() - 1);
+    if (!failure.empty()) throw PgStepError(failure, failed, true);
     return results;
 }
 

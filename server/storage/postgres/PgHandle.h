@@ -1,5 +1,8 @@
 #pragma once
 
+#include "storage/StorageError.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -28,6 +31,16 @@ private:
     std::unique_ptr<pg_result, Clear> result_;
 };
 
+// A step of PgConnection::RunTogether failed, or its answer was lost with the connection (`answered`
+// false: whether its transaction committed is not known). The transactions before the step's committed.
+class PgStepError : public StorageError {
+public:
+    PgStepError(const std::string& what, std::size_t step, bool answered)
+        : StorageError(what), step(step), answered(answered) {}
+    std::size_t step;
+    bool answered;
+};
+
 // One connection to the server, with the statements it has prepared.
 class PgConnection {
 public:
@@ -44,8 +57,9 @@ public:
     // Prepared statements sent together and answered in one round trip. A step with `commit` ends the
     // transaction of the steps since the last one that did (the last step always does): the server
     // commits it before it starts the next step, and a step that fails rolls back its own transaction
-    // only, the later ones still run. Returns each step's result; throws the first failure once every
-    // step has been answered.
+    // only, the later ones still run. Returns each step's result; once every step has been answered,
+    // throws PgStepError for the first step that failed. A failure while sending is a StorageError: then
+    // nothing was committed.
     struct Step {
         const char* name;
         std::vector<std::string> parameters;

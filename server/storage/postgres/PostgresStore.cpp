@@ -67,13 +67,11 @@ CREATE UNLOGGED TABLE IF NOT EXISTS list_bounds (
 CREATE INDEX IF NOT EXISTS list_bounds_version ON list_bounds (version);
 )sql";
 
-// A list is kept under a version only when no post that may enter it is committed between the fetch
-// and the version's next move. Writers hold this lock (shared) through each batch; a server about to
-// fetch a list for keeping first records it as pending and then takes the lock alone for a moment, so
-// every batch that began before the record was visible has committed before the fetch starts, and
-// every later batch sees the record.
-constexpr const char* kLockShared = "SELECT pg_advisory_xact_lock_shared(7461768)";
-constexpr const char* kLockAlone = "SELECT pg_advisory_xact_lock(7461768)";
+// A list is kept under a version only when no post that may enter it commits between its fetch and the
+// version's next move. A server about to fetch a list for keeping first records it as pending (committed),
+// then fetches it and records its last row; a writer, once its batch has committed, compares the changed
+// rows with the records of the current version and moves the version if one may be entered. A record the
+// writer cannot see yet was committed after the writer's commit, so the fetch behind it sees the batch.
 constexpr const char* kVersion = "SELECT last_value FROM list_version";
 constexpr const char* kMoveVersion = "SELECT nextval('list_version')";
 constexpr const char* kMarkPending = R"sql(
@@ -109,10 +107,7 @@ SELECT name, avatar, wins FROM top ORDER BY wins DESC, score DESC, reached, id_u
 
 // A batch of posts in one statement, each id once (the batch merges repeats of an id first). A lower post
 // never lowers the best score, and the moment of reaching it only moves when it rises. A post that
-// changes nothing (the same best posted again at the next run) writes nothing. The answer says whether a
-// changed row may enter a list kept under the current version: a player on a list stands at or above its
-// last row (scores and wins never fall), so comparing with the last row covers the players on it, and a
-// player who moved away from a country is compared with that country's list too.
+// changes nothing (the same best posted again at the next run) writes nothing.
 constexpr const char* kPostBatch = R"sql(
 WITH written AS (
 INSERT INTO players AS p (id_user, name, avatar, country, score, reached, wins, loses, fails)
@@ -128,15 +123,36 @@ WHERE EXCLUDED.score > p.score OR EXCLUDED.name IS DISTINCT FROM p.name
    OR EXCLUDED.avatar IS DISTINCT FROM p.avatar OR EXCLUDED.country IS DISTINCT FROM p.country
    OR EXCLUDED.wins + EXCLUDED.loses + EXCLUDED.fails > 0
 RETURNING p.country, p.prior_country, p.score, p.wins
-),
+)
+-- The changed rows stay with the session for the check that follows the commit (a batch rolled back
+-- leaves the former batch's rows, which can only move the version once more).
+SELECT set_config('tolvane.changed_countries', COALESCE(array_agg(country)::text, '{}'), false),
+       set_config('tolvane.changed_priors', COALESCE(array_agg(prior_country)::text, '{}'), false),
+       set_config('tolvane.changed_scores', COALESCE(array_agg(score)::text, '{}'), false),
+       set_config('tolvane.changed_wins', COALESCE(array_agg(wins)::text, '{}'), false)
+FROM written
+)sql";
+
+// Right after the batch's commit, in the same round trip: moves the version when a changed row may enter a
+// list kept under it. A player on a list stands at or above its last row (scores and wins never fall), so
+// comparing with the last row covers the players on it; a player who moved away from a country is
+// compared with that country's list too.
+constexpr const char* kCheckBatch = R"sql(
+WITH w AS (
+    SELECT * FROM unnest(COALESCE(current_setting('tolvane.changed_countries', true), '{}')::text[],
+                         COALESCE(current_setting('tolvane.changed_priors', true), '{}')::text[],
+                         COALESCE(current_setting('tolvane.changed_scores', true), '{}')::bigint[],
+                         COALESCE(current_setting('tolvane.changed_wins', true), '{}')::bigint[])
+        AS w(country, prior_country, score, wins)),
 kept AS (SELECT * FROM list_bounds WHERE version = (SELECT last_value FROM list_version))
-SELECT EXISTS (
-    SELECT 1 FROM written w JOIN kept b
+SELECT CASE WHEN EXISTS (
+    SELECT 1 FROM w JOIN kept b
       ON (b.kind <> 1 OR b.country = w.country OR b.country = w.prior_country)
      AND (b.kind <> 2 OR w.wins > 0)
      AND (b.pending OR NOT b.filled
           OR (b.kind <> 2 AND w.score >= b.score)
           OR (b.kind = 2 AND (w.wins > b.wins OR (w.wins = b.wins AND w.score >= b.score)))))
+THEN nextval('list_version') ELSE 0 END
 )sql";
 
 // True when a post would change nothing: the player is stored with this profile and a best at least
@@ -187,8 +203,7 @@ public:
         connection.Prepare("insert_task", kInsertTask, 3);
         connection.Prepare("lock_tasks", kLockTasks, 1);
         connection.Prepare("count_tasks", kCountTasks, 1);
-        connection.Prepare("lock_shared", kLockShared, 0);
-        connection.Prepare("lock_alone", kLockAlone, 0);
+        connection.Prepare("check_batch", kCheckBatch, 0);
         connection.Prepare("version", kVersion, 0);
         connection.Prepare("move_version", kMoveVersion, 0);
         connection.Prepare("mark_pending", kMarkPending, 4);
@@ -418,15 +433,14 @@ private:
         return ReadRows(session.connection.Run("top_wins", {std::to_string(limit)}));
     }
 
-    // Records the list as pending under `version`, waits for the batches that could not see that, then
-    // fetches it and records its last row: one round trip.
+    // Records the list as pending under `version`, then fetches it and records its last row: one round
+    // trip.
     std::vector<ListRow> FetchToKeep(Session& session, ListKind kind, const std::string& country,
                                      std::uint64_t version) {
         const auto id = std::to_string(fetchBase_ + nextFetch_.fetch_add(1, std::memory_order_relaxed));
         const char* kindNumber = kind == ListKind::world ? "0" : kind == ListKind::country ? "1" : "2";
         std::vector<PgConnection::Step> steps;
         steps.push_back({"mark_pending", {std::to_string(version), kindNumber, country, id}});
-        steps.push_back({"lock_alone", {}});
         if (kind == ListKind::country) {
             steps.push_back({"keep_country", {id, country}});
         } else {
@@ -437,8 +451,8 @@ private:
 
     static void MoveVersion(Session& session) { session.connection.Run("move_version", {}); }
 
-    // One transaction for the whole batch under the writers' lock; once it has committed, the version
-    // moves if a changed row may enter a kept list, and only then are the posts answered.
+    // One transaction for the whole batch; once it has committed the version moves if a changed row may
+    // enter a kept list, and only then are the posts answered.
     void WriteBatch(std::span<PendingPost* const> batch) {
         std::string ids, names, avatars, countries, scores, reached, wins, loses, fails;
         for (const auto& merged : MergeById(batch)) {
@@ -455,22 +469,32 @@ private:
         }
         auto session = pool_.Acquire();
         std::vector<PgConnection::Step> steps;
-        steps.push_back({"lock_shared", {}, false});
         steps.push_back({"post_batch",
                          {CloseArray(std::move(ids)), CloseArray(std::move(names)), CloseArray(std::move(avatars)),
                           CloseArray(std::move(countries)), CloseArray(std::move(scores)),
                           CloseArray(std::move(reached)), CloseArray(std::move(wins)), CloseArray(std::move(loses)),
                           CloseArray(std::move(fails))}});
-        const auto results = session->connection.RunTogether(steps);
-        if (results.back().Text(0, 0) != "t") return;
+        steps.push_back({"check_batch", {}});
         try {
-            MoveVersion(*session);
-        } catch (const StorageError&) {
-            // Committed, but another server may go on serving a list without these posts: none of them
-            // is answered "Done", and they are not written again.
-            const auto error = std::current_exception();
-            for (auto* pending : batch)
-                pending->error = error;
+            session->connection.RunTogether(steps);
+        } catch (const PgStepError& error) {
+            // Refused: nothing was written, and the batcher tries the posts one at a time.
+            if (error.step == 0 && error.answered) throw;
+            // The batch committed, or may have, without its check: the version moves regardless. When its
+            // commit is not known, or the version does not move (another server could then go on serving a
+            // list without these posts), none of the posts is answered "Done", and none is written again.
+            const bool committed = error.step > 0;
+            std::exception_ptr failure = committed ? nullptr : std::current_exception();
+            try {
+                auto other = pool_.Acquire();
+                MoveVersion(*other);
+            } catch (const StorageError&) {
+                failure = std::current_exception();
+            }
+            if (failure) {
+                for (auto* pending : batch)
+                    pending->error = failure;
+            }
         }
     }
 

@@ -1,8 +1,13 @@
 #include "storage/ListCache.h"
 
+#include <atomic>
+#include <chrono>
 #include <fmt/format.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tolvane::server {
@@ -114,6 +119,96 @@ TEST(ListCache, DropAllForgetsEveryListAndAnyFetchUnderWay) {
     cache.Get(ListKind::wins, {}, 30, racing);
     cache.Get(ListKind::wins, {}, 30, racing);
     EXPECT_EQ(fetches, 2);
+}
+
+// Counts the fetches of a list kept under a version, and the direct ones.
+struct VersionedSource {
+    std::vector<ListRow> rows = [] {
+        std::vector<ListRow> out;
+        for (const auto& ranked : FullList(VersionedListCache::kDepth, 1000))
+            out.push_back(ranked.row);
+        return out;
+    }();
+    std::atomic<int> fetches{0};
+    std::atomic<int> direct{0};
+    VersionedListCache::Fetch fetch = [this] {
+        ++fetches;
+        return rows;
+    };
+    VersionedListCache::FetchDirect fetchDirect = [this](int limit) {
+        ++direct;
+        return std::vector<ListRow>(rows.begin(), rows.begin() + std::min<int>(limit, static_cast<int>(rows.size())));
+    };
+};
+
+TEST(VersionedListCache, ServesAListToReadersOfItsVersionOrAnOlderOne) {
+    struct Case {
+        const char* what;
+        std::uint64_t asked;
+        bool fetchesAgain;
+    };
+    const Case cases[] = {
+        {"the version it was fetched under", 7, false},
+        {"an older version (the list was fetched after that reader came)", 6, false},
+        {"a newer version", 8, true},
+    };
+    for (const auto& c : cases) {
+        VersionedListCache cache;
+        VersionedSource source;
+        EXPECT_EQ(cache.Get(ListKind::country, "US", 30, 7, source.fetch, source.fetchDirect).size(), 30u);
+        const auto again = cache.Get(ListKind::country, "US", 10, c.asked, source.fetch, source.fetchDirect);
+        EXPECT_EQ(again, std::vector<ListRow>(source.rows.begin(), source.rows.begin() + 10)) << c.what;
+        EXPECT_EQ(source.fetches, c.fetchesAgain ? 2 : 1) << c.what;
+        cache.Get(ListKind::country, "VN", 30, 7, source.fetch, source.fetchDirect);
+        cache.Get(ListKind::world, {}, 30, 7, source.fetch, source.fetchDirect);
+        EXPECT_EQ(source.fetches, c.fetchesAgain ? 4 : 3) << "each list is kept apart: " << c.what;
+    }
+}
+
+TEST(VersionedListCache, LongerListsGoStraightToTheDatabase) {
+    VersionedListCache cache;
+    VersionedSource source;
+    cache.Get(ListKind::world, {}, 30, 1, source.fetch, source.fetchDirect);
+    EXPECT_EQ(cache.Get(ListKind::world, {}, VersionedListCache::kDepth + 1, 1, source.fetch, source.fetchDirect).size(),
+              static_cast<std::size_t>(VersionedListCache::kDepth));
+    EXPECT_EQ(source.fetches, 1);
+    EXPECT_EQ(source.direct, 1);
+}
+
+TEST(VersionedListCache, ReadersOfOneVersionShareOneFetch) {
+    VersionedListCache cache;
+    VersionedSource source;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const VersionedListCache::Fetch slow = [&] {
+        released.wait();
+        return source.fetch();
+    };
+    std::vector<std::thread> readers;
+    std::atomic<int> answered{0};
+    for (int i = 0; i < 4; ++i) {
+        readers.emplace_back([&] {
+            if (cache.Get(ListKind::wins, {}, 30, 3, slow, source.fetchDirect).size() == 30u) ++answered;
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release.set_value();
+    for (auto& reader : readers)
+        reader.join();
+    EXPECT_EQ(answered, 4);
+    EXPECT_EQ(source.fetches, 1);
+}
+
+TEST(VersionedListCache, AFailedFetchReachesItsReadersAndIsNotKept) {
+    VersionedListCache cache;
+    VersionedSource source;
+    const VersionedListCache::Fetch failing = [] () -> std::vector<ListRow> { throw std::runtime_error("gone"); };
+    EXPECT_THROW(cache.Get(ListKind::world, {}, 30, 1, failing, source.fetchDirect), std::runtime_error);
+    EXPECT_EQ(cache.Get(ListKind::world, {}, 30, 1, source.fetch, source.fetchDirect).size(), 30u);
+    EXPECT_EQ(source.fetches, 1);
+    cache.DropAll();
+    cache.Get(ListKind::world, {}, 30, 1, source.fetch, source.fetchDirect);
+    EXPECT_EQ(source.fetches, 2) << "nothing is kept past DropAll";
 }
 
 } // namespace
