@@ -144,6 +144,36 @@ void ListCache::DropAll() {
     if (log_.size() > kLogSize) log_.pop_front();
 }
 
+std::uint64_t SharedReads::Get(const Read& read) {
+    std::unique_lock lock(mutex_);
+    // Only a read begun from now on will do.
+    const auto needed = started_ + 1;
+    while (finished_ < needed) {
+        if (reading_) {
+            done_.wait(lock);
+            continue;
+        }
+        reading_ = true;
+        const auto mine = ++started_;
+        lock.unlock();
+        std::uint64_t value = 0;
+        std::exception_ptr error;
+        try {
+            value = read();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        reading_ = false;
+        finished_ = mine;
+        value_ = value;
+        error_ = error;
+        done_.notify_all();
+    }
+    if (error_) std::rethrow_exception(error_);
+    return value_;
+}
+
 std::vector<ListRow> VersionedListCache::Get(ListKind kind, const std::string& country, int limit,
                                              std::uint64_t version, const Fetch& fetch, const FetchDirect& direct) {
     if (limit > kDepth) return direct(limit);
@@ -152,21 +182,34 @@ std::vector<ListRow> VersionedListCache::Get(ListKind kind, const std::string& c
     {
         std::unique_lock lock(mutex_);
         auto found = entries_.find(key);
-        if (found != entries_.end() && found->second->version >= version) {
+        if (found != entries_.end() && found->second.entry && found->second.entry->version >= version) {
             // Kept, or being fetched, under this version or a later one.
-            const auto entry = found->second;
+            const auto entry = found->second.entry;
             fetched_.wait(lock, [&] { return entry->ready; });
             if (entry->error) std::rethrow_exception(entry->error);
             ++hits_;
+            ++entry->hits;
             return Prefix(entry->rows, limit);
         }
         if (found == entries_.end() && kind == ListKind::country && entries_.size() >= kMaxCountries + 2) {
             lock.unlock();
             return direct(limit);
         }
+        auto& slot = entries_[key];
+        if (slot.direct > 0) {
+            --slot.direct;
+            lock.unlock();
+            return direct(limit);
+        }
+        if (slot.entry && slot.entry->ready && slot.entry->hits == 0) {
+            slot.entry.reset();
+            slot.direct = kDirectAfterWaste;
+            lock.unlock();
+            return direct(limit);
+        }
         mine = std::make_shared<Entry>();
         mine->version = version;
-        entries_[key] = mine;
+        slot.entry = mine;
     }
     std::vector<ListRow> rows;
     try {
@@ -176,8 +219,8 @@ std::vector<ListRow> VersionedListCache::Get(ListKind kind, const std::string& c
         mine->error = std::current_exception();
         mine->ready = true;
         // The next reader tries again.
-        if (const auto found = entries_.find(key); found != entries_.end() && found->second == mine) {
-            entries_.erase(found);
+        if (const auto found = entries_.find(key); found != entries_.end() && found->second.entry == mine) {
+            found->second.entry.reset();
         }
         fetched_.notify_all();
         throw;

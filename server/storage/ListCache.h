@@ -93,16 +93,38 @@ private:
     std::uint64_t hits_ = 0;
 };
 
+// Values read from the database for callers that each need a read begun after they called: while one
+// read is under way, every caller that comes meanwhile waits for it to end and then shares the next one.
+// So a crowd of callers costs one read at a time, each caller waiting at most two reads.
+class SharedReads {
+public:
+    using Read = std::function<std::uint64_t()>;
+
+    std::uint64_t Get(const Read& read);
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::uint64_t started_ = 0;  // reads begun
+    std::uint64_t finished_ = 0; // the latest read ended (reads run one at a time)
+    bool reading_ = false;
+    std::uint64_t value_ = 0;
+    std::exception_ptr error_;
+};
+
 // The top lists' answers kept under a version of the database's lists: a writer moves the version after
 // committing anything that may enter a kept list and before it answers, and a reader reads the version
 // before it asks for a list. A list is served from memory only to a reader that found the version it was
 // fetched under (or an older one: the list was then fetched after that reader arrived).
 //
 // Readers that miss the same list under the same version share one fetch; a reader of a newer version
-// starts its own, and the newer list replaces the older one.
+// starts its own, and the newer list replaces the older one. A list whose kept copy was replaced before
+// anyone read it is fetched straight for its next kDirectAfterWaste misses: keeping costs the database
+// more than fetching, and is worth it only for a list asked for again before posts enter it.
 class VersionedListCache {
 public:
     static constexpr int kDepth = ListCache::kDepth;
+    static constexpr int kDirectAfterWaste = 32;
     // Fetches the first kDepth rows of the list, for keeping under the version given to Get.
     using Fetch = std::function<std::vector<ListRow>()>;
     // Fetches `limit` rows, not to be kept.
@@ -122,13 +144,18 @@ private:
         bool ready = false;
         std::exception_ptr error;
         std::vector<ListRow> rows;
+        std::uint64_t hits = 0;
+    };
+    struct Slot {
+        std::shared_ptr<Entry> entry;
+        int direct = 0; // misses still to fetch straight
     };
 
     static constexpr std::size_t kMaxCountries = 1024;
 
     mutable std::mutex mutex_;
     std::condition_variable fetched_;
-    std::map<std::pair<ListKind, std::string>, std::shared_ptr<Entry>, std::less<>> entries_;
+    std::map<std::pair<ListKind, std::string>, Slot, std::less<>> entries_;
     std::uint64_t hits_ = 0;
 };
 

@@ -74,9 +74,12 @@ CREATE INDEX IF NOT EXISTS list_bounds_version ON list_bounds (version);
 // writer cannot see yet was committed after the writer's commit, so the fetch behind it sees the batch.
 constexpr const char* kVersion = "SELECT last_value FROM list_version";
 constexpr const char* kMoveVersion = "SELECT nextval('list_version')";
-constexpr const char* kMarkPending = R"sql(
-WITH gone AS (DELETE FROM list_bounds WHERE version < $1)
-INSERT INTO list_bounds (fetch_id, version, kind, country, pending) VALUES ($4, $1, $2, $3, true)
+constexpr const char* kMarkPending =
+    "INSERT INTO list_bounds (fetch_id, version, kind, country, pending) VALUES ($4, $1, $2, $3, true)";
+// Now and then a server clears the records of older versions (rows another server is clearing are left to it).
+constexpr const char* kClearBounds = R"sql(
+DELETE FROM list_bounds WHERE fetch_id IN (
+    SELECT fetch_id FROM list_bounds WHERE version < $1 FOR UPDATE SKIP LOCKED)
 )sql";
 // Each fetches a list's whole depth and records its last row in the same snapshot.
 constexpr const char* kKeepWorld = R"sql(
@@ -207,6 +210,7 @@ public:
         connection.Prepare("version", kVersion, 0);
         connection.Prepare("move_version", kMoveVersion, 0);
         connection.Prepare("mark_pending", kMarkPending, 4);
+        connection.Prepare("clear_bounds", kClearBounds, 1);
         connection.Prepare("keep_world", kKeepWorld, 1);
         connection.Prepare("keep_country", kKeepCountry, 2);
         connection.Prepare("keep_wins", kKeepWins, 1);
@@ -315,7 +319,7 @@ void InsertTasks(Session& session, TaskKind kind, std::span<const std::string> r
 class PostgresStore final : public ScoreStore {
 public:
     PostgresStore(const std::string& conninfo, std::size_t connections, std::size_t writers)
-        : pool_(connections, [conninfo] { return std::make_unique<Session>(conninfo); }) {
+        : conninfo_(conninfo), pool_(connections, [conninfo] { return std::make_unique<Session>(conninfo); }) {
         // The schema must exist before a session prepares its statements.
         PgConnection setup(conninfo);
         PgTransaction transaction(setup);
@@ -410,7 +414,7 @@ private:
         try {
             const auto direct = [&](int rows) { return Direct(*session, kind, country, rows); };
             if (limit > VersionedListCache::kDepth) return direct(limit);
-            const auto version = static_cast<std::uint64_t>(session->connection.Run("version", {}).Int(0, 0));
+            const auto version = versions_.Get([this] { return ReadVersion(); });
             return cache_.Get(
                 kind, country, limit, version, [&] { return FetchToKeep(*session, kind, country, version); },
                 direct);
@@ -440,6 +444,10 @@ private:
         const auto id = std::to_string(fetchBase_ + nextFetch_.fetch_add(1, std::memory_order_relaxed));
         const char* kindNumber = kind == ListKind::world ? "0" : kind == ListKind::country ? "1" : "2";
         std::vector<PgConnection::Step> steps;
+        if (version >= clearedBelow_.load(std::memory_order_relaxed) + kClearEvery) {
+            clearedBelow_.store(version, std::memory_order_relaxed);
+            steps.push_back({"clear_bounds", {std::to_string(version)}});
+        }
         steps.push_back({"mark_pending", {std::to_string(version), kindNumber, country, id}});
         if (kind == ListKind::country) {
             steps.push_back({"keep_country", {id, country}});
@@ -447,6 +455,17 @@ private:
             steps.push_back({kind == ListKind::world ? "keep_world" : "keep_wins", {id}});
         }
         return ReadRows(session.connection.RunTogether(steps).back());
+    }
+
+    // On the connection of its own: SharedReads runs one read at a time.
+    std::uint64_t ReadVersion() {
+        if (!versionConnection_ || !versionConnection_->Healthy()) {
+            versionConnection_.reset();
+            auto fresh = std::make_unique<PgConnection>(conninfo_);
+            fresh->Prepare("version", kVersion, 0);
+            versionConnection_ = std::move(fresh);
+        }
+        return static_cast<std::uint64_t>(versionConnection_->Run("version", {}).Int(0, 0));
     }
 
     static void MoveVersion(Session& session) { session.connection.Run("move_version", {}); }
@@ -499,7 +518,13 @@ private:
     }
 
     ReachStamp stamp_; // for loads; posts are stamped in the batcher's queue
+    static constexpr std::uint64_t kClearEvery = 64;
+
+    const std::string conninfo_;
     VersionedListCache cache_;
+    SharedReads versions_;
+    std::unique_ptr<PgConnection> versionConnection_;
+    std::atomic<std::uint64_t> clearedBelow_{0};
     // Ids of this server's list fetches; the random start keeps two servers' ids apart.
     const std::int64_t fetchBase_ = static_cast<std::int64_t>(std::random_device{}() & 0x3fffffff) << 32;
     std::atomic<std::int64_t> nextFetch_{0};

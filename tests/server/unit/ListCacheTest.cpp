@@ -156,6 +156,7 @@ TEST(VersionedListCache, ServesAListToReadersOfItsVersionOrAnOlderOne) {
         VersionedListCache cache;
         VersionedSource source;
         EXPECT_EQ(cache.Get(ListKind::country, "US", 30, 7, source.fetch, source.fetchDirect).size(), 30u);
+        cache.Get(ListKind::country, "US", 30, 7, source.fetch, source.fetchDirect);
         const auto again = cache.Get(ListKind::country, "US", 10, c.asked, source.fetch, source.fetchDirect);
         EXPECT_EQ(again, std::vector<ListRow>(source.rows.begin(), source.rows.begin() + 10)) << c.what;
         EXPECT_EQ(source.fetches, c.fetchesAgain ? 2 : 1) << c.what;
@@ -163,6 +164,60 @@ TEST(VersionedListCache, ServesAListToReadersOfItsVersionOrAnOlderOne) {
         cache.Get(ListKind::world, {}, 30, 7, source.fetch, source.fetchDirect);
         EXPECT_EQ(source.fetches, c.fetchesAgain ? 4 : 3) << "each list is kept apart: " << c.what;
     }
+}
+
+TEST(VersionedListCache, AListReplacedUnreadIsFetchedStraightForAWhile) {
+    VersionedListCache cache;
+    VersionedSource source;
+    std::uint64_t version = 1;
+    cache.Get(ListKind::world, {}, 30, version, source.fetch, source.fetchDirect);
+    // Posts enter it before every read: each kept copy would go unread.
+    for (int i = 0; i < VersionedListCache::kDirectAfterWaste + 1; ++i)
+        EXPECT_EQ(cache.Get(ListKind::world, {}, 30, ++version, source.fetch, source.fetchDirect).size(), 30u);
+    EXPECT_EQ(source.fetches, 1);
+    EXPECT_EQ(source.direct, VersionedListCache::kDirectAfterWaste + 1);
+    cache.Get(ListKind::world, {}, 30, ++version, source.fetch, source.fetchDirect);
+    cache.Get(ListKind::world, {}, 30, version, source.fetch, source.fetchDirect);
+    EXPECT_EQ(source.fetches, 2) << "kept again once the pause is over";
+    EXPECT_EQ(cache.Hits(), 1u);
+}
+
+TEST(SharedReads, ACallerGetsAReadBegunAfterItCameAndCallersMeanwhileShareOne) {
+    SharedReads reads;
+    std::atomic<int> begun{0};
+    std::promise<void> releaseFirst;
+    std::shared_future<void> firstReleased = releaseFirst.get_future().share();
+    std::promise<void> releaseSecond;
+    std::shared_future<void> secondReleased = releaseSecond.get_future().share();
+    const SharedReads::Read read = [&]() -> std::uint64_t {
+        const int mine = ++begun;
+        (mine == 1 ? firstReleased : secondReleased).wait();
+        return static_cast<std::uint64_t>(mine);
+    };
+    std::uint64_t first = 0;
+    std::thread early([&] { first = reads.Get(read); });
+    while (begun == 0)
+        std::this_thread::yield();
+    // These come while the first read is under way: its value may predate them.
+    std::vector<std::uint64_t> later(3);
+    std::vector<std::thread> callers;
+    for (auto& value : later)
+        callers.emplace_back([&] { value = reads.Get(read); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    releaseFirst.set_value();
+    early.join();
+    releaseSecond.set_value();
+    for (auto& caller : callers)
+        caller.join();
+    EXPECT_EQ(first, 1u);
+    EXPECT_EQ(later, (std::vector<std::uint64_t>{2, 2, 2}));
+    EXPECT_EQ(begun, 2);
+}
+
+TEST(SharedReads, AFailedReadReachesItsCallersAndTheNextCallReadsAgain) {
+    SharedReads reads;
+    EXPECT_THROW(reads.Get([]() -> std::uint64_t { throw std::runtime_error("gone"); }), std::runtime_error);
+    EXPECT_EQ(reads.Get([] { return std::uint64_t{5}; }), 5u);
 }
 
 TEST(VersionedListCache, LongerListsGoStraightToTheDatabase) {
