@@ -409,15 +409,20 @@ public:
     }
 
 private:
+    // A connection is taken only to fetch: a list served from memory needs none but the version's.
     std::vector<ListRow> List(ListKind kind, const std::string& country, int limit) {
-        auto session = pool_.Acquire();
+        const auto direct = [&](int rows) {
+            auto session = pool_.Acquire();
+            return Direct(*session, kind, country, rows);
+        };
         try {
-            const auto direct = [&](int rows) { return Direct(*session, kind, country, rows); };
             if (limit > VersionedListCache::kDepth) return direct(limit);
             const auto version = versions_.Get([this] { return ReadVersion(); });
-            return cache_.Get(
-                kind, country, limit, version, [&] { return FetchToKeep(*session, kind, country, version); },
-                direct);
+            const auto keep = [&] {
+                auto session = pool_.Acquire();
+                return FetchToKeep(*session, kind, country, version);
+            };
+            return cache_.Get(kind, country, limit, version, keep, direct);
         } catch (const StorageError&) {
             // The database may have restarted and its version gone back: keep nothing from before.
             cache_.DropAll();
