@@ -148,12 +148,12 @@ std::uint64_t SharedReads::Get(const Read& read) {
     std::unique_lock lock(mutex_);
     // Only a read begun from now on will do.
     const auto needed = started_ + 1;
-    while (finished_ < needed) {
-        if (reading_) {
+    while (latest_ < needed) {
+        if (reading_ >= parallel_) {
             done_.wait(lock);
             continue;
         }
-        reading_ = true;
+        ++reading_;
         const auto mine = ++started_;
         lock.unlock();
         std::uint64_t value = 0;
@@ -164,10 +164,13 @@ std::uint64_t SharedReads::Get(const Read& read) {
             error = std::current_exception();
         }
         lock.lock();
-        reading_ = false;
-        finished_ = mine;
-        value_ = value;
-        error_ = error;
+        --reading_;
+        // A read begun earlier that ends later has nothing to add.
+        if (mine > latest_) {
+            latest_ = mine;
+            value_ = value;
+            error_ = error;
+        }
         done_.notify_all();
     }
     if (error_) std::rethrow_exception(error_);

@@ -93,22 +93,25 @@ private:
     std::uint64_t hits_ = 0;
 };
 
-// Values read from the database for callers that each need a read begun after they called: while one
-// read is under way, every caller that comes meanwhile waits for it to end and then shares the next one.
-// So a crowd of callers costs one read at a time, each caller waiting at most two reads.
+// Values read from the database for callers that each need a read begun after they called. Up to
+// `parallel` reads run at once; a caller that finds them all under way waits for the next one to begin
+// after it came and shares its value. So a crowd of callers costs at most `parallel` queries at a time.
 class SharedReads {
 public:
     using Read = std::function<std::uint64_t()>;
 
+    explicit SharedReads(int parallel = 1) : parallel_(parallel < 1 ? 1 : parallel) {}
+
     std::uint64_t Get(const Read& read);
 
 private:
+    const int parallel_;
     std::mutex mutex_;
     std::condition_variable done_;
-    std::uint64_t started_ = 0;  // reads begun
-    std::uint64_t finished_ = 0; // the latest read ended (reads run one at a time)
-    bool reading_ = false;
-    std::uint64_t value_ = 0;
+    std::uint64_t started_ = 0; // reads begun, numbered in that order
+    std::uint64_t latest_ = 0;  // the latest-begun read that has ended
+    int reading_ = 0;
+    std::uint64_t value_ = 0; // and its value
     std::exception_ptr error_;
 };
 

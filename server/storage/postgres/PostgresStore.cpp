@@ -221,6 +221,12 @@ public:
     PgConnection connection;
 };
 
+// A connection that only reads the lists' version.
+class VersionConnection : public PgConnection {
+public:
+    explicit VersionConnection(const std::string& conninfo) : PgConnection(conninfo) { Prepare("version", kVersion, 0); }
+};
+
 std::vector<ListRow> ReadRows(const PgResult& result) {
     std::vector<ListRow> rows;
     rows.reserve(static_cast<std::size_t>(result.Rows()));
@@ -319,7 +325,8 @@ void InsertTasks(Session& session, TaskKind kind, std::span<const std::string> r
 class PostgresStore final : public ScoreStore {
 public:
     PostgresStore(const std::string& conninfo, std::size_t connections, std::size_t writers)
-        : conninfo_(conninfo), pool_(connections, [conninfo] { return std::make_unique<Session>(conninfo); }) {
+        : versionPool_(kVersionReads, [conninfo] { return std::make_unique<VersionConnection>(conninfo); }),
+          pool_(connections, [conninfo] { return std::make_unique<Session>(conninfo); }) {
         // The schema must exist before a session prepares its statements.
         PgConnection setup(conninfo);
         PgTransaction transaction(setup);
@@ -462,15 +469,10 @@ private:
         return ReadRows(session.connection.RunTogether(steps).back());
     }
 
-    // On the connection of its own: SharedReads runs one read at a time.
+    // On connections of their own, so that a busy pool never holds up a list served from memory.
     std::uint64_t ReadVersion() {
-        if (!versionConnection_ || !versionConnection_->Healthy()) {
-            versionConnection_.reset();
-            auto fresh = std::make_unique<PgConnection>(conninfo_);
-            fresh->Prepare("version", kVersion, 0);
-            versionConnection_ = std::move(fresh);
-        }
-        return static_cast<std::uint64_t>(versionConnection_->Run("version", {}).Int(0, 0));
+        auto connection = versionPool_.Acquire();
+        return static_cast<std::uint64_t>(connection->Run("version", {}).Int(0, 0));
     }
 
     static void MoveVersion(Session& session) { session.connection.Run("move_version", {}); }
@@ -525,10 +527,10 @@ private:
     ReachStamp stamp_; // for loads; posts are stamped in the batcher's queue
     static constexpr std::uint64_t kClearEvery = 64;
 
-    const std::string conninfo_;
     VersionedListCache cache_;
-    SharedReads versions_;
-    std::unique_ptr<PgConnection> versionConnection_;
+    static constexpr int kVersionReads = 4;
+    SharedReads versions_{kVersionReads};
+    ConnectionPool<VersionConnection> versionPool_;
     std::atomic<std::uint64_t> clearedBelow_{0};
     // Ids of this server's list fetches; the random start keeps two servers' ids apart.
     const std::int64_t fetchBase_ = static_cast<std::int64_t>(std::random_device{}() & 0x3fffffff) << 32;

@@ -214,6 +214,25 @@ TEST(SharedReads, ACallerGetsAReadBegunAfterItCameAndCallersMeanwhileShareOne) {
     EXPECT_EQ(begun, 2);
 }
 
+TEST(SharedReads, UpToItsLimitCallersReadAtOnce) {
+    SharedReads reads(2);
+    std::atomic<int> begun{0};
+    std::atomic<int> overlapped{0};
+    const SharedReads::Read read = [&]() -> std::uint64_t {
+        ++begun;
+        // Each read waits (a while at most) for the other to begin.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (begun < 2 && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        if (begun >= 2) ++overlapped;
+        return 1;
+    };
+    std::thread other([&] { reads.Get(read); });
+    reads.Get(read);
+    other.join();
+    EXPECT_EQ(overlapped, 2);
+}
+
 TEST(SharedReads, AFailedReadReachesItsCallersAndTheNextCallReadsAgain) {
     SharedReads reads;
     EXPECT_THROW(reads.Get([]() -> std::uint64_t { throw std::runtime_error("gone"); }), std::runtime_error);
