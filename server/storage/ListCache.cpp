@@ -178,9 +178,20 @@ std::uint64_t SharedReads::Get(const Read& read) {
 }
 
 std::vector<ListRow> VersionedListCache::Get(ListKind kind, const std::string& country, int limit,
-                                             std::uint64_t version, const Fetch& fetch, const FetchDirect& direct) {
+                                             const ReadVersion& readVersion,
+                                             const std::function<std::vector<ListRow>(std::uint64_t)>& fetch,
+                                             const FetchDirect& direct) {
     if (limit > kDepth) return direct(limit);
     const auto key = std::pair{kind, kind == ListKind::country ? country : std::string()};
+    {
+        std::unique_lock lock(mutex_);
+        if (const auto found = entries_.find(key); found != entries_.end() && found->second.direct > 0) {
+            --found->second.direct;
+            lock.unlock();
+            return direct(limit);
+        }
+    }
+    const auto version = readVersion();
     std::shared_ptr<Entry> mine;
     {
         std::unique_lock lock(mutex_);
@@ -199,11 +210,6 @@ std::vector<ListRow> VersionedListCache::Get(ListKind kind, const std::string& c
             return direct(limit);
         }
         auto& slot = entries_[key];
-        if (slot.direct > 0) {
-            --slot.direct;
-            lock.unlock();
-            return direct(limit);
-        }
         if (slot.entry && slot.entry->ready && slot.entry->hits == 0) {
             slot.entry.reset();
             slot.direct = kDirectAfterWaste;
@@ -216,7 +222,7 @@ std::vector<ListRow> VersionedListCache::Get(ListKind kind, const std::string& c
     }
     std::vector<ListRow> rows;
     try {
-        rows = fetch();
+        rows = fetch(version);
     } catch (...) {
         std::lock_guard lock(mutex_);
         mine->error = std::current_exception();

@@ -128,13 +128,15 @@ class VersionedListCache {
 public:
     static constexpr int kDepth = ListCache::kDepth;
     static constexpr int kDirectAfterWaste = 32;
-    // Fetches the first kDepth rows of the list, for keeping under the version given to Get.
-    using Fetch = std::function<std::vector<ListRow>()>;
     // Fetches `limit` rows, not to be kept.
     using FetchDirect = std::function<std::vector<ListRow>(int limit)>;
 
-    std::vector<ListRow> Get(ListKind kind, const std::string& country, int limit, std::uint64_t version,
-                             const Fetch& fetch, const FetchDirect& direct);
+    // Reads the version (`version`) only when the list may come from memory or be kept.
+    using ReadVersion = std::function<std::uint64_t()>;
+
+    std::vector<ListRow> Get(ListKind kind, const std::string& country, int limit, const ReadVersion& version,
+                             const std::function<std::vector<ListRow>(std::uint64_t version)>& fetch,
+                             const FetchDirect& direct);
 
     // Forgets every list (after a failure, when the version itself may no longer be trusted).
     void DropAll();

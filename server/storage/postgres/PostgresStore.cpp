@@ -424,10 +424,10 @@ private:
         };
         try {
             if (limit > VersionedListCache::kDepth) return direct(limit);
-            const auto version = versions_.Get([this] { return ReadVersion(); });
-            const auto keep = [&] {
+            const auto version = [this] { return versions_.Get([this] { return ReadVersion(); }); };
+            const auto keep = [&](std::uint64_t under) {
                 auto session = pool_.Acquire();
-                return FetchToKeep(*session, kind, country, version);
+                return FetchToKeep(*session, kind, country, under);
             };
             return cache_.Get(kind, country, limit, version, keep, direct);
         } catch (const StorageError&) {

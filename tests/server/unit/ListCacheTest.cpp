@@ -121,6 +121,11 @@ TEST(ListCache, DropAllForgetsEveryListAndAnyFetchUnderWay) {
     EXPECT_EQ(fetches, 2);
 }
 
+// The version a reader reads.
+VersionedListCache::ReadVersion At(std::uint64_t version) {
+    return [version] { return version; };
+}
+
 // Counts the fetches of a list kept under a version, and the direct ones.
 struct VersionedSource {
     std::vector<ListRow> rows = [] {
@@ -131,7 +136,7 @@ struct VersionedSource {
     }();
     std::atomic<int> fetches{0};
     std::atomic<int> direct{0};
-    VersionedListCache::Fetch fetch = [this] {
+    std::function<std::vector<ListRow>(std::uint64_t)> fetch = [this](std::uint64_t) {
         ++fetches;
         return rows;
     };
@@ -155,13 +160,13 @@ TEST(VersionedListCache, ServesAListToReadersOfItsVersionOrAnOlderOne) {
     for (const auto& c : cases) {
         VersionedListCache cache;
         VersionedSource source;
-        EXPECT_EQ(cache.Get(ListKind::country, "US", 30, 7, source.fetch, source.fetchDirect).size(), 30u);
-        cache.Get(ListKind::country, "US", 30, 7, source.fetch, source.fetchDirect);
-        const auto again = cache.Get(ListKind::country, "US", 10, c.asked, source.fetch, source.fetchDirect);
+        EXPECT_EQ(cache.Get(ListKind::country, "US", 30, At(7), source.fetch, source.fetchDirect).size(), 30u);
+        cache.Get(ListKind::country, "US", 30, At(7), source.fetch, source.fetchDirect);
+        const auto again = cache.Get(ListKind::country, "US", 10, At(c.asked), source.fetch, source.fetchDirect);
         EXPECT_EQ(again, std::vector<ListRow>(source.rows.begin(), source.rows.begin() + 10)) << c.what;
         EXPECT_EQ(source.fetches, c.fetchesAgain ? 2 : 1) << c.what;
-        cache.Get(ListKind::country, "VN", 30, 7, source.fetch, source.fetchDirect);
-        cache.Get(ListKind::world, {}, 30, 7, source.fetch, source.fetchDirect);
+        cache.Get(ListKind::country, "VN", 30, At(7), source.fetch, source.fetchDirect);
+        cache.Get(ListKind::world, {}, 30, At(7), source.fetch, source.fetchDirect);
         EXPECT_EQ(source.fetches, c.fetchesAgain ? 4 : 3) << "each list is kept apart: " << c.what;
     }
 }
@@ -170,14 +175,20 @@ TEST(VersionedListCache, AListReplacedUnreadIsFetchedStraightForAWhile) {
     VersionedListCache cache;
     VersionedSource source;
     std::uint64_t version = 1;
-    cache.Get(ListKind::world, {}, 30, version, source.fetch, source.fetchDirect);
+    cache.Get(ListKind::world, {}, 30, At(version), source.fetch, source.fetchDirect);
     // Posts enter it before every read: each kept copy would go unread.
+    int versionReads = 0;
+    const VersionedListCache::ReadVersion counted = [&] {
+        ++versionReads;
+        return ++version;
+    };
     for (int i = 0; i < VersionedListCache::kDirectAfterWaste + 1; ++i)
-        EXPECT_EQ(cache.Get(ListKind::world, {}, 30, ++version, source.fetch, source.fetchDirect).size(), 30u);
+        EXPECT_EQ(cache.Get(ListKind::world, {}, 30, counted, source.fetch, source.fetchDirect).size(), 30u);
     EXPECT_EQ(source.fetches, 1);
     EXPECT_EQ(source.direct, VersionedListCache::kDirectAfterWaste + 1);
-    cache.Get(ListKind::world, {}, 30, ++version, source.fetch, source.fetchDirect);
-    cache.Get(ListKind::world, {}, 30, version, source.fetch, source.fetchDirect);
+    EXPECT_EQ(versionReads, 1) << "a list fetched straight needs no version";
+    cache.Get(ListKind::world, {}, 30, At(++version), source.fetch, source.fetchDirect);
+    cache.Get(ListKind::world, {}, 30, At(version), source.fetch, source.fetchDirect);
     EXPECT_EQ(source.fetches, 2) << "kept again once the pause is over";
     EXPECT_EQ(cache.Hits(), 1u);
 }
@@ -242,8 +253,8 @@ TEST(SharedReads, AFailedReadReachesItsCallersAndTheNextCallReadsAgain) {
 TEST(VersionedListCache, LongerListsGoStraightToTheDatabase) {
     VersionedListCache cache;
     VersionedSource source;
-    cache.Get(ListKind::world, {}, 30, 1, source.fetch, source.fetchDirect);
-    EXPECT_EQ(cache.Get(ListKind::world, {}, VersionedListCache::kDepth + 1, 1, source.fetch, source.fetchDirect).size(),
+    cache.Get(ListKind::world, {}, 30, At(1), source.fetch, source.fetchDirect);
+    EXPECT_EQ(cache.Get(ListKind::world, {}, VersionedListCache::kDepth + 1, At(1), source.fetch, source.fetchDirect).size(),
               static_cast<std::size_t>(VersionedListCache::kDepth));
     EXPECT_EQ(source.fetches, 1);
     EXPECT_EQ(source.direct, 1);
@@ -254,15 +265,15 @@ TEST(VersionedListCache, ReadersOfOneVersionShareOneFetch) {
     VersionedSource source;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    const VersionedListCache::Fetch slow = [&] {
+    const std::function<std::vector<ListRow>(std::uint64_t)> slow = [&](std::uint64_t version) {
         released.wait();
-        return source.fetch();
+        return source.fetch(version);
     };
     std::vector<std::thread> readers;
     std::atomic<int> answered{0};
     for (int i = 0; i < 4; ++i) {
         readers.emplace_back([&] {
-            if (cache.Get(ListKind::wins, {}, 30, 3, slow, source.fetchDirect).size() == 30u) ++answered;
+            if (cache.Get(ListKind::wins, {}, 30, At(3), slow, source.fetchDirect).size() == 30u) ++answered;
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -276,12 +287,14 @@ TEST(VersionedListCache, ReadersOfOneVersionShareOneFetch) {
 TEST(VersionedListCache, AFailedFetchReachesItsReadersAndIsNotKept) {
     VersionedListCache cache;
     VersionedSource source;
-    const VersionedListCache::Fetch failing = [] () -> std::vector<ListRow> { throw std::runtime_error("gone"); };
-    EXPECT_THROW(cache.Get(ListKind::world, {}, 30, 1, failing, source.fetchDirect), std::runtime_error);
-    EXPECT_EQ(cache.Get(ListKind::world, {}, 30, 1, source.fetch, source.fetchDirect).size(), 30u);
+    const std::function<std::vector<ListRow>(std::uint64_t)> failing = [](std::uint64_t) -> std::vector<ListRow> {
+        throw std::runtime_error("gone");
+    };
+    EXPECT_THROW(cache.Get(ListKind::world, {}, 30, At(1), failing, source.fetchDirect), std::runtime_error);
+    EXPECT_EQ(cache.Get(ListKind::world, {}, 30, At(1), source.fetch, source.fetchDirect).size(), 30u);
     EXPECT_EQ(source.fetches, 1);
     cache.DropAll();
-    cache.Get(ListKind::world, {}, 30, 1, source.fetch, source.fetchDirect);
+    cache.Get(ListKind::world, {}, 30, At(1), source.fetch, source.fetchDirect);
     EXPECT_EQ(source.fetches, 2) << "nothing is kept past DropAll";
 }
 
