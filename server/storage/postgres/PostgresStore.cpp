@@ -528,7 +528,7 @@ private:
     static constexpr std::uint64_t kClearEvery = 64;
 
     VersionedListCache cache_;
-    static constexpr int kVersionReads = 4;
+    static constexpr int kVersionReads = 16;
     SharedReads versions_{kVersionReads};
     ConnectionPool<VersionConnection> versionPool_;
     std::atomic<std::uint64_t> clearedBelow_{0};
