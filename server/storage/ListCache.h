@@ -2,17 +2,21 @@
 
 #include "storage/ScoreStore.h"
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace tolvane::server {
@@ -86,6 +90,77 @@ private:
     std::unordered_multimap<std::string, std::string> countryOfMember_; // id -> a cached country list it is on
     std::deque<Change> log_;   // the latest changes, for lists fetched while they landed
     std::uint64_t sequence_ = 0;
+    std::uint64_t hits_ = 0;
+};
+
+// Values read from the database for callers that each need a read begun after they called. Up to
+// `parallel` reads run at once; a caller that finds them all under way waits for the next one to begin
+// after it came and shares its value. So a crowd of callers costs at most `parallel` queries at a time.
+class SharedReads {
+public:
+    using Read = std::function<std::uint64_t()>;
+
+    explicit SharedReads(int parallel = 1) : parallel_(parallel < 1 ? 1 : parallel) {}
+
+    std::uint64_t Get(const Read& read);
+
+private:
+    const int parallel_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::uint64_t started_ = 0; // reads begun, numbered in that order
+    std::uint64_t latest_ = 0;  // the latest-begun read that has ended
+    int reading_ = 0;
+    std::uint64_t value_ = 0; // and its value
+    std::exception_ptr error_;
+};
+
+// The top lists' answers kept under a version of the database's lists: a writer moves the version after
+// committing anything that may enter a kept list and before it answers, and a reader reads the version
+// before it asks for a list. A list is served from memory only to a reader that found the version it was
+// fetched under (or an older one: the list was then fetched after that reader arrived).
+//
+// Readers that miss the same list under the same version share one fetch; a reader of a newer version
+// starts its own, and the newer list replaces the older one. A list whose kept copy was replaced before
+// anyone read it is fetched straight for its next kDirectAfterWaste misses: keeping costs the database
+// more than fetching, and is worth it only for a list asked for again before posts enter it.
+class VersionedListCache {
+public:
+    static constexpr int kDepth = ListCache::kDepth;
+    static constexpr int kDirectAfterWaste = 32;
+    // Fetches `limit` rows, not to be kept.
+    using FetchDirect = std::function<std::vector<ListRow>(int limit)>;
+
+    // Reads the version (`version`) only when the list may come from memory or be kept.
+    using ReadVersion = std::function<std::uint64_t()>;
+
+    std::vector<ListRow> Get(ListKind kind, const std::string& country, int limit, const ReadVersion& version,
+                             const std::function<std::vector<ListRow>(std::uint64_t version)>& fetch,
+                             const FetchDirect& direct);
+
+    // Forgets every list (after a failure, when the version itself may no longer be trusted).
+    void DropAll();
+
+    std::uint64_t Hits() const;
+
+private:
+    struct Entry {
+        std::uint64_t version = 0;
+        bool ready = false;
+        std::exception_ptr error;
+        std::vector<ListRow> rows;
+        std::uint64_t hits = 0;
+    };
+    struct Slot {
+        std::shared_ptr<Entry> entry;
+        int direct = 0; // misses still to fetch straight
+    };
+
+    static constexpr std::size_t kMaxCountries = 1024;
+
+    mutable std::mutex mutex_;
+    std::condition_variable fetched_;
+    std::map<std::pair<ListKind, std::string>, Slot, std::less<>> entries_;
     std::uint64_t hits_ = 0;
 };
 

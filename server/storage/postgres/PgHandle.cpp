@@ -83,6 +83,61 @@ PgResult PgConnection::Run(const char* name, const std::vector<std::string>& par
                                                    values.data(), nullptr, nullptr, 0));
 }
 
+std::vector<PgResult> PgConnection::RunTogether(std::span<const Step> steps) {
+    pg_conn* connection = connection_.get();
+    if (PQenterPipelineMode(connection) != 1) throw StorageError(LastError(connection));
+    std::vector<const char*> values;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const auto& step = steps[i];
+        values.clear();
+        for (const auto& parameter : step.parameters)
+            values.push_back(parameter.c_str());
+        const bool sent = PQsendQueryPrepared(connection, step.name, static_cast<int>(values.size()), values.data(),
+                                              nullptr, nullptr, 0) == 1;
+        const bool synced = sent && (!(step.commit || i + 1 == steps.size()) || PQpipelineSync(connection) == 1);
+        if (!synced) {
+            // The connection is unusable; the pool drops it.
+            const auto error = LastError(connection);
+            PQfinish(connection_.release());
+            throw StorageError(error);
+        }
+    }
+    std::vector<PgResult> results;
+    results.reserve(steps.size());
+    std::string failure;
+    std::size_t failed = 0;
+    const auto lost = [&](std::size_t step) {
+        const auto error = LastError(connection);
+        PQfinish(connection_.release());
+        return PgStepError(error, step, false);
+    };
+    // Each step answers with its result and a null; each sync with a result of its own.
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        pg_result* raw = PQgetResult(connection);
+        if (raw == nullptr) throw lost(i);
+        const auto status = PQresultStatus(raw);
+        if (failure.empty() && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            std::string message = status == PGRES_PIPELINE_ABORTED ? "" : PQresultErrorMessage(raw);
+            while (!message.empty() && message.back() == '\n')
+                message.pop_back();
+            failure = message.empty() ? "postgresql: a step of a pipeline failed" : "postgresql: " + message;
+            failed = i;
+        }
+        results.emplace_back(raw);
+        while (pg_result* rest = PQgetResult(connection))
+            PQclear(rest);
+        if (steps[i].commit || i + 1 == steps.size()) {
+            pg_result* sync = PQgetResult(connection);
+            const bool ok = sync != nullptr && PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
+            PQclear(sync);
+            if (!ok) throw lost(i);
+        }
+    }
+    if (PQexitPipelineMode(connection) != 1) throw lost(steps.size() - 1);
+    if (!failure.empty()) throw PgStepError(failure, failed, true);
+    return results;
+}
+
 void PgConnection::CopyIn(const char* copySql, std::string_view data) {
     pg_conn* connection = connection_.get();
     {

@@ -1,12 +1,16 @@
 #include "storage/postgres/PostgresStore.h"
 
 #include "storage/ConnectionPool.h"
+#include "storage/ListCache.h"
+#include "storage/StorageError.h"
 #include "storage/PostBatcher.h"
 #include "storage/postgres/PgHandle.h"
 #include "storage/ReachStamp.h"
 #include "storage/TaskKindName.h"
 
 #include <algorithm>
+#include <atomic>
+#include <random>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,16 +45,79 @@ CREATE TABLE IF NOT EXISTS tasks (
     record   TEXT NOT NULL,
     PRIMARY KEY (kind, position)
 );
+-- The country a post moved its player away from, so that the list the player left is known.
+ALTER TABLE players ADD COLUMN IF NOT EXISTS prior_country TEXT COLLATE "C";
+-- The version of the top lists: moved after every commit that may enter a list some server keeps
+-- (sequences are not transactional: every session sees a new value at once).
+CREATE SEQUENCE IF NOT EXISTS list_version;
+SELECT nextval('list_version') WHERE NOT (SELECT is_called FROM list_version);
+-- One row for each list a server is keeping or about to keep, with the version it was fetched under:
+-- its last row, or pending while the fetch is under way. Rows of older versions are of no use to
+-- anyone. Its contents need not survive a crash, hence no log.
+CREATE UNLOGGED TABLE IF NOT EXISTS list_bounds (
+    fetch_id BIGINT PRIMARY KEY,
+    version  BIGINT NOT NULL,
+    kind     SMALLINT NOT NULL, -- 0 world, 1 country, 2 wins
+    country  TEXT COLLATE "C" NOT NULL,
+    pending  BOOLEAN NOT NULL,
+    filled   BOOLEAN NOT NULL DEFAULT false, -- holds a whole list's depth of rows
+    score    BIGINT NOT NULL DEFAULT 0,
+    wins     BIGINT NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS list_bounds_version ON list_bounds (version);
+)sql";
+
+// A list is kept under a version only when no post that may enter it commits between its fetch and the
+// version's next move. A server about to fetch a list for keeping first records it as pending (committed),
+// then fetches it and records its last row; a writer, once its batch has committed, compares the changed
+// rows with the records of the current version and moves the version if one may be entered. A record the
+// writer cannot see yet was committed after the writer's commit, so the fetch behind it sees the batch.
+constexpr const char* kVersion = "SELECT last_value FROM list_version";
+constexpr const char* kMoveVersion = "SELECT nextval('list_version')";
+constexpr const char* kMarkPending =
+    "INSERT INTO list_bounds (fetch_id, version, kind, country, pending) VALUES ($4, $1, $2, $3, true)";
+// Now and then a server clears the records of older versions (rows another server is clearing are left to it).
+constexpr const char* kClearBounds = R"sql(
+DELETE FROM list_bounds WHERE fetch_id IN (
+    SELECT fetch_id FROM list_bounds WHERE version < $1 FOR UPDATE SKIP LOCKED)
+)sql";
+// Each fetches a list's whole depth and records its last row in the same snapshot.
+constexpr const char* kKeepWorld = R"sql(
+WITH top AS MATERIALIZED (
+    SELECT name, avatar, score, wins, reached, id_user FROM players ORDER BY score DESC, reached, id_user LIMIT 100),
+bound AS (UPDATE list_bounds SET pending = false, filled = (SELECT count(*) FROM top) >= 100,
+          score = COALESCE((SELECT min(score) FROM top), 0) WHERE fetch_id = $1)
+SELECT name, avatar, score FROM top ORDER BY score DESC, reached, id_user
+)sql";
+constexpr const char* kKeepCountry = R"sql(
+WITH top AS MATERIALIZED (
+    SELECT name, avatar, score, wins, reached, id_user FROM players WHERE country = $2
+    ORDER BY score DESC, reached, id_user LIMIT 100),
+bound AS (UPDATE list_bounds SET pending = false, filled = (SELECT count(*) FROM top) >= 100,
+          score = COALESCE((SELECT min(score) FROM top), 0) WHERE fetch_id = $1)
+SELECT name, avatar, score FROM top ORDER BY score DESC, reached, id_user
+)sql";
+constexpr const char* kKeepWins = R"sql(
+WITH top AS MATERIALIZED (
+    SELECT name, avatar, score, wins, reached, id_user FROM players WHERE wins > 0
+    ORDER BY wins DESC, score DESC, reached, id_user LIMIT 100),
+last AS (SELECT wins, score FROM top ORDER BY wins, score LIMIT 1),
+bound AS (UPDATE list_bounds SET pending = false, filled = (SELECT count(*) FROM top) >= 100,
+          score = COALESCE((SELECT score FROM last), 0), wins = COALESCE((SELECT wins FROM last), 0)
+          WHERE fetch_id = $1)
+SELECT name, avatar, wins FROM top ORDER BY wins DESC, score DESC, reached, id_user
 )sql";
 
 // A batch of posts in one statement, each id once (the batch merges repeats of an id first). A lower post
 // never lowers the best score, and the moment of reaching it only moves when it rises. A post that
 // changes nothing (the same best posted again at the next run) writes nothing.
 constexpr const char* kPostBatch = R"sql(
+WITH written AS (
 INSERT INTO players AS p (id_user, name, avatar, country, score, reached, wins, loses, fails)
 SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::bigint[], $6::bigint[],
                      $7::bigint[], $8::bigint[], $9::bigint[])
 ON CONFLICT (id_user) DO UPDATE SET
+    prior_country = p.country,
     name = EXCLUDED.name, avatar = EXCLUDED.avatar, country = EXCLUDED.country,
     reached = CASE WHEN EXCLUDED.score > p.score THEN EXCLUDED.reached ELSE p.reached END,
     score = GREATEST(p.score, EXCLUDED.score),
@@ -58,6 +125,37 @@ ON CONFLICT (id_user) DO UPDATE SET
 WHERE EXCLUDED.score > p.score OR EXCLUDED.name IS DISTINCT FROM p.name
    OR EXCLUDED.avatar IS DISTINCT FROM p.avatar OR EXCLUDED.country IS DISTINCT FROM p.country
    OR EXCLUDED.wins + EXCLUDED.loses + EXCLUDED.fails > 0
+RETURNING p.country, p.prior_country, p.score, p.wins
+)
+-- The changed rows stay with the session for the check that follows the commit (a batch rolled back
+-- leaves the former batch's rows, which can only move the version once more).
+SELECT set_config('tolvane.changed_countries', COALESCE(array_agg(country)::text, '{}'), false),
+       set_config('tolvane.changed_priors', COALESCE(array_agg(prior_country)::text, '{}'), false),
+       set_config('tolvane.changed_scores', COALESCE(array_agg(score)::text, '{}'), false),
+       set_config('tolvane.changed_wins', COALESCE(array_agg(wins)::text, '{}'), false)
+FROM written
+)sql";
+
+// Right after the batch's commit, in the same round trip: moves the version when a changed row may enter a
+// list kept under it. A player on a list stands at or above its last row (scores and wins never fall), so
+// comparing with the last row covers the players on it; a player who moved away from a country is
+// compared with that country's list too.
+constexpr const char* kCheckBatch = R"sql(
+WITH w AS (
+    SELECT * FROM unnest(COALESCE(current_setting('tolvane.changed_countries', true), '{}')::text[],
+                         COALESCE(current_setting('tolvane.changed_priors', true), '{}')::text[],
+                         COALESCE(current_setting('tolvane.changed_scores', true), '{}')::bigint[],
+                         COALESCE(current_setting('tolvane.changed_wins', true), '{}')::bigint[])
+        AS w(country, prior_country, score, wins)),
+kept AS (SELECT * FROM list_bounds WHERE version = (SELECT last_value FROM list_version))
+SELECT CASE WHEN EXISTS (
+    SELECT 1 FROM w JOIN kept b
+      ON (b.kind <> 1 OR b.country = w.country OR b.country = w.prior_country)
+     AND (b.kind <> 2 OR w.wins > 0)
+     AND (b.pending OR NOT b.filled
+          OR (b.kind <> 2 AND w.score >= b.score)
+          OR (b.kind = 2 AND (w.wins > b.wins OR (w.wins = b.wins AND w.score >= b.score)))))
+THEN nextval('list_version') ELSE 0 END
 )sql";
 
 // True when a post would change nothing: the player is stored with this profile and a best at least
@@ -108,11 +206,25 @@ public:
         connection.Prepare("insert_task", kInsertTask, 3);
         connection.Prepare("lock_tasks", kLockTasks, 1);
         connection.Prepare("count_tasks", kCountTasks, 1);
+        connection.Prepare("check_batch", kCheckBatch, 0);
+        connection.Prepare("version", kVersion, 0);
+        connection.Prepare("move_version", kMoveVersion, 0);
+        connection.Prepare("mark_pending", kMarkPending, 4);
+        connection.Prepare("clear_bounds", kClearBounds, 1);
+        connection.Prepare("keep_world", kKeepWorld, 1);
+        connection.Prepare("keep_country", kKeepCountry, 2);
+        connection.Prepare("keep_wins", kKeepWins, 1);
     }
 
     bool Healthy() const { return connection.Healthy(); }
 
     PgConnection connection;
+};
+
+// A connection that only reads the lists' version.
+class VersionConnection : public PgConnection {
+public:
+    explicit VersionConnection(const std::string& conninfo) : PgConnection(conninfo) { Prepare("version", kVersion, 0); }
 };
 
 std::vector<ListRow> ReadRows(const PgResult& result) {
@@ -213,7 +325,8 @@ void InsertTasks(Session& session, TaskKind kind, std::span<const std::string> r
 class PostgresStore final : public ScoreStore {
 public:
     PostgresStore(const std::string& conninfo, std::size_t connections, std::size_t writers)
-        : pool_(connections, [conninfo] { return std::make_unique<Session>(conninfo); }) {
+        : versionPool_(kVersionReads, [conninfo] { return std::make_unique<VersionConnection>(conninfo); }),
+          pool_(connections, [conninfo] { return std::make_unique<Session>(conninfo); }) {
         // The schema must exist before a session prepares its statements.
         PgConnection setup(conninfo);
         PgTransaction transaction(setup);
@@ -236,20 +349,13 @@ public:
         batcher_->Post(post);
     }
 
-    std::vector<ListRow> TopByScore(int limit) override {
-        auto session = pool_.Acquire();
-        return ReadRows(session->connection.Run("top_score", {std::to_string(limit)}));
-    }
+    std::vector<ListRow> TopByScore(int limit) override { return List(ListKind::world, {}, limit); }
 
     std::vector<ListRow> TopByCountry(const std::string& country, int limit) override {
-        auto session = pool_.Acquire();
-        return ReadRows(session->connection.Run("top_country", {country, std::to_string(limit)}));
+        return List(ListKind::country, country, limit);
     }
 
-    std::vector<ListRow> TopByWins(int limit) override {
-        auto session = pool_.Acquire();
-        return ReadRows(session->connection.Run("top_wins", {std::to_string(limit)}));
-    }
+    std::vector<ListRow> TopByWins(int limit) override { return List(ListKind::wins, {}, limit); }
 
     void LoadPlayers(std::span<const PlayerPost> players) override {
         std::string data;
@@ -275,6 +381,8 @@ public:
         session->connection.CopyIn(kLoadCopy, data);
         session->connection.Execute(kLoadMerge);
         transaction.Commit();
+        // Whole rows were replaced, scores may have fallen: no kept list can be trusted.
+        MoveVersion(*session);
         session->connection.Execute("ANALYZE players");
     }
 
@@ -308,7 +416,69 @@ public:
     }
 
 private:
-    // One statement, committed on its own (autocommit), for the whole batch.
+    // A connection is taken only to fetch: a list served from memory needs none but the version's.
+    std::vector<ListRow> List(ListKind kind, const std::string& country, int limit) {
+        const auto direct = [&](int rows) {
+            auto session = pool_.Acquire();
+            return Direct(*session, kind, country, rows);
+        };
+        try {
+            if (limit > VersionedListCache::kDepth) return direct(limit);
+            const auto version = [this] { return versions_.Get([this] { return ReadVersion(); }); };
+            const auto keep = [&](std::uint64_t under) {
+                auto session = pool_.Acquire();
+                return FetchToKeep(*session, kind, country, under);
+            };
+            return cache_.Get(kind, country, limit, version, keep, direct);
+        } catch (const StorageError&) {
+            // The database may have restarted and its version gone back: keep nothing from before.
+            cache_.DropAll();
+            throw;
+        }
+    }
+
+    static std::vector<ListRow> Direct(Session& session, ListKind kind, const std::string& country, int limit) {
+        switch (kind) {
+        case ListKind::world:
+            return ReadRows(session.connection.Run("top_score", {std::to_string(limit)}));
+        case ListKind::country:
+            return ReadRows(session.connection.Run("top_country", {country, std::to_string(limit)}));
+        case ListKind::wins:
+            break;
+        }
+        return ReadRows(session.connection.Run("top_wins", {std::to_string(limit)}));
+    }
+
+    // Records the list as pending under `version`, then fetches it and records its last row: one round
+    // trip.
+    std::vector<ListRow> FetchToKeep(Session& session, ListKind kind, const std::string& country,
+                                     std::uint64_t version) {
+        const auto id = std::to_string(fetchBase_ + nextFetch_.fetch_add(1, std::memory_order_relaxed));
+        const char* kindNumber = kind == ListKind::world ? "0" : kind == ListKind::country ? "1" : "2";
+        std::vector<PgConnection::Step> steps;
+        if (version >= clearedBelow_.load(std::memory_order_relaxed) + kClearEvery) {
+            clearedBelow_.store(version, std::memory_order_relaxed);
+            steps.push_back({"clear_bounds", {std::to_string(version)}});
+        }
+        steps.push_back({"mark_pending", {std::to_string(version), kindNumber, country, id}});
+        if (kind == ListKind::country) {
+            steps.push_back({"keep_country", {id, country}});
+        } else {
+            steps.push_back({kind == ListKind::world ? "keep_world" : "keep_wins", {id}});
+        }
+        return ReadRows(session.connection.RunTogether(steps).back());
+    }
+
+    // On connections of their own, so that a busy pool never holds up a list served from memory.
+    std::uint64_t ReadVersion() {
+        auto connection = versionPool_.Acquire();
+        return static_cast<std::uint64_t>(connection->Run("version", {}).Int(0, 0));
+    }
+
+    static void MoveVersion(Session& session) { session.connection.Run("move_version", {}); }
+
+    // One transaction for the whole batch; once it has committed the version moves if a changed row may
+    // enter a kept list, and only then are the posts answered.
     void WriteBatch(std::span<PendingPost* const> batch) {
         std::string ids, names, avatars, countries, scores, reached, wins, loses, fails;
         for (const auto& merged : MergeById(batch)) {
@@ -324,15 +494,47 @@ private:
             AppendArrayNumber(fails, post.fail);
         }
         auto session = pool_.Acquire();
-        session->connection.Run("post_batch",
-                                {CloseArray(std::move(ids)), CloseArray(std::move(names)),
-                                 CloseArray(std::move(avatars)), CloseArray(std::move(countries)),
-                                 CloseArray(std::move(scores)), CloseArray(std::move(reached)),
-                                 CloseArray(std::move(wins)), CloseArray(std::move(loses)),
-                                 CloseArray(std::move(fails))});
+        std::vector<PgConnection::Step> steps;
+        steps.push_back({"post_batch",
+                         {CloseArray(std::move(ids)), CloseArray(std::move(names)), CloseArray(std::move(avatars)),
+                          CloseArray(std::move(countries)), CloseArray(std::move(scores)),
+                          CloseArray(std::move(reached)), CloseArray(std::move(wins)), CloseArray(std::move(loses)),
+                          CloseArray(std::move(fails))}});
+        steps.push_back({"check_batch", {}});
+        try {
+            session->connection.RunTogether(steps);
+        } catch (const PgStepError& error) {
+            // Refused: nothing was written, and the batcher tries the posts one at a time.
+            if (error.step == 0 && error.answered) throw;
+            // The batch committed, or may have, without its check: the version moves regardless. When its
+            // commit is not known, or the version does not move (another server could then go on serving a
+            // list without these posts), none of the posts is answered "Done", and none is written again.
+            const bool committed = error.step > 0;
+            std::exception_ptr failure = committed ? nullptr : std::current_exception();
+            try {
+                auto other = pool_.Acquire();
+                MoveVersion(*other);
+            } catch (const StorageError&) {
+                failure = std::current_exception();
+            }
+            if (failure) {
+                for (auto* pending : batch)
+                    pending->error = failure;
+            }
+        }
     }
 
     ReachStamp stamp_; // for loads; posts are stamped in the batcher's queue
+    static constexpr std::uint64_t kClearEvery = 64;
+
+    VersionedListCache cache_;
+    static constexpr int kVersionReads = 16;
+    SharedReads versions_{kVersionReads};
+    ConnectionPool<VersionConnection> versionPool_;
+    std::atomic<std::uint64_t> clearedBelow_{0};
+    // Ids of this server's list fetches; the random start keeps two servers' ids apart.
+    const std::int64_t fetchBase_ = static_cast<std::int64_t>(std::random_device{}() & 0x3fffffff) << 32;
+    std::atomic<std::int64_t> nextFetch_{0};
     ConnectionPool<Session> pool_;
     std::unique_ptr<PostBatcher> batcher_;
 };
