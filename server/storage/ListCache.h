@@ -5,93 +5,18 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
-#include <span>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace tolvane::server {
 
-// A list row with what decides its rank.
-struct RankedRow {
-    ListRow row;
-    std::string idUser;
-    std::int64_t score = 0;
-    std::int64_t reached = 0;
-    std::int64_t wins = 0;
-};
-
-// A player as a committed post left them.
-struct StoredPlayer {
-    std::string idUser;
-    std::string country;
-    std::int64_t score = 0;
-    std::int64_t reached = 0;
-    std::int64_t wins = 0;
-};
-
 enum class ListKind { world, country, wins };
-
-// The top lists' answers, kept while no committed post has entered them. A post enters a list when its
-// player is on it, when the list is not full, or when the player's new standing reaches the list's last
-// row (for a country list, only the player's country's list). The post path reports every player a
-// commit changed before it answers the posts; a list fetched while such a commit landed is checked
-// against it before it is kept, so a list older than a committed post that entered it is never served.
-class ListCache {
-public:
-    // Each list is kept this deep; a request for more goes to the database.
-    static constexpr int kDepth = 100;
-    using Fetch = std::function<std::vector<RankedRow>(int limit)>;
-
-    // The first `limit` rows of a list (`country` names the list of kind country), from the cache or
-    // from `fetch`.
-    std::vector<ListRow> Get(ListKind kind, const std::string& country, int limit, const Fetch& fetch);
-
-    // After a commit: drops every list the changed players entered.
-    void Changed(std::span<const StoredPlayer> players);
-    // After a write that may have changed anything.
-    void DropAll();
-
-    std::uint64_t Hits() const;
-
-private:
-    struct Entry {
-        std::vector<RankedRow> rows;
-        std::unordered_set<std::string> ids;
-    };
-    struct Change {
-        std::uint64_t sequence = 0;
-        std::optional<StoredPlayer> player; // empty: everything changed
-    };
-
-    static bool Enters(ListKind kind, const std::string& country, const std::vector<RankedRow>& rows,
-                       const std::unordered_set<std::string>* ids, const StoredPlayer& player);
-    bool StillCurrent(ListKind kind, const std::string& country, const std::vector<RankedRow>& rows,
-                      std::uint64_t ticket) const;
-    void Keep(ListKind kind, const std::string& country, std::vector<RankedRow> rows);
-    void DropCountry(const std::string& country);
-
-    static constexpr std::size_t kLogSize = 8192;
-    static constexpr std::size_t kMaxCountries = 1024;
-
-    mutable std::mutex mutex_;
-    std::optional<Entry> world_;
-    std::optional<Entry> wins_;
-    std::map<std::string, Entry, std::less<>> countries_;
-    std::unordered_multimap<std::string, std::string> countryOfMember_; // id -> a cached country list it is on
-    std::deque<Change> log_;   // the latest changes, for lists fetched while they landed
-    std::uint64_t sequence_ = 0;
-    std::uint64_t hits_ = 0;
-};
 
 // Values read from the database for callers that each need a read begun after they called. Up to
 // `parallel` reads run at once; a caller that finds them all under way waits for the next one to begin
@@ -126,7 +51,8 @@ private:
 // more than fetching, and is worth it only for a list asked for again before posts enter it.
 class VersionedListCache {
 public:
-    static constexpr int kDepth = ListCache::kDepth;
+    // Each list is kept this deep; a request for more goes to the database.
+    static constexpr int kDepth = 100;
     static constexpr int kDirectAfterWaste = 32;
     // Fetches `limit` rows, not to be kept.
     using FetchDirect = std::function<std::vector<ListRow>(int limit)>;

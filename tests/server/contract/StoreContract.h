@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -230,6 +231,29 @@ TYPED_TEST_P(StoreContract, ManyCallersAtOnceCountEveryPostOnceAndKeepTheBest) {
     EXPECT_EQ(store.TopByCountry("VN", 100).size(), static_cast<std::size_t>(kThreads));
 }
 
+// Posts handed over without waiting are each answered once, and are stored by the time they are.
+TYPED_TEST_P(StoreContract, PostsHandedOverWithoutWaitingAreStoredWhenAnswered) {
+    auto& store = this->Store();
+    constexpr int kPosts = 300;
+    std::atomic<int> answered{0};
+    std::atomic<int> failed{0};
+    for (int i = 0; i < kPosts; ++i) {
+        store.PostLater(Player(fmt::format("later{}", i % 30), "Later", i, "BR", 1), [&](std::exception_ptr failure) {
+            if (failure) ++failed;
+            ++answered;
+        });
+    }
+    for (int wait = 0; answered < kPosts && wait < 500; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(answered.load(), kPosts);
+    EXPECT_EQ(failed.load(), 0);
+    const auto wins = store.TopByWins(100);
+    ASSERT_EQ(wins.size(), 30u);
+    for (const auto& row : wins)
+        EXPECT_EQ(row.value, kPosts / 30);
+    EXPECT_EQ(store.TopByCountry("BR", 1).front().value, kPosts - 1);
+}
+
 // Each list is read before and right after every post that enters it, while other callers keep
 // posting: a list kept from before a post must never be served once that post is answered.
 TYPED_TEST_P(StoreContract, ListsNeverLagACommittedPost) {
@@ -277,6 +301,7 @@ REGISTER_TYPED_TEST_SUITE_P(StoreContract, NewStoreIsEmpty, KeepsTheBestScoreAnd
                             AddsCountersAndRanksByWins, OrdersBestFirstWithStableTies, FiltersByCountry,
                             StoresHostileTextAsPlainValues, LoadPlayersReplacesWholeRows,
                             SeedsTasksOnlyOnceAndReplacesThemInOrder, KeepsEverythingAcrossARestart,
+                            PostsHandedOverWithoutWaitingAreStoredWhenAnswered,
                             ConcurrentPostsAreAllCounted, ManyCallersAtOnceCountEveryPostOnceAndKeepTheBest,
                             ListsNeverLagACommittedPost);
 

@@ -13,114 +13,6 @@
 namespace tolvane::server {
 namespace {
 
-// `depth` rows in rank order: player "r<i>" with score and wins of `top` - i.
-std::vector<RankedRow> FullList(int depth, std::int64_t top) {
-    std::vector<RankedRow> rows;
-    for (int i = 0; i < depth; ++i) {
-        const std::int64_t value = top - i;
-        rows.push_back(RankedRow{ListRow{fmt::format("R{}", i), "Null", value}, fmt::format("r{}", i), value, i,
-                                 value});
-    }
-    return rows;
-}
-
-StoredPlayer Stored(std::string id, std::string country, std::int64_t score, std::int64_t wins = 0) {
-    return StoredPlayer{std::move(id), std::move(country), score, 0, wins};
-}
-
-// Counts the fetches behind each Get.
-struct Source {
-    std::vector<RankedRow> rows = FullList(ListCache::kDepth, 1000);
-    int fetches = 0;
-    ListCache::Fetch fetch = [this](int) {
-        ++fetches;
-        return rows;
-    };
-};
-
-TEST(ListCache, KeepsAListUntilACommitEntersIt) {
-    // The cached lists run from 1000 down to 901 (scores and wins alike) and hold US players only.
-    struct Case {
-        const char* what;
-        ListKind kind;
-        StoredPlayer change;
-        bool drops;
-    };
-    const Case cases[] = {
-        {"a score below the last row", ListKind::world, Stored("x", "US", 900), false},
-        {"a score reaching the last row", ListKind::world, Stored("x", "US", 901), true},
-        {"a player on the list, even lower", ListKind::world, Stored("r5", "US", 1), true},
-        {"another country's high score", ListKind::country, Stored("x", "VN", 5000), false},
-        {"the country's own high score", ListKind::country, Stored("x", "US", 5000), true},
-        {"a player leaving for another country", ListKind::country, Stored("r3", "VN", 1), true},
-        {"a high score without wins", ListKind::wins, Stored("x", "US", 5000, 0), false},
-        {"wins below the last row", ListKind::wins, Stored("x", "US", 5000, 900), false},
-        {"wins reaching the last row", ListKind::wins, Stored("x", "US", 901, 901), true},
-        {"a winner on the list", ListKind::wins, Stored("r99", "US", 1, 1), true},
-    };
-    for (const auto& c : cases) {
-        ListCache cache;
-        Source source;
-        const std::string country = c.kind == ListKind::country ? "US" : "";
-        const auto first = cache.Get(c.kind, country, 30, source.fetch);
-        ASSERT_EQ(first.size(), 30u);
-        EXPECT_EQ(cache.Get(c.kind, country, 10, source.fetch).size(), 10u) << "a shorter list from the same rows";
-        EXPECT_EQ(source.fetches, 1) << c.what;
-        cache.Changed(std::vector<StoredPlayer>{c.change});
-        cache.Get(c.kind, country, 30, source.fetch);
-        EXPECT_EQ(source.fetches, c.drops ? 2 : 1) << c.what;
-    }
-}
-
-TEST(ListCache, AListThatIsNotFullIsEnteredByAnyPlayerOfIt) {
-    ListCache cache;
-    Source source;
-    source.rows = FullList(3, 1000);
-    cache.Get(ListKind::country, "US", 30, source.fetch);
-    cache.Changed(std::vector<StoredPlayer>{Stored("x", "VN", 1)});
-    cache.Get(ListKind::country, "US", 30, source.fetch);
-    EXPECT_EQ(source.fetches, 1) << "another country's post leaves it";
-    cache.Changed(std::vector<StoredPlayer>{Stored("x", "US", 1)});
-    cache.Get(ListKind::country, "US", 30, source.fetch);
-    EXPECT_EQ(source.fetches, 2);
-}
-
-TEST(ListCache, AFetchOverlappingACommitThatEntersItIsNotKept) {
-    // The commit lands while the list is being read: the rows read may predate it.
-    for (const bool enters : {true, false}) {
-        ListCache cache;
-        Source source;
-        int fetches = 0;
-        const auto racing = [&](int depth) {
-            if (fetches++ == 0) cache.Changed(std::vector<StoredPlayer>{Stored("x", "US", enters ? 5000 : 1)});
-            return source.fetch(depth);
-        };
-        cache.Get(ListKind::world, {}, 30, racing);
-        cache.Get(ListKind::world, {}, 30, racing);
-        EXPECT_EQ(fetches, enters ? 2 : 1) << (enters ? "entering" : "not entering");
-    }
-}
-
-TEST(ListCache, DropAllForgetsEveryListAndAnyFetchUnderWay) {
-    ListCache cache;
-    Source source;
-    cache.Get(ListKind::world, {}, 30, source.fetch);
-    cache.Get(ListKind::country, "US", 30, source.fetch);
-    cache.DropAll();
-    cache.Get(ListKind::world, {}, 30, source.fetch);
-    cache.Get(ListKind::country, "US", 30, source.fetch);
-    EXPECT_EQ(source.fetches, 4);
-
-    int fetches = 0;
-    const auto racing = [&](int depth) {
-        if (fetches++ == 0) cache.DropAll();
-        return source.fetch(depth);
-    };
-    cache.Get(ListKind::wins, {}, 30, racing);
-    cache.Get(ListKind::wins, {}, 30, racing);
-    EXPECT_EQ(fetches, 2);
-}
-
 // The version a reader reads.
 VersionedListCache::ReadVersion At(std::uint64_t version) {
     return [version] { return version; };
@@ -128,10 +20,11 @@ VersionedListCache::ReadVersion At(std::uint64_t version) {
 
 // Counts the fetches of a list kept under a version, and the direct ones.
 struct VersionedSource {
+    // Player "R<i>" with a score of 1000 - i.
     std::vector<ListRow> rows = [] {
         std::vector<ListRow> out;
-        for (const auto& ranked : FullList(VersionedListCache::kDepth, 1000))
-            out.push_back(ranked.row);
+        for (int i = 0; i < VersionedListCache::kDepth; ++i)
+            out.push_back(ListRow{fmt::format("R{}", i), "Null", 1000 - i});
         return out;
     }();
     std::atomic<int> fetches{0};

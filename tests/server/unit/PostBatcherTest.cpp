@@ -105,6 +105,49 @@ TEST(PostBatcher, OneBadPostFailsAloneAndTheRestOfItsBatchIsStored) {
         EXPECT_EQ(db.written[fmt::format("p{}", t)], 20);
 }
 
+// Posts nobody waits for share batches with waiting callers: each callback runs once, with the post's
+// own failure or none, every waiting caller is still woken, and after Close a queued post is refused at
+// once through its callback.
+TEST(PostBatcher, PostsQueuedWithoutWaitingAreAnsweredOnceBesideWaitingCallers) {
+    FakeDatabase db;
+    db.commitTime = std::chrono::milliseconds(1);
+    PostBatcher batcher(1, 64, [&](auto batch) { db.Write(batch); });
+    std::mutex mutex;
+    std::map<std::string, int> answers;
+    std::atomic<int> failures{0};
+    std::atomic<int> callbacks{0};
+    std::vector<std::thread> queuers;
+    for (int t = 0; t < 4; ++t) {
+        queuers.emplace_back([&, t] {
+            for (int i = 0; i < 50; ++i) {
+                const auto id = t == 0 && i % 10 == 0 ? std::string("bad") : fmt::format("later{}", t);
+                batcher.PostLater(Named(id), [&, id](std::exception_ptr failure) {
+                    ++callbacks;
+                    if (failure) ++failures;
+                    std::lock_guard lock(mutex);
+                    ++answers[id];
+                });
+            }
+        });
+    }
+    EXPECT_EQ(PostFromThreads(batcher, 16, 20, [](int t, int) { return fmt::format("waiting{}", t); }), 0)
+        << "every waiting caller came back";
+    for (auto& queuer : queuers)
+        queuer.join();
+    batcher.Close();
+    EXPECT_EQ(callbacks.load(), 200);
+    EXPECT_EQ(failures.load(), 5);
+    EXPECT_EQ(answers["bad"], 5);
+    EXPECT_EQ(db.written.count("bad"), 0u);
+    EXPECT_EQ(db.written["later1"], 50);
+    EXPECT_EQ(db.written["later0"], 45);
+    EXPECT_EQ(db.written["waiting15"], 20);
+
+    std::exception_ptr refused;
+    batcher.PostLater(Named("late"), [&](std::exception_ptr failure) { refused = failure; });
+    EXPECT_TRUE(refused) << "a closed batcher refuses at once";
+}
+
 TEST(PostBatcher, AFailingCommitFailsEveryCallerOfTheBatch) {
     FakeDatabase db;
     db.failAll = true;
