@@ -290,6 +290,8 @@ struct PostLog::Impl {
     std::map<std::uint64_t, std::uint64_t> segments; // number -> bytes, not yet dropped
     std::uint64_t current = 0;                       // the newest segment's number
     Fd currentFd;                                    // open while appends can go to `current`
+    std::vector<Fd> unsynced;                        // segments closed since the last Sync
+    bool folderUnsynced = false;                     // a segment was created since the last Sync
     std::uint64_t currentSize = 0;
     std::vector<unsigned char> buffer;
 
@@ -506,7 +508,11 @@ PostLog::PostLog(const std::string& databasePath) : impl_(std::make_unique<Impl>
 }
 
 PostLog::~PostLog() {
-    if (impl_ && impl_->currentFd) ::fdatasync(impl_->currentFd.Get());
+    if (!impl_) return;
+    for (const auto& file : impl_->unsynced)
+        ::fdatasync(file.Get());
+    if (impl_->currentFd) ::fdatasync(impl_->currentFd.Get());
+    if (impl_->folderUnsynced) ::fsync(impl_->folderFd.Get());
 }
 
 std::vector<LoggedPost> PostLog::TakeRecovered() {
@@ -529,36 +535,37 @@ void PostLog::Append(std::span<const LoggedPost* const> posts) {
 // The syncs run outside the lock, on a copy of the descriptor: appends go on meanwhile.
 void PostLog::Sync() {
     Impl& log = *impl_;
-    Fd copy;
+    std::vector<Fd> files;
+    bool folder = false;
     std::string path;
     {
         const std::lock_guard guard(log.mutex);
-        if (!log.currentFd) return;
-        copy = Fd(::dup(log.currentFd.Get()));
+        files = std::move(log.unsynced);
+        log.unsynced.clear();
+        if (log.currentFd) files.emplace_back(::dup(log.currentFd.Get()));
+        folder = std::exchange(log.folderUnsynced, false);
         path = log.SegmentPath(log.current);
     }
-    if (!copy || ::fdatasync(copy.Get()) != 0)
-        throw StorageError(fmt::format("the post log segment {}: cannot sync: {}", path, Reason(errno)));
+    for (const auto& file : files) {
+        if (!file || ::fdatasync(file.Get()) != 0)
+            throw StorageError(fmt::format("the post log segment {}: cannot sync: {}", path, Reason(errno)));
+    }
+    if (folder) log.SyncFolder();
 }
 
+// No sync here: the segment closed and the new one's name in the folder reach the disk at the next Sync,
+// so whoever rotates (while posts wait) never waits for the disk.
 std::uint64_t PostLog::Rotate() {
     Impl& log = *impl_;
-    Fd closing;
-    std::uint64_t closed = 0;
-    {
-        const std::lock_guard guard(log.mutex);
-        closed = log.current;
-        closing = std::move(log.currentFd);
-        try {
-            log.StartSegment(false);
-        } catch (const StorageError&) {
-            // The next append tries again.
-        }
+    const std::lock_guard guard(log.mutex);
+    const std::uint64_t closed = log.current;
+    if (log.currentFd) log.unsynced.push_back(std::move(log.currentFd));
+    try {
+        log.StartSegment(false);
+        log.folderUnsynced = true;
+    } catch (const StorageError&) {
+        // The next append tries again.
     }
-    if (closing && ::fdatasync(closing.Get()) != 0)
-        throw StorageError(
-            fmt::format("the post log segment {}: cannot sync: {}", log.SegmentPath(closed), Reason(errno)));
-    log.SyncFolder();
     return closed;
 }
 

@@ -57,10 +57,12 @@ public:
     // survive the process); throws StorageError and leaves none of them in the log otherwise.
     void Append(std::span<const LoggedPost* const> posts);
 
-    // Writes what the operating system holds of the newest segment to the disk (they survive the machine).
+    // Writes what the operating system holds of the segments to the disk (they survive the machine): the
+    // newest, those closed since the last Sync, and the folder's new names. Appends go on meanwhile.
     void Sync();
 
-    // Starts a new segment for the appends that follow; returns the number of the one it closed, synced.
+    // Starts a new segment for the appends that follow and returns the number of the one it closed,
+    // without waiting for the disk: the next Sync takes the closed segment there.
     std::uint64_t Rotate();
     // Removes every segment up to and including `segment`: the database holds their posts.
     void Drop(std::uint64_t segment);

@@ -334,8 +334,6 @@ private:
     // The background fold: takes the posts while no batch is written, then writes them while posts go on.
     void Fold() {
         std::lock_guard fold(foldMutex_);
-        // Most of the closing segment reaches the disk before the posts pause for the rotation.
-        log_->Sync();
         Taken taken;
         batcher_->Exclusive([&] { taken = TakeUnfolded(); });
         try {
