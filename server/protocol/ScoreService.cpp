@@ -65,12 +65,12 @@ Reply ScoreService::Post(const FormFields& form) const {
 }
 
 bool ScoreService::PostLater(const FormFields& form, LaterReply done) const {
-    if (!store_.QueuesPosts()) return false;
     auto reading = ReadPost(form);
     if (!reading.post) {
         done(Refused(std::move(reading.problem)), nullptr);
         return true;
     }
+    if (!store_.QueuesPost(*reading.post)) return false;
     store_.PostLater(*reading.post, [done = std::move(done)](std::exception_ptr failure) {
         done(failure ? Reply{} : Reply{200, kStoredReply, {}}, failure);
     });

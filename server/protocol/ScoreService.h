@@ -31,8 +31,9 @@ public:
 
     // Called once with a post's reply, or with the storage failure that kept it from being stored.
     using LaterReply = std::function<void(Reply reply, std::exception_ptr failure)>;
-    // A post answered without a thread waiting for the store, when the store queues posts: returns false,
-    // calling nothing, when it does not (then call Handle on a thread that may wait).
+    // A post answered without a thread waiting for the store, when the store queues it (a refused form is
+    // answered at once): returns false, calling nothing, when it does not (then call Handle on a thread
+    // that may wait).
     bool PostLater(const FormFields& form, LaterReply done) const;
 
 private:

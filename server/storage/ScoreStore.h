@@ -45,9 +45,9 @@ public:
     // and country, and adds the counters to the stored ones.
     virtual void Post(const PlayerPost& post) = 0;
 
-    // True when the store keeps posts in a queue of its own, so that PostLater returns at once and no
-    // thread waits for the post to be stored.
-    virtual bool QueuesPosts() const { return false; }
+    // True when the store takes this post into a queue of its own, so that PostLater returns at once and
+    // no thread waits for the post to be stored.
+    virtual bool QueuesPost(const PlayerPost& /*post*/) const { return false; }
     // Post without waiting: `done` runs once the post is stored or has failed, on one of the store's
     // threads (or on this one, at once, when there is nothing to wait for). It must not throw. Stores
     // without a queue store the post here, before returning.

@@ -349,6 +349,14 @@ public:
         batcher_->Post(post);
     }
 
+    // A post with a counter changes its row for sure and goes to the writers without waiting. One
+    // without may change nothing (the unchanged best the game posts at every run): Post answers most of
+    // those with one quick read instead of a place in a batch, which the 80/20 mix measured faster.
+    bool QueuesPost(const PlayerPost& post) const override {
+        return post.win != 0 || post.lose != 0 || post.fail != 0;
+    }
+    void PostLater(const PlayerPost& post, PostDone done) override { batcher_->PostLater(post, std::move(done)); }
+
     std::vector<ListRow> TopByScore(int limit) override { return List(ListKind::world, {}, limit); }
 
     std::vector<ListRow> TopByCountry(const std::string& country, int limit) override {

@@ -135,7 +135,7 @@ public:
         batcher_->Post(post);
     }
 
-    bool QueuesPosts() const override { return true; }
+    bool QueuesPost(const PlayerPost&) const override { return true; }
 
     void PostLater(const PlayerPost& post, PostDone done) override {
         {

@@ -11,7 +11,7 @@ namespace tolvane::server {
 
 // The page cache of the connection that writes the file: the background folds of logged posts, loads and
 // task changes. A fold changes rows all over the file in one transaction; with 64 MiB a fold of a few
-// hundred thousand players at a million took in 50 000-75 000 players a second, with 16 MiB about
+// hundred thousand players at a million took in 35 000-75 000 players a second, with 16 MiB about
 // 25 000-55 000.
 inline constexpr std::int64_t kDefaultSqliteCacheMiB = 64;
 
