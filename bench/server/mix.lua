@@ -5,6 +5,7 @@
 --
 -- Set by run-wrk.sh through the environment: TOLVANE_PLAYERS (players seeded), TOLVANE_POST_SHARE
 -- (percent of requests that are posts), TOLVANE_REPEAT_SHARE (percent of posts that change nothing),
+-- TOLVANE_NEW_SHARE (percent of posts from new players, at most what the repeats leave),
 -- TOLVANE_PREFIX (where the scripts sit), TOLVANE_SEED (the seed the players were made with).
 
 -- The countries, the form's header, the seeding per thread and the figures line: common.lua beside this.
@@ -13,6 +14,7 @@ dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "common.lua")
 local players = tonumber(os.getenv("TOLVANE_PLAYERS") or "1000000")
 local postShare = tonumber(os.getenv("TOLVANE_POST_SHARE") or "20")
 local repeatShare = tonumber(os.getenv("TOLVANE_REPEAT_SHARE") or "70")
+local newShare = math.min(tonumber(os.getenv("TOLVANE_NEW_SHARE") or "6"), 100 - repeatShare)
 local prefix = os.getenv("TOLVANE_PREFIX") or ""
 local seed = os.getenv("TOLVANE_SEED") or "1"
 
@@ -35,7 +37,7 @@ local function post()
    if roll <= repeatShare then
       -- The same profile and a best no higher than the stored one: nothing to write.
       body = postBody(id, "Runner" .. i, 0, countries[i % 20 + 1], 0, 0)
-   elseif roll <= repeatShare + (100 - repeatShare) * 0.8 then
+   elseif roll <= 100 - newShare then
       -- A new best, or a head-to-head result to count.
       body = postBody(id, "Runner" .. i, math.random(0, 400000), countries[i % 20 + 1], math.random(0, 1),
          math.random(0, 1))

@@ -15,6 +15,8 @@
 #     --wrk-threads N    wrk threads (default 4)
 #     --post-share P     percent of requests that are posts in the mix (default 20)
 #     --repeat-share P   percent of the mix's posts that repeat an unchanged best (default 70)
+#     --new-share P      percent of the mix's posts that come from new players (default 6); with 0 the
+#                        board keeps its size, so a soak shows the server's memory alone
 #     --db URL           use this database instead of a throw-away one (not seeded if it has players)
 #     --binary PATH      the server program (default: a Release build in build/bench)
 #
@@ -35,6 +37,7 @@ connections=64
 wrk_threads=4
 post_share=20
 repeat_share=70
+new_share=6
 db=""
 binary=""
 while [ $# -gt 0 ]; do
@@ -49,6 +52,7 @@ while [ $# -gt 0 ]; do
     --wrk-threads) wrk_threads=$2; shift ;;
     --post-share) post_share=$2; shift ;;
     --repeat-share) repeat_share=$2; shift ;;
+    --new-share) new_share=$2; shift ;;
     --db) db=$2; shift ;;
     --binary) binary=$2; shift ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
@@ -115,7 +119,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-export TOLVANE_PLAYERS=$players TOLVANE_POST_SHARE=$post_share TOLVANE_REPEAT_SHARE=$repeat_share TOLVANE_SEED=1
+export TOLVANE_PLAYERS=$players TOLVANE_POST_SHARE=$post_share TOLVANE_REPEAT_SHARE=$repeat_share TOLVANE_NEW_SHARE=$new_share TOLVANE_SEED=1
 url="http://127.0.0.1:$port"
 
 # One mix for S seconds; prints its "figures:" line.
