@@ -51,16 +51,7 @@ public:
 
     void LoadPlayers(std::span<const PlayerPost> players) override {
         std::lock_guard lock(mutex_);
-        session_->UseBulkCache(true);
-        try {
-            SqliteTransaction transaction(session_->Db(), true);
-            WriteLoadedRows(*session_, players, stamps_);
-            transaction.Commit();
-        } catch (...) {
-            session_->UseBulkCache(false);
-            throw;
-        }
-        session_->UseBulkCache(false);
+        WriteLoadedRows(*session_, players, stamps_);
     }
 
     std::vector<std::string> Tasks(TaskKind kind) override {
@@ -70,17 +61,12 @@ public:
 
     void ReplaceTasks(TaskKind kind, std::span<const std::string> records) override {
         std::lock_guard lock(mutex_);
-        SqliteTransaction transaction(session_->Db(), true);
         ReplaceTaskRows(*session_, kind, records);
-        transaction.Commit();
     }
 
     bool SeedTasksIfEmpty(TaskKind kind, std::span<const std::string> records) override {
         std::lock_guard lock(mutex_);
-        SqliteTransaction transaction(session_->Db(), true);
-        if (!SeedTaskRowsIfEmpty(*session_, kind, records)) return false;
-        transaction.Commit();
-        return true;
+        return SeedTaskRowsIfEmpty(*session_, kind, records);
     }
 
 private:

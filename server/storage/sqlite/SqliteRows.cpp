@@ -79,13 +79,22 @@ std::vector<std::int64_t> WriteLoadedRows(SqliteSession& session, std::span<cons
     auto& load = session.load;
     std::vector<std::int64_t> used;
     used.reserve(players.size());
-    for (const auto& player : players) {
-        used.push_back(stamps.Next());
-        load.Reset();
-        load.Bind(1, player.idUser).Bind(2, player.name).Bind(3, player.avatar).Bind(4, player.country);
-        load.Bind(5, player.score).Bind(6, used.back()).Bind(7, player.win).Bind(8, player.lose);
-        load.Bind(9, player.fail).Run();
+    session.UseBulkCache(true);
+    try {
+        SqliteTransaction transaction(session.Db(), true);
+        for (const auto& player : players) {
+            used.push_back(stamps.Next());
+            load.Reset();
+            load.Bind(1, player.idUser).Bind(2, player.name).Bind(3, player.avatar).Bind(4, player.country);
+            load.Bind(5, player.score).Bind(6, used.back()).Bind(7, player.win).Bind(8, player.lose);
+            load.Bind(9, player.fail).Run();
+        }
+        transaction.Commit();
+    } catch (...) {
+        session.UseBulkCache(false);
+        throw;
     }
+    session.UseBulkCache(false);
     return used;
 }
 
@@ -138,12 +147,15 @@ std::vector<std::string> ReadTasks(SqliteSession& session, TaskKind kind) {
 }
 
 void ReplaceTaskRows(SqliteSession& session, TaskKind kind, std::span<const std::string> records) {
+    SqliteTransaction transaction(session.Db(), true);
     session.deleteTasks.Reset();
     session.deleteTasks.Bind(1, TaskKindName(kind)).Run();
     InsertTasks(session, kind, records);
+    transaction.Commit();
 }
 
 bool SeedTaskRowsIfEmpty(SqliteSession& session, TaskKind kind, std::span<const std::string> records) {
+    SqliteTransaction transaction(session.Db(), true);
     auto& count = session.taskCount;
     count.Reset();
     count.Bind(1, TaskKindName(kind));
@@ -151,6 +163,7 @@ bool SeedTaskRowsIfEmpty(SqliteSession& session, TaskKind kind, std::span<const 
     count.Reset();
     if (existing > 0) return false;
     InsertTasks(session, kind, records);
+    transaction.Commit();
     return true;
 }
 

@@ -172,16 +172,7 @@ public:
             std::vector<std::int64_t> stamps;
             {
                 std::lock_guard file(fileMutex_);
-                writer_->UseBulkCache(true);
-                try {
-                    SqliteTransaction transaction(writer_->Db(), true);
-                    stamps = WriteLoadedRows(*writer_, players, stamps_);
-                    transaction.Commit();
-                } catch (...) {
-                    writer_->UseBulkCache(false);
-                    throw;
-                }
-                writer_->UseBulkCache(false);
+                stamps = WriteLoadedRows(*writer_, players, stamps_);
             }
             std::unique_lock lock(boardMutex_);
             for (std::size_t i = 0; i < players.size(); ++i) {
@@ -199,17 +190,12 @@ public:
 
     void ReplaceTasks(TaskKind kind, std::span<const std::string> records) override {
         std::lock_guard file(fileMutex_);
-        SqliteTransaction transaction(writer_->Db(), true);
         ReplaceTaskRows(*writer_, kind, records);
-        transaction.Commit();
     }
 
     bool SeedTasksIfEmpty(TaskKind kind, std::span<const std::string> records) override {
         std::lock_guard file(fileMutex_);
-        SqliteTransaction transaction(writer_->Db(), true);
-        if (!SeedTaskRowsIfEmpty(*writer_, kind, records)) return false;
-        transaction.Commit();
-        return true;
+        return SeedTaskRowsIfEmpty(*writer_, kind, records);
     }
 
 private:
