@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <fmt/format.h>
+#include <functional>
 #include <mutex>
 #include <shared_mutex>
 #include <sqlite3.h>
@@ -358,40 +359,36 @@ private:
         return ReadDataVersion(*writer_) != dataVersion_;
     }
 
-    void RunFolds() {
-        auto lastFold = std::chrono::steady_clock::now();
+    // Runs `round` every `every` until the store stops. A round that throws is reported (`trouble`) and
+    // the next one tries again: the posts stay in the log meanwhile.
+    void RunRounds(std::chrono::milliseconds every, const char* trouble, const std::function<void()>& round) {
         std::unique_lock lock(foldWanted_);
         while (!stopping_) {
-            foldWake_.wait_for(lock, kLookEvery);
+            foldWake_.wait_for(lock, every);
             if (stopping_) break;
             lock.unlock();
             try {
-                if (OtherProcessWrote()) Reload();
-                if (std::chrono::steady_clock::now() - lastFold >= kFoldEvery) {
-                    lastFold = std::chrono::steady_clock::now();
-                    Fold();
-                }
+                round();
             } catch (const std::exception& error) {
-                // The posts stay in the log; the next round tries again.
-                Report("the file could not take in the logged posts; trying again", error);
+                Report(trouble, error);
             }
             lock.lock();
         }
     }
 
-    void RunSyncs() {
-        std::unique_lock lock(foldWanted_);
-        while (!stopping_) {
-            foldWake_.wait_for(lock, kSyncEvery);
-            if (stopping_) break;
-            lock.unlock();
-            try {
-                log_->Sync();
-            } catch (const std::exception& error) {
-                Report("the post log could not be synced; trying again", error);
+    void RunFolds() {
+        auto lastFold = std::chrono::steady_clock::now();
+        RunRounds(kLookEvery, "the file could not take in the logged posts; trying again", [&] {
+            if (OtherProcessWrote()) Reload();
+            if (std::chrono::steady_clock::now() - lastFold >= kFoldEvery) {
+                lastFold = std::chrono::steady_clock::now();
+                Fold();
             }
-            lock.lock();
-        }
+        });
+    }
+
+    void RunSyncs() {
+        RunRounds(kSyncEvery, "the post log could not be synced; trying again", [&] { log_->Sync(); });
     }
 
     // While running, no more than one line a minute, so a full disk does not flood the log.
