@@ -268,6 +268,10 @@ private:
         taken.segment = log_->Rotate();
         taken.posts.swap(unfolded_);
         taken.through = lastLogged_;
+        // Room for twice what came in since the last fold: growing the map while posts come in would
+        // move all of it at each doubling, on the writer's thread (a pause of up to 120 ms was measured
+        // at a few hundred thousand players).
+        unfolded_.reserve(std::max<std::size_t>(2 * taken.posts.size(), 1 << 16));
         return taken;
     }
 
