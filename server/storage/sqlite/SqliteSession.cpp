@@ -59,12 +59,12 @@ INSERT OR REPLACE INTO players (id_user, name, avatar, country, score, reached, 
 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
 )sql";
 
-// The lists return what ranks each row too: name, avatar, shown value, id, reached, score.
-constexpr const char* kTopByScore = "SELECT name, avatar, score, id_user, reached, score FROM players "
+// The lists: name, avatar and the value shown.
+constexpr const char* kTopByScore = "SELECT name, avatar, score FROM players "
                                     "ORDER BY score DESC, reached, id_user LIMIT ?1";
-constexpr const char* kTopByCountry = "SELECT name, avatar, score, id_user, reached, score FROM players "
+constexpr const char* kTopByCountry = "SELECT name, avatar, score FROM players "
                                       "WHERE country = ?1 ORDER BY score DESC, reached, id_user LIMIT ?2";
-constexpr const char* kTopByWins = "SELECT name, avatar, wins, id_user, reached, score FROM players WHERE wins > 0 "
+constexpr const char* kTopByWins = "SELECT name, avatar, wins FROM players WHERE wins > 0 "
                                    "ORDER BY wins DESC, score DESC, reached, id_user LIMIT ?1";
 constexpr const char* kAllPlayers = "SELECT id_user, name, avatar, country, score, reached, wins, loses, fails "
                                     "FROM players";
