@@ -9,7 +9,9 @@
 #     --runs N           repetitions of every mix (default 1)
 #     --mixes LIST       comma-separated, from: posts (random seeded players), world, country,
 #                        multiplayer (top-30 lists), mix (80 % country lists, 20 % posts as a busy day
-#                        brings them); default all five
+#                        brings them), world+posts and country+posts (the top-30 list from 48
+#                        connections while 16 others post, each side's figures on its own row);
+#                        default all seven
 #     --soak S           instead: the 80/20 mix for S seconds, the server's memory sampled every 30 s
 #     --connections N    open connections (default 64)
 #     --wrk-threads N    wrk threads (default 4)
@@ -22,8 +24,10 @@
 #
 # The server runs with --rate-limit 0: its default limit of 50 requests/s per address would refuse
 # nearly all of a load test coming from one address. The PostgreSQL run starts a throw-away server in a
-# temporary folder with its default durability (fsync and synchronous commits on), as "nobody" when run
-# as root.
+# temporary folder, as "nobody" when run as root, with its default durability (fsync, full-page writes
+# and synchronous commits on) and the settings a write-heavy database is given: checkpoints far apart
+# (up to 16 GB of WAL or 30 minutes) and compressed full-page images. With the stock 1 GB a checkpoint
+# comes every few seconds of posts, and the full pages written after each one make posts wait on the WAL.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -31,7 +35,7 @@ backend=sqlite
 players=1000000
 duration=20
 runs=1
-mixes="posts,world,country,multiplayer,mix"
+mixes="posts,world,country,multiplayer,mix,world+posts,country+posts"
 soak=0
 connections=64
 wrk_threads=4
@@ -100,7 +104,8 @@ start_postgres() {
   (cd "$work" && "${run[@]}" "$bin/initdb" -D "$pg_data" -U tolvane --auth=trust -E UTF8 --no-locale >"$work/initdb.log" 2>&1) \
     || { cat "$work/initdb.log" >&2; exit 1; }
   (cd "$work" && "${run[@]}" "$bin/pg_ctl" -D "$pg_data" -l "$pg_data/server.log" -w -t 30 \
-      -o "-k $work -p 5432 -c listen_addresses='' -c shared_buffers=512MB -c max_connections=200" start >/dev/null) \
+      -o "-k $work -p 5432 -c listen_addresses='' -c shared_buffers=512MB -c max_connections=200 \
+          -c max_wal_size=16GB -c checkpoint_timeout=30min -c wal_compression=lz4" start >/dev/null) \
     || { cat "$pg_data/server.log" >&2; exit 1; }
   db="postgresql:///postgres?host=$work&port=5432&user=tolvane"
 }
@@ -122,16 +127,16 @@ done
 export TOLVANE_PLAYERS=$players TOLVANE_POST_SHARE=$post_share TOLVANE_REPEAT_SHARE=$repeat_share TOLVANE_NEW_SHARE=$new_share TOLVANE_SEED=1
 url="http://127.0.0.1:$port"
 
-# One mix for S seconds; prints its "figures:" line.
+# One mix for S seconds from C connections and T wrk threads; prints its "figures:" line.
 run_mix() {
-  local mix=$1 seconds=$2 script list=""
+  local mix=$1 seconds=$2 conns=${3:-$connections} threads=${4:-$wrk_threads} script list=""
   case "$mix" in
     posts) script=post.lua ;;
     world|country|multiplayer) script=lists.lua; list=$mix ;;
     mix) script=mix.lua ;;
     *) echo "unknown mix: $mix" >&2; exit 2 ;;
   esac
-  TOLVANE_LIST=$list wrk -t "$wrk_threads" -c "$connections" -d "${seconds}s" --latency \
+  TOLVANE_LIST=$list wrk -t "$threads" -c "$conns" -d "${seconds}s" --latency \
     -s "bench/server/$script" "$url" | grep '^figures:'
 }
 
@@ -159,10 +164,22 @@ fi
 
 printf '| mix | run | requests/s | p50 (ms) | p99 (ms) | max (ms) | errors |\n|---|---|---|---|---|---|---|\n'
 IFS=, read -r -a mix_list <<<"$mixes"
+row() {
+  printf '| %s | %d | %s | %s | %s | %s | %s |\n' "$1" "$2" "$(field rps "$3")" \
+    "$(field p50_ms "$3")" "$(field p99_ms "$3")" "$(field max_ms "$3")" "$(field errors "$3")"
+}
 for mix in "${mix_list[@]}"; do
   for run in $(seq "$runs"); do
-    line=$(run_mix "$mix" "$duration")
-    printf '| %s | %d | %s | %s | %s | %s | %s |\n' "$mix" "$run" "$(field rps "$line")" \
-      "$(field p50_ms "$line")" "$(field p99_ms "$line")" "$(field max_ms "$line")" "$(field errors "$line")"
+    case "$mix" in
+      *+posts)
+        list=${mix%+posts}
+        run_mix posts "$duration" 16 1 >"$work/posts.txt" &
+        posts_pid=$!
+        line=$(run_mix "$list" "$duration" 48 3)
+        wait "$posts_pid"
+        row "$list (posts beside)" "$run" "$line"
+        row "posts (beside $list)" "$run" "$(cat "$work/posts.txt")" ;;
+      *) row "$mix" "$run" "$(run_mix "$mix" "$duration")" ;;
+    esac
   done
 done

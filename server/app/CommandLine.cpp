@@ -96,7 +96,7 @@ Serve options:
                          (default: four per core, 16 to 256)
   --io-threads N         threads that read and write the connections (default: one per core)
   --db-connections N     database connections (default: one per worker thread, at most 32)
-  --sqlite-cache-mb N    SQLite's page cache for posts in MiB (default 16; the file is also mapped)
+  --sqlite-cache-mb N    SQLite's page cache for folding posts into the file, in MiB (default 64)
   --max-connections N    connections open at once; past it a client gets 503 Busy (default 4096)
   --header-timeout S     seconds a request's headers may take to arrive (default 10)
   --body-timeout S       seconds its body may take after the headers (default 10)

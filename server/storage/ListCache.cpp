@@ -15,15 +15,19 @@ std::vector<ListRow> Prefix(const std::vector<ListRow>& rows, int limit) {
 
 std::uint64_t SharedReads::Get(const Read& read) {
     std::unique_lock lock(mutex_);
-    // Only a read begun from now on will do.
-    const auto needed = started_ + 1;
-    while (latest_ < needed) {
-        if (reading_ >= parallel_) {
-            done_.wait(lock);
-            continue;
-        }
+    std::shared_ptr<Round> round;
+    if (!gathering_ && reading_ < parallel_) {
+        round = std::make_shared<Round>();
+    } else {
+        // A read not yet begun will begin after this caller came: join it.
+        if (!gathering_) gathering_ = std::make_shared<Round>();
+        round = gathering_;
+        round->changed.wait(lock, [&] { return round->ended || (!round->begun && reading_ < parallel_); });
+        if (!round->ended) gathering_.reset(); // this caller begins it; later callers gather anew
+    }
+    if (!round->ended) {
+        round->begun = true;
         ++reading_;
-        const auto mine = ++started_;
         lock.unlock();
         std::uint64_t value = 0;
         std::exception_ptr error;
@@ -34,16 +38,15 @@ std::uint64_t SharedReads::Get(const Read& read) {
         }
         lock.lock();
         --reading_;
-        // A read begun earlier that ends later has nothing to add.
-        if (mine > latest_) {
-            latest_ = mine;
-            value_ = value;
-            error_ = error;
-        }
-        done_.notify_all();
+        round->value = value;
+        round->error = error;
+        round->ended = true;
+        round->changed.notify_all();
+        // A read may begin for those gathered meanwhile.
+        if (gathering_) gathering_->changed.notify_one();
     }
-    if (error_) std::rethrow_exception(error_);
-    return value_;
+    if (round->error) std::rethrow_exception(round->error);
+    return round->value;
 }
 
 std::vector<ListRow> VersionedListCache::Get(ListKind kind, const std::string& country, int limit,

@@ -19,8 +19,9 @@ namespace tolvane::server {
 enum class ListKind { world, country, wins };
 
 // Values read from the database for callers that each need a read begun after they called. Up to
-// `parallel` reads run at once; a caller that finds them all under way waits for the next one to begin
-// after it came and shares its value. So a crowd of callers costs at most `parallel` queries at a time.
+// `parallel` reads run at once; callers that find them all under way gather into the next read, which
+// one of them begins as soon as a read ends, and share its value. So a crowd of callers costs at most
+// `parallel` queries at a time, and each caller is woken once, by the read it waits for.
 class SharedReads {
 public:
     using Read = std::function<std::uint64_t()>;
@@ -30,14 +31,19 @@ public:
     std::uint64_t Get(const Read& read);
 
 private:
+    // One read and the callers who share it.
+    struct Round {
+        std::condition_variable changed; // ended, or a read may begin
+        bool begun = false;
+        bool ended = false;
+        std::uint64_t value = 0;
+        std::exception_ptr error;
+    };
+
     const int parallel_;
     std::mutex mutex_;
-    std::condition_variable done_;
-    std::uint64_t started_ = 0; // reads begun, numbered in that order
-    std::uint64_t latest_ = 0;  // the latest-begun read that has ended
     int reading_ = 0;
-    std::uint64_t value_ = 0; // and its value
-    std::exception_ptr error_;
+    std::shared_ptr<Round> gathering_; // the next read, not begun: callers who came while all were busy
 };
 
 // The top lists' answers kept under a version of the database's lists: a writer moves the version after

@@ -254,10 +254,16 @@ private:
             loggedRefs_.push_back(&logged_[i]);
         }
         log_->Append(loggedRefs_);
-        std::unique_lock lock(boardMutex_);
-        for (const auto& logged : logged_) {
-            if (board_.Apply(logged.post, logged.stamp)) Unfold(logged);
-            lastLogged_ = std::max(lastLogged_, logged.stamp);
+        // Readers wait only for the board's own changes; the map for the next fold is the writer's.
+        changed_.assign(batch.size(), false);
+        {
+            std::unique_lock lock(boardMutex_);
+            for (std::size_t i = 0; i < logged_.size(); ++i)
+                changed_[i] = board_.Apply(logged_[i].post, logged_[i].stamp);
+        }
+        for (std::size_t i = 0; i < logged_.size(); ++i) {
+            if (changed_[i]) Unfold(logged_[i]);
+            lastLogged_ = std::max(lastLogged_, logged_[i].stamp);
         }
     }
 
@@ -420,6 +426,7 @@ private:
     std::int64_t lastLogged_ = 0;
     std::vector<LoggedPost> logged_;
     std::vector<const LoggedPost*> loggedRefs_;
+    std::vector<bool> changed_; // which of the batch's posts changed the board
 
     std::mutex foldMutex_; // one fold (or load, or reload) at a time, in the order they took their posts
     std::int64_t foldedThrough_ = 0;
