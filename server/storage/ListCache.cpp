@@ -13,42 +13,6 @@ std::vector<ListRow> Prefix(const std::vector<ListRow>& rows, int limit) {
 
 } // namespace
 
-std::uint64_t SharedReads::Get(const Read& read) {
-    std::unique_lock lock(mutex_);
-    std::shared_ptr<Round> round;
-    if (!gathering_ && reading_ < parallel_) {
-        round = std::make_shared<Round>();
-    } else {
-        // A read not yet begun will begin after this caller came: join it.
-        if (!gathering_) gathering_ = std::make_shared<Round>();
-        round = gathering_;
-        round->changed.wait(lock, [&] { return round->ended || (!round->begun && reading_ < parallel_); });
-        if (!round->ended) gathering_.reset(); // this caller begins it; later callers gather anew
-    }
-    if (!round->ended) {
-        round->begun = true;
-        ++reading_;
-        lock.unlock();
-        std::uint64_t value = 0;
-        std::exception_ptr error;
-        try {
-            value = read();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        lock.lock();
-        --reading_;
-        round->value = value;
-        round->error = error;
-        round->ended = true;
-        round->changed.notify_all();
-        // A read may begin for those gathered meanwhile.
-        if (gathering_) gathering_->changed.notify_one();
-    }
-    if (round->error) std::rethrow_exception(round->error);
-    return round->value;
-}
-
 std::vector<ListRow> VersionedListCache::Get(ListKind kind, const std::string& country, int limit,
                                              const ReadVersion& readVersion,
                                              const std::function<std::vector<ListRow>(std::uint64_t)>& fetch,

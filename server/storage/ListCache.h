@@ -22,13 +22,48 @@ enum class ListKind { world, country, wins };
 // `parallel` reads run at once; callers that find them all under way gather into the next read, which
 // one of them begins as soon as a read ends, and share its value. So a crowd of callers costs at most
 // `parallel` queries at a time, and each caller is woken once, by the read it waits for.
+template <typename Value>
 class SharedReads {
 public:
-    using Read = std::function<std::uint64_t()>;
+    using Read = std::function<Value()>;
 
     explicit SharedReads(int parallel = 1) : parallel_(parallel < 1 ? 1 : parallel) {}
 
-    std::uint64_t Get(const Read& read);
+    Value Get(const Read& read) {
+        std::unique_lock lock(mutex_);
+        std::shared_ptr<Round> round;
+        if (!gathering_ && reading_ < parallel_) {
+            round = std::make_shared<Round>();
+        } else {
+            // A read not yet begun will begin after this caller came: join it.
+            if (!gathering_) gathering_ = std::make_shared<Round>();
+            round = gathering_;
+            round->changed.wait(lock, [&] { return round->ended || (!round->begun && reading_ < parallel_); });
+            if (!round->ended) gathering_.reset(); // this caller begins it; later callers gather anew
+        }
+        if (!round->ended) {
+            round->begun = true;
+            ++reading_;
+            lock.unlock();
+            Value value{};
+            std::exception_ptr error;
+            try {
+                value = read();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            lock.lock();
+            --reading_;
+            round->value = std::move(value);
+            round->error = error;
+            round->ended = true;
+            round->changed.notify_all();
+            // A read may begin for those gathered meanwhile.
+            if (gathering_) gathering_->changed.notify_one();
+        }
+        if (round->error) std::rethrow_exception(round->error);
+        return round->value;
+    }
 
 private:
     // One read and the callers who share it.
@@ -36,7 +71,7 @@ private:
         std::condition_variable changed; // ended, or a read may begin
         bool begun = false;
         bool ended = false;
-        std::uint64_t value = 0;
+        Value value{};
         std::exception_ptr error;
     };
 

@@ -9,6 +9,7 @@
 #include "storage/TaskKindName.h"
 
 #include <algorithm>
+#include <map>
 #include <atomic>
 #include <random>
 #include <string>
@@ -47,10 +48,20 @@ CREATE TABLE IF NOT EXISTS tasks (
 );
 -- The country a post moved its player away from, so that the list the player left is known.
 ALTER TABLE players ADD COLUMN IF NOT EXISTS prior_country TEXT COLLATE "C";
--- The version of the top lists: moved after every commit that may enter a list some server keeps
--- (sequences are not transactional: every session sees a new value at once).
+-- Where the lists' versions come from: one sequence, so that every version is newer than those before it.
 CREATE SEQUENCE IF NOT EXISTS list_version;
 SELECT nextval('list_version') WHERE NOT (SELECT is_called FROM list_version);
+-- Each top list's version: moved after every commit that may enter it while some server keeps it. A list
+-- is at the greater of its own row and the floor (kind -1), which moves every list at once (a load, or a
+-- batch whose effect is not known); a list without a row has not moved since the floor.
+CREATE TABLE IF NOT EXISTS list_versions (
+    kind    SMALLINT NOT NULL, -- 0 world, 1 country, 2 wins; -1 the floor
+    country TEXT COLLATE "C" NOT NULL,
+    version BIGINT NOT NULL,
+    PRIMARY KEY (kind, country)
+);
+INSERT INTO list_versions (kind, country, version) SELECT -1, '', nextval('list_version')
+WHERE NOT EXISTS (SELECT 1 FROM list_versions WHERE kind = -1);
 -- One row for each list a server is keeping or about to keep, with the version it was fetched under:
 -- its last row, or pending while the fetch is under way. Rows of older versions are of no use to
 -- anyone. Its contents need not survive a crash, hence no log.
@@ -67,20 +78,24 @@ CREATE UNLOGGED TABLE IF NOT EXISTS list_bounds (
 CREATE INDEX IF NOT EXISTS list_bounds_version ON list_bounds (version);
 )sql";
 
-// A list is kept under a version only when no post that may enter it commits between its fetch and the
+// A list is kept under a version only when no post that may enter it commits between its fetch and its
 // version's next move. A server about to fetch a list for keeping first records it as pending (committed),
 // then fetches it and records its last row; a writer, once its batch has committed, compares the changed
-// rows with the records of the current version and moves the version if one may be entered. A record the
+// rows with the records of the lists' current versions and moves those that may be entered. A record the
 // writer cannot see yet was committed after the writer's commit, so the fetch behind it sees the batch.
-constexpr const char* kVersion = "SELECT last_value FROM list_version";
-constexpr const char* kMoveVersion = "SELECT nextval('list_version')";
+// Each list moves on its own: a post entering one country's list leaves the others served from memory.
+constexpr const char* kVersions = "SELECT kind, country, version FROM list_versions";
+constexpr const char* kMoveFloor = "UPDATE list_versions SET version = nextval('list_version') WHERE kind = -1";
 constexpr const char* kMarkPending =
     "INSERT INTO list_bounds (fetch_id, version, kind, country, pending) VALUES ($4, $1, $2, $3, true)";
+// The records of the lists' current versions ("="), or of older ones ("<").
+#define TOLVANE_CURRENT_BOUNDS(compare)                                                                    \
+    "SELECT b.* FROM list_bounds b LEFT JOIN list_versions v ON v.kind = b.kind AND v.country = b.country " \
+    "WHERE b.version " compare " GREATEST((SELECT version FROM list_versions WHERE kind = -1), "           \
+    "COALESCE(v.version, 0))"
 // Now and then a server clears the records of older versions (rows another server is clearing are left to it).
-constexpr const char* kClearBounds = R"sql(
-DELETE FROM list_bounds WHERE fetch_id IN (
-    SELECT fetch_id FROM list_bounds WHERE version < $1 FOR UPDATE SKIP LOCKED)
-)sql";
+constexpr const char* kClearBounds = "DELETE FROM list_bounds WHERE fetch_id IN (SELECT fetch_id FROM ("
+    TOLVANE_CURRENT_BOUNDS("<") " FOR UPDATE OF b SKIP LOCKED) old)";
 // Each fetches a list's whole depth and records its last row in the same snapshot.
 constexpr const char* kKeepWorld = R"sql(
 WITH top AS MATERIALIZED (
@@ -136,10 +151,11 @@ SELECT set_config('tolvane.changed_countries', COALESCE(array_agg(country)::text
 FROM written
 )sql";
 
-// Right after the batch's commit, in the same round trip: moves the version when a changed row may enter a
-// list kept under it. A player on a list stands at or above its last row (scores and wins never fall), so
-// comparing with the last row covers the players on it; a player who moved away from a country is
-// compared with that country's list too.
+// Right after the batch's commit, in the same round trip: moves the version of each list kept under its
+// current version that a changed row may enter. A player on a list stands at or above its last row
+// (scores and wins never fall), so comparing with the last row covers the players on it; a player who
+// moved away from a country is compared with that country's list too. A version never goes back: of two
+// writers moving one list, the later commit keeps the higher number.
 constexpr const char* kCheckBatch = R"sql(
 WITH w AS (
     SELECT * FROM unnest(COALESCE(current_setting('tolvane.changed_countries', true), '{}')::text[],
@@ -147,16 +163,19 @@ WITH w AS (
                          COALESCE(current_setting('tolvane.changed_scores', true), '{}')::bigint[],
                          COALESCE(current_setting('tolvane.changed_wins', true), '{}')::bigint[])
         AS w(country, prior_country, score, wins)),
-kept AS (SELECT * FROM list_bounds WHERE version = (SELECT last_value FROM list_version))
-SELECT CASE WHEN EXISTS (
-    SELECT 1 FROM w JOIN kept b
+kept AS ()sql" TOLVANE_CURRENT_BOUNDS("=") R"sql(),
+entered AS (
+    SELECT DISTINCT b.kind, b.country FROM w JOIN kept b
       ON (b.kind <> 1 OR b.country = w.country OR b.country = w.prior_country)
      AND (b.kind <> 2 OR w.wins > 0)
      AND (b.pending OR NOT b.filled
           OR (b.kind <> 2 AND w.score >= b.score)
           OR (b.kind = 2 AND (w.wins > b.wins OR (w.wins = b.wins AND w.score >= b.score)))))
-THEN nextval('list_version') ELSE 0 END
+INSERT INTO list_versions AS v (kind, country, version)
+SELECT kind, country, nextval('list_version') FROM entered ORDER BY kind, country
+ON CONFLICT (kind, country) DO UPDATE SET version = GREATEST(v.version, EXCLUDED.version)
 )sql";
+#undef TOLVANE_CURRENT_BOUNDS
 
 // True when a post would change nothing: the player is stored with this profile and a best at least
 // as high (the game posts its unchanged best at every run). Answering those from a read saves a write
@@ -207,10 +226,9 @@ public:
         connection.Prepare("lock_tasks", kLockTasks, 1);
         connection.Prepare("count_tasks", kCountTasks, 1);
         connection.Prepare("check_batch", kCheckBatch, 0);
-        connection.Prepare("version", kVersion, 0);
-        connection.Prepare("move_version", kMoveVersion, 0);
+        connection.Prepare("move_floor", kMoveFloor, 0);
         connection.Prepare("mark_pending", kMarkPending, 4);
-        connection.Prepare("clear_bounds", kClearBounds, 1);
+        connection.Prepare("clear_bounds", kClearBounds, 0);
         connection.Prepare("keep_world", kKeepWorld, 1);
         connection.Prepare("keep_country", kKeepCountry, 2);
         connection.Prepare("keep_wins", kKeepWins, 1);
@@ -221,10 +239,35 @@ public:
     PgConnection connection;
 };
 
-// A connection that only reads the lists' version.
+// A connection that only reads the lists' versions.
 class VersionConnection : public PgConnection {
 public:
-    explicit VersionConnection(const std::string& conninfo) : PgConnection(conninfo) { Prepare("version", kVersion, 0); }
+    explicit VersionConnection(const std::string& conninfo) : PgConnection(conninfo) {
+        Prepare("versions", kVersions, 0);
+    }
+};
+
+int KindNumber(ListKind kind) {
+    switch (kind) {
+    case ListKind::world:
+        return 0;
+    case ListKind::country:
+        return 1;
+    case ListKind::wins:
+        break;
+    }
+    return 2;
+}
+
+// Every list's version as one read found them.
+struct ListVersions {
+    std::uint64_t floor = 0;
+    std::map<std::pair<int, std::string>, std::uint64_t, std::less<>> moved;
+
+    std::uint64_t Of(ListKind kind, const std::string& country) const {
+        const auto found = moved.find(std::pair{KindNumber(kind), country});
+        return found == moved.end() ? floor : std::max(floor, found->second);
+    }
 };
 
 std::vector<ListRow> ReadRows(const PgResult& result) {
@@ -432,7 +475,7 @@ private:
         };
         try {
             if (limit > VersionedListCache::kDepth) return direct(limit);
-            const auto version = [this] { return versions_.Get([this] { return ReadVersion(); }); };
+            const auto version = [&] { return versions_.Get([this] { return ReadVersions(); })->Of(kind, country); };
             const auto keep = [&](std::uint64_t under) {
                 auto session = pool_.Acquire();
                 return FetchToKeep(*session, kind, country, under);
@@ -462,13 +505,12 @@ private:
     std::vector<ListRow> FetchToKeep(Session& session, ListKind kind, const std::string& country,
                                      std::uint64_t version) {
         const auto id = std::to_string(fetchBase_ + nextFetch_.fetch_add(1, std::memory_order_relaxed));
-        const char* kindNumber = kind == ListKind::world ? "0" : kind == ListKind::country ? "1" : "2";
         std::vector<PgConnection::Step> steps;
         if (version >= clearedBelow_.load(std::memory_order_relaxed) + kClearEvery) {
             clearedBelow_.store(version, std::memory_order_relaxed);
-            steps.push_back({"clear_bounds", {std::to_string(version)}});
+            steps.push_back({"clear_bounds", {}});
         }
-        steps.push_back({"mark_pending", {std::to_string(version), kindNumber, country, id}});
+        steps.push_back({"mark_pending", {std::to_string(version), std::to_string(KindNumber(kind)), country, id}});
         if (kind == ListKind::country) {
             steps.push_back({"keep_country", {id, country}});
         } else {
@@ -478,12 +520,24 @@ private:
     }
 
     // On connections of their own, so that a busy pool never holds up a list served from memory.
-    std::uint64_t ReadVersion() {
+    std::shared_ptr<const ListVersions> ReadVersions() {
         auto connection = versionPool_.Acquire();
-        return static_cast<std::uint64_t>(connection->Run("version", {}).Int(0, 0));
+        const auto result = connection->Run("versions", {});
+        auto versions = std::make_shared<ListVersions>();
+        for (int row = 0; row < result.Rows(); ++row) {
+            const auto kind = static_cast<int>(result.Int(row, 0));
+            const auto version = static_cast<std::uint64_t>(result.Int(row, 2));
+            if (kind < 0) {
+                versions->floor = version;
+            } else {
+                versions->moved.emplace(std::pair{kind, result.Text(row, 1)}, version);
+            }
+        }
+        return versions;
     }
 
-    static void MoveVersion(Session& session) { session.connection.Run("move_version", {}); }
+    // Every list at once.
+    static void MoveVersion(Session& session) { session.connection.Run("move_floor", {}); }
 
     // One transaction for the whole batch; once it has committed the version moves if a changed row may
     // enter a kept list, and only then are the posts answered.
@@ -537,7 +591,7 @@ private:
 
     VersionedListCache cache_;
     static constexpr int kVersionReads = 16;
-    SharedReads versions_{kVersionReads};
+    SharedReads<std::shared_ptr<const ListVersions>> versions_{kVersionReads};
     ConnectionPool<VersionConnection> versionPool_;
     std::atomic<std::uint64_t> clearedBelow_{0};
     // Ids of this server's list fetches; the random start keeps two servers' ids apart.

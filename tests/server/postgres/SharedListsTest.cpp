@@ -17,7 +17,13 @@ class SharedLists : public ::testing::Test {
 protected:
     SharedLists() : db_(TempPostgres::Shared().FreshDatabase()), a_(OpenStore(db_, 4)), b_(OpenStore(db_, 4)) {}
 
-    std::int64_t Version() { return probe_.Run("version_now", {}).Int(0, 0); }
+    // The versions of the four lists B keeps: world, US, VN and wins.
+    std::vector<std::int64_t> Versions() {
+        std::vector<std::int64_t> versions;
+        for (const auto& [kind, country] : {std::pair{"0", ""}, {"1", "US"}, {"1", "VN"}, {"2", ""}})
+            versions.push_back(probe_.Run("list_version", {kind, country}).Int(0, 0));
+        return versions;
+    }
 
     // The four lists as B answers them, from memory where it keeps them.
     std::vector<std::vector<ListRow>> ListsOfB() {
@@ -43,7 +49,10 @@ protected:
 // world and wins lists (100 deep) end at p50, the US list at p20 (p20 to p49 are on it alone), and the VN
 // list is not full.
 TEST_F(SharedLists, APostThroughOneStoreThatEntersAListTheOtherKeepsIsListedThereAtOnce) {
-    probe_.Prepare("version_now", "SELECT last_value FROM list_version", 0);
+    probe_.Prepare("list_version",
+                   "SELECT GREATEST((SELECT version FROM list_versions WHERE kind = -1), COALESCE((SELECT version "
+                   "FROM list_versions WHERE kind = $1::smallint AND country = $2), 0))",
+                   2);
     std::vector<PlayerPost> players;
     for (int i = 0; i < 150; ++i)
         players.push_back(Player(fmt::format("p{}", i), fmt::format("P{}", i), 1000 + 10 * i, i < 120 ? "US" : "VN", 1 + i));
@@ -52,37 +61,46 @@ TEST_F(SharedLists, APostThroughOneStoreThatEntersAListTheOtherKeepsIsListedTher
     struct Case {
         const char* what;
         PlayerPost post;
-        bool enters;
+        std::vector<bool> moves; // world, US, VN, wins: the lists it may enter, whose versions move
     };
     const auto withLoss = [](PlayerPost post) {
         post.lose = 1;
         return post;
     };
     const Case cases[] = {
-        {"a loss below every list", withLoss(Player("p5", "P5", 0, "US")), false},
-        {"a best below the last rows", Player("p6", "P6", 1190, "US"), false},
-        {"wins reaching the wins list's last row with a lower best", Player("p15", "P15", 0, "US", 35), false},
-        {"a best into the world list", Player("p10", "P10", 5000, "US"), true},
-        {"a new name of a player on the lists", Player("p100", "Renamed", 0, "US"), true},
-        {"a move out of the country whose list the player is on", Player("p30", "P30", 0, "FR"), true},
-        {"wins past the wins list's last row", Player("p16", "P16", 0, "US", 36), true},
-        {"a new player of a country whose list is not full", Player("new", "New", 1, "VN"), true},
+        {"a loss below every list", withLoss(Player("p5", "P5", 0, "US")), {false, false, false, false}},
+        {"a best below the last rows", Player("p6", "P6", 1190, "US"), {false, false, false, false}},
+        {"wins reaching the wins list's last row with a lower best", Player("p15", "P15", 0, "US", 35),
+         {false, false, false, false}},
+        {"a best into the world list and the country's", Player("p10", "P10", 5000, "US"), {true, true, false, false}},
+        {"a new name of a player on three lists", Player("p100", "Renamed", 0, "US"), {true, true, false, true}},
+        {"a move out of the country whose list the player is on", Player("p30", "P30", 0, "FR"),
+         {false, true, false, false}},
+        {"wins past the wins list's last row", Player("p16", "P16", 0, "US", 36), {false, false, false, true}},
+        {"a new player of a country whose list is not full", Player("new", "New", 1, "VN"),
+         {false, false, true, false}},
     };
     for (const auto& c : cases) {
         const auto before = ListsOfB();
         ASSERT_EQ(ListsOfB(), before) << "kept";
-        const auto version = Version();
+        const auto versions = Versions();
         a_->Post(c.post);
-        EXPECT_EQ(Version() != version, c.enters) << c.what;
+        const auto after = Versions();
+        std::vector<bool> moved;
+        for (std::size_t i = 0; i < after.size(); ++i)
+            moved.push_back(after[i] != versions[i]);
+        EXPECT_EQ(moved, c.moves) << c.what;
         EXPECT_EQ(ListsOfB(), ListsNow()) << c.what;
     }
     const auto us = b_->TopByCountry("US", 100);
     EXPECT_TRUE(std::none_of(us.begin(), us.end(), [](const ListRow& row) { return row.name == "P30"; }));
 
     b_->TopByScore(30);
-    const auto version = Version();
+    const auto versions = Versions();
     a_->LoadPlayers(std::vector<PlayerPost>{Player("p149", "P149", 1, "VN", 1)});
-    EXPECT_NE(Version(), version) << "a load may lower any row";
+    const auto after = Versions();
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_GT(after[i], versions[i]) << "a load may lower any row of any list";
     EXPECT_EQ(ListsOfB(), ListsNow());
 }
 

@@ -87,13 +87,13 @@ TEST(VersionedListCache, AListReplacedUnreadIsFetchedStraightForAWhile) {
 }
 
 TEST(SharedReads, ACallerGetsAReadBegunAfterItCameAndCallersMeanwhileShareOne) {
-    SharedReads reads;
+    SharedReads<std::uint64_t> reads;
     std::atomic<int> begun{0};
     std::promise<void> releaseFirst;
     std::shared_future<void> firstReleased = releaseFirst.get_future().share();
     std::promise<void> releaseSecond;
     std::shared_future<void> secondReleased = releaseSecond.get_future().share();
-    const SharedReads::Read read = [&]() -> std::uint64_t {
+    const SharedReads<std::uint64_t>::Read read = [&]() -> std::uint64_t {
         const int mine = ++begun;
         (mine == 1 ? firstReleased : secondReleased).wait();
         return static_cast<std::uint64_t>(mine);
@@ -119,10 +119,10 @@ TEST(SharedReads, ACallerGetsAReadBegunAfterItCameAndCallersMeanwhileShareOne) {
 }
 
 TEST(SharedReads, UpToItsLimitCallersReadAtOnce) {
-    SharedReads reads(2);
+    SharedReads<std::uint64_t> reads(2);
     std::atomic<int> begun{0};
     std::atomic<int> overlapped{0};
-    const SharedReads::Read read = [&]() -> std::uint64_t {
+    const SharedReads<std::uint64_t>::Read read = [&]() -> std::uint64_t {
         ++begun;
         // Each read waits (a while at most) for the other to begin.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
@@ -138,7 +138,7 @@ TEST(SharedReads, UpToItsLimitCallersReadAtOnce) {
 }
 
 TEST(SharedReads, AFailedReadReachesItsCallersAndTheNextCallReadsAgain) {
-    SharedReads reads;
+    SharedReads<std::uint64_t> reads;
     EXPECT_THROW(reads.Get([]() -> std::uint64_t { throw std::runtime_error("gone"); }), std::runtime_error);
     EXPECT_EQ(reads.Get([] { return std::uint64_t{5}; }), 5u);
 }
