@@ -56,28 +56,31 @@ void PooledServiceCalls::Timed(Clock::duration took, bool failed) {
 }
 
 void PooledServiceCalls::Call(ServiceRequest request, ReplyCompletion done) {
-    // A store that queues posts answers them from its own writer: no worker waits for the commit.
-    if (request.script == Script::postScore &&
-        service_.PostLater(request.form, [this, done](Reply reply, std::exception_ptr failure) {
-            if (failure) {
-                try {
-                    std::rethrow_exception(failure);
-                } catch (const std::exception& error) {
-                    log_.Error(error.what());
-                } catch (...) {
-                    log_.Error("a post failed for an unknown reason");
-                }
-                reply = Reply{503, "Error", {}};
+    // A store that queues posts answers them from its own writer, one that queues lists from its own
+    // threads: no worker waits for the database.
+    const auto answered = [this, done](Reply reply, std::exception_ptr failure) {
+        if (failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& error) {
+                log_.Error(error.what());
+            } catch (...) {
+                log_.Error("a call failed for an unknown reason");
             }
-            done(std::move(reply));
-        }))
+            reply = Reply{503, "Error", {}};
+        }
+        done(std::move(reply));
+    };
+    if (request.script == Script::postScore ? service_.PostLater(request.form, answered)
+                                            : service_.ListLater(request.script, request.form, answered))
         return;
     boost::asio::post(pool_->threads,
                       [this, request = std::move(request), done = std::move(done)] { done(Run(request)); });
 }
 
 std::optional<Reply> PooledServiceCalls::TryHere(const ServiceRequest& request) {
-    if (!MayRunInPlace(request.script)) return std::nullopt;
+    // Lists of a store that queues them wait for the database: never on an I/O thread.
+    if (!MayRunInPlace(request.script) || service_.QueuesLists()) return std::nullopt;
     if (averageNanos_.load(std::memory_order_relaxed) >=
         std::chrono::nanoseconds(inPlace_.slowerThan).count())
         return std::nullopt;

@@ -77,21 +77,37 @@ bool ScoreService::PostLater(const FormFields& form, LaterReply done) const {
     return true;
 }
 
-Reply ScoreService::List(Script script, const FormFields& form) const {
+std::variant<ListQuery, Reply> ScoreService::ReadListQuery(Script script, const FormFields& form) const {
     if (form.Find("table") != kScoreTable) return Refused("unknown table");
     const auto limit = ReadLimit(form.Find("limit"));
     if (!limit) return Refused("bad limit");
-    std::vector<ListRow> rows;
     if (script == Script::countryList) {
         const auto country = ReadCountry(form.Find("country").value_or("Null"));
         if (!country) return Refused("bad country");
-        rows = store_.TopByCountry(*country, *limit);
-    } else if (script == Script::multiplayerList) {
-        rows = store_.TopByWins(*limit);
-    } else {
-        rows = store_.TopByScore(*limit);
+        return ListQuery{ListKind::country, *country, *limit};
     }
-    return Reply{200, FormatList(rows), {}};
+    return ListQuery{script == Script::multiplayerList ? ListKind::wins : ListKind::world, {}, *limit};
+}
+
+Reply ScoreService::List(Script script, const FormFields& form) const {
+    auto query = ReadListQuery(script, form);
+    if (auto* refused = std::get_if<Reply>(&query)) return std::move(*refused);
+    return Reply{200, FormatList(store_.Top(std::get<ListQuery>(query))), {}};
+}
+
+bool ScoreService::ListLater(Script script, const FormFields& form, LaterReply done) const {
+    if (script != Script::worldList && script != Script::countryList && script != Script::multiplayerList) return false;
+    if (!store_.QueuesLists()) return false;
+    auto query = ReadListQuery(script, form);
+    if (auto* refused = std::get_if<Reply>(&query)) {
+        done(std::move(*refused), nullptr);
+        return true;
+    }
+    store_.ListLater(std::get<ListQuery>(query), [done = std::move(done)](std::vector<ListRow> rows,
+                                                                          std::exception_ptr failure) {
+        done(failure ? Reply{} : Reply{200, FormatList(rows), {}}, failure);
+    });
+    return true;
 }
 
 Reply ScoreService::DailyTask(TaskKind kind, std::string_view table, const FormFields& form) const {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 namespace tolvane::server {
 
@@ -36,9 +37,18 @@ public:
     // that may wait).
     bool PostLater(const FormFields& form, LaterReply done) const;
 
+    // True when the store answers lists on threads of its own (see ListLater).
+    bool QueuesLists() const { return store_.QueuesLists(); }
+    // A list script answered without a thread waiting for the store, when the store queues lists (a
+    // refused form is answered at once): returns false, calling nothing, when it does not, or when the
+    // script is not a list.
+    bool ListLater(Script script, const FormFields& form, LaterReply done) const;
+
 private:
     Reply Post(const FormFields& form) const;
     Reply List(Script script, const FormFields& form) const;
+    // The list a list script's form asks for, or the refusal.
+    std::variant<ListQuery, Reply> ReadListQuery(Script script, const FormFields& form) const;
     Reply DailyTask(TaskKind kind, std::string_view table, const FormFields& form) const;
 
     ScoreStore& store_;

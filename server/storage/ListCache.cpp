@@ -80,6 +80,19 @@ std::vector<ListRow> VersionedListCache::Get(ListKind kind, const std::string& c
     return answer;
 }
 
+std::optional<std::vector<ListRow>> VersionedListCache::Kept(ListKind kind, const std::string& country, int limit,
+                                                             std::uint64_t version) {
+    if (limit > kDepth) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    const auto found = entries_.find(std::pair{kind, kind == ListKind::country ? country : std::string()});
+    if (found == entries_.end() || !found->second.entry) return std::nullopt;
+    auto& entry = *found->second.entry;
+    if (!entry.ready || entry.error || entry.version < version) return std::nullopt;
+    ++hits_;
+    ++entry.hits;
+    return Prefix(entry.rows, limit);
+}
+
 void VersionedListCache::DropAll() {
     std::lock_guard lock(mutex_);
     entries_.clear();

@@ -10,13 +10,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace tolvane::server {
-
-enum class ListKind { world, country, wins };
 
 // Values read from the database for callers that each need a read begun after they called. Up to
 // `parallel` reads run at once; callers that find them all under way gather into the next read, which
@@ -104,6 +103,11 @@ public:
     std::vector<ListRow> Get(ListKind kind, const std::string& country, int limit, const ReadVersion& version,
                              const std::function<std::vector<ListRow>(std::uint64_t version)>& fetch,
                              const FetchDirect& direct);
+
+    // The list's first `limit` rows when it is kept, fetched, under `version` or a later one; nothing
+    // otherwise (not kept, or its fetch still under way): Get it then. Never waits.
+    std::optional<std::vector<ListRow>> Kept(ListKind kind, const std::string& country, int limit,
+                                             std::uint64_t version);
 
     // Forgets every list (after a failure, when the version itself may no longer be trusted).
     void DropAll();

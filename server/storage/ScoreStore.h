@@ -32,8 +32,20 @@ struct ListRow {
 
 enum class TaskKind { mission, challenge };
 
+// The three top lists: by best score in the world or in one country, and by wins.
+enum class ListKind { world, country, wins };
+
+// One top list asked for: which one (`country` only for ListKind::country) and how many rows.
+struct ListQuery {
+    ListKind kind = ListKind::world;
+    std::string country;
+    int limit = 0;
+};
+
 // Called once when a queued post is stored, with nothing, or with why it was not.
 using PostDone = std::function<void(std::exception_ptr failure)>;
+// Called once with a list's rows, or with why there are none.
+using ListDone = std::function<void(std::vector<ListRow> rows, std::exception_ptr failure)>;
 
 // Everything the score server keeps. Implementations are safe to call from many threads at once; a
 // call either completes or throws StorageError and leaves nothing half-written.
@@ -67,6 +79,35 @@ public:
     virtual std::vector<ListRow> TopByCountry(const std::string& country, int limit) = 0;
     // Players with at least one win, most wins first (ties: higher score, then as above).
     virtual std::vector<ListRow> TopByWins(int limit) = 0;
+
+    // The list a query names, from the three above.
+    std::vector<ListRow> Top(const ListQuery& query) {
+        switch (query.kind) {
+        case ListKind::world:
+            return TopByScore(query.limit);
+        case ListKind::country:
+            return TopByCountry(query.country, query.limit);
+        case ListKind::wins:
+            break;
+        }
+        return TopByWins(query.limit);
+    }
+
+    // True when the store answers lists on threads of its own, so that ListLater returns at once and no
+    // thread waits for the database (a store whose lists need a round trip each).
+    virtual bool QueuesLists() const { return false; }
+    // A list without waiting: `done` runs once with the rows or the failure, on one of the store's
+    // threads (or on this one, before returning, for stores that do not queue lists). It must not throw.
+    virtual void ListLater(const ListQuery& query, ListDone done) {
+        std::vector<ListRow> rows;
+        try {
+            rows = Top(query);
+        } catch (...) {
+            done({}, std::current_exception());
+            return;
+        }
+        done(std::move(rows), nullptr);
+    }
 
     // Bulk path for seeding and restores: each row replaces whatever its id held, counters included.
     virtual void LoadPlayers(std::span<const PlayerPost> players) = 0;

@@ -2,6 +2,7 @@
 
 #include "storage/ConnectionPool.h"
 #include "storage/ListCache.h"
+#include "storage/ListRounds.h"
 #include "storage/StorageError.h"
 #include "storage/PostBatcher.h"
 #include "storage/postgres/PgHandle.h"
@@ -377,10 +378,20 @@ public:
         transaction.Commit();
         batcher_ = std::make_unique<PostBatcher>(writers, kMaxBatch,
                                                  [this](std::span<PendingPost* const> batch) { WriteBatch(batch); });
+        versionRounds_ = std::make_unique<ListRounds>(kVersionRounds, kMaxRound,
+                                                      [this](std::vector<LaterList>& round) { AnswerRound(round); });
+        fetches_ = std::make_unique<ListRounds>(kFetchThreads, 1, [this](std::vector<LaterList>& round) {
+            for (auto& request : round)
+                AnswerFetched(request);
+        });
     }
 
-    // Every queued post is written before the pool goes.
-    ~PostgresStore() override { batcher_->Close(); }
+    // Every queued post and list is answered before the pool goes.
+    ~PostgresStore() override {
+        batcher_->Close();
+        versionRounds_->Close(); // hands its misses to the fetches
+        fetches_->Close();
+    }
 
     void Post(const PlayerPost& post) override {
         if (post.win == 0 && post.lose == 0 && post.fail == 0) {
@@ -407,6 +418,13 @@ public:
     }
 
     std::vector<ListRow> TopByWins(int limit) override { return List(ListKind::wins, {}, limit); }
+
+    // A list costs a round trip for the versions even when kept: the round trips are shared by rounds of
+    // requests on threads of the store's own, and no thread waits for them.
+    bool QueuesLists() const override { return true; }
+    void ListLater(const ListQuery& query, ListDone done) override {
+        versionRounds_->Add(LaterList{query, std::move(done)});
+    }
 
     void LoadPlayers(std::span<const PlayerPost> players) override {
         std::string data;
@@ -486,6 +504,42 @@ private:
             cache_.DropAll();
             throw;
         }
+    }
+
+    // One read of the versions for a whole round of requests, each of which came before it began. The kept
+    // lists are answered here; the others are fetched on threads that may wait for the database.
+    void AnswerRound(std::vector<LaterList>& round) {
+        std::shared_ptr<const ListVersions> versions;
+        try {
+            versions = ReadVersions();
+        } catch (const StorageError&) {
+            cache_.DropAll();
+            const auto failure = std::current_exception();
+            for (auto& request : round)
+                AnswerList(request, {}, failure);
+            return;
+        }
+        for (auto& request : round) {
+            const auto& query = request.query;
+            const auto& country = query.kind == ListKind::country ? query.country : std::string();
+            if (auto rows = cache_.Kept(query.kind, country, query.limit, versions->Of(query.kind, country))) {
+                AnswerList(request, std::move(*rows), nullptr);
+            } else {
+                fetches_->Add(std::move(request));
+                request.done = nullptr;
+            }
+        }
+    }
+
+    void AnswerFetched(LaterList& request) {
+        std::vector<ListRow> rows;
+        try {
+            rows = Top(request.query);
+        } catch (...) {
+            AnswerList(request, {}, std::current_exception());
+            return;
+        }
+        AnswerList(request, std::move(rows), nullptr);
     }
 
     static std::vector<ListRow> Direct(Session& session, ListKind kind, const std::string& country, int limit) {
@@ -599,6 +653,11 @@ private:
     std::atomic<std::int64_t> nextFetch_{0};
     ConnectionPool<Session> pool_;
     std::unique_ptr<PostBatcher> batcher_;
+    static constexpr std::size_t kVersionRounds = 4;
+    static constexpr std::size_t kMaxRound = 4096;
+    static constexpr std::size_t kFetchThreads = 8;
+    std::unique_ptr<ListRounds> versionRounds_;
+    std::unique_ptr<ListRounds> fetches_;
 };
 
 } // namespace

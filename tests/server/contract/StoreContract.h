@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <fmt/format.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -297,12 +298,58 @@ TYPED_TEST_P(StoreContract, ListsNeverLagACommittedPost) {
         thread.join();
 }
 
+// Lists asked for without waiting: the same rows as asked straight, each answered once, also with many
+// asked at once and right after a post that enters them.
+TYPED_TEST_P(StoreContract, ListsAskedWithoutWaitingAreTheListsAskedStraight) {
+    auto& store = this->Store();
+    for (int i = 0; i < 150; ++i)
+        store.Post(Player(fmt::format("p{}", i), fmt::format("P{}", i), 1000 + i, i % 2 ? "US" : "VN", i % 3));
+    const std::vector<ListQuery> queries = {{ListKind::world, {}, 30},   {ListKind::country, "US", 30},
+                                            {ListKind::country, "VN", 100}, {ListKind::country, "FR", 30},
+                                            {ListKind::wins, {}, 30},    {ListKind::world, {}, 120}};
+    const auto later = [&](const ListQuery& query) {
+        auto answered = std::make_shared<std::promise<std::vector<ListRow>>>();
+        auto rows = answered->get_future();
+        store.ListLater(query, [answered](std::vector<ListRow> got, std::exception_ptr failure) {
+            if (failure) {
+                answered->set_exception(failure);
+            } else {
+                answered->set_value(std::move(got));
+            }
+        });
+        return rows;
+    };
+    const auto wait = [](std::future<std::vector<ListRow>>& rows) {
+        if (rows.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "a list asked for without waiting was never answered";
+            return std::vector<ListRow>{};
+        }
+        return rows.get();
+    };
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::future<std::vector<ListRow>>> crowd;
+        for (int i = 0; i < 200; ++i)
+            crowd.push_back(later(queries[static_cast<std::size_t>(i) % queries.size()]));
+        for (std::size_t i = 0; i < crowd.size(); ++i)
+            EXPECT_EQ(wait(crowd[i]), store.Top(queries[i % queries.size()])) << "round " << round << ", list " << i;
+    }
+    for (int k = 1; k <= 20; ++k) {
+        auto before = later(queries[0]);
+        wait(before);
+        store.Post(Player("lead", "Lead", 10'000 + k, "US", 1));
+        auto after = later(queries[0]);
+        const auto world = wait(after);
+        ASSERT_FALSE(world.empty());
+        EXPECT_EQ(world.front(), (ListRow{"Lead", "Null", 10'000 + k})) << k;
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(StoreContract, NewStoreIsEmpty, KeepsTheBestScoreAndTheLatestProfile,
                             AddsCountersAndRanksByWins, OrdersBestFirstWithStableTies, FiltersByCountry,
                             StoresHostileTextAsPlainValues, LoadPlayersReplacesWholeRows,
                             SeedsTasksOnlyOnceAndReplacesThemInOrder, KeepsEverythingAcrossARestart,
                             PostsHandedOverWithoutWaitingAreStoredWhenAnswered,
                             ConcurrentPostsAreAllCounted, ManyCallersAtOnceCountEveryPostOnceAndKeepTheBest,
-                            ListsNeverLagACommittedPost);
+                            ListsNeverLagACommittedPost, ListsAskedWithoutWaitingAreTheListsAskedStraight);
 
 } // namespace tolvane::server::testing

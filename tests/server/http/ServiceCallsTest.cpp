@@ -128,5 +128,69 @@ TEST_F(InPlace, AStoreThatHangsHoldsNoMoreThreadsThanTheSlots) {
     EXPECT_EQ(reply->status, 200);
 }
 
+// A store that answers lists on a thread of its own, and fails them when told to.
+class QueuedLists final : public ScoreStore {
+public:
+    std::atomic<bool> failing{false};
+    std::atomic<int> straight{0};
+    std::vector<ListQuery> asked;
+
+    bool QueuesLists() const override { return true; }
+    void ListLater(const ListQuery& query, ListDone done) override {
+        asked.push_back(query);
+        answering_.emplace_back([this, query, done = std::move(done)] {
+            if (failing) {
+                done({}, std::make_exception_ptr(StorageError("the database is gone")));
+            } else {
+                done({ListRow{"Ann", "Null", query.limit}}, nullptr);
+            }
+        });
+    }
+    ~QueuedLists() override {
+        for (auto& thread : answering_)
+            thread.join();
+    }
+
+    std::vector<ListRow> TopByScore(int) override { return ++straight, std::vector<ListRow>{}; }
+    std::vector<ListRow> TopByCountry(const std::string&, int) override { return ++straight, std::vector<ListRow>{}; }
+    std::vector<ListRow> TopByWins(int) override { return ++straight, std::vector<ListRow>{}; }
+    void Post(const PlayerPost&) override {}
+    void LoadPlayers(std::span<const PlayerPost>) override {}
+    std::vector<std::string> Tasks(TaskKind) override { return {}; }
+    void ReplaceTasks(TaskKind, std::span<const std::string>) override {}
+    bool SeedTasksIfEmpty(TaskKind, std::span<const std::string>) override { return false; }
+
+private:
+    std::vector<std::thread> answering_;
+};
+
+// Lists of a store that queues them are never run on the calling thread nor on a worker: the store's
+// own thread answers, a refused form is answered without asking the store, and a failure is a 503.
+TEST(QueuedListsCalls, AreAnsweredByTheStoreWithoutAThreadWaiting) {
+    QueuedLists store;
+    ScoreService service{store, [] { return std::int64_t{1}; }};
+    RequestLog log{nullptr, nullptr};
+    PooledServiceCalls calls(service, 2, log, InPlaceRule{4});
+    EXPECT_FALSE(calls.TryHere(kWorld)) << "a list waiting for the database ran on an I/O thread";
+
+    const auto country = Request(Script::countryList, {{"table", "useTolvane"}, {"limit", "7"}, {"country", "US"}});
+    const auto reply = OnThePool(calls, country);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, "Ann;Null;7");
+    ASSERT_EQ(store.asked.size(), 1u);
+    EXPECT_EQ(store.asked[0].kind, ListKind::country);
+    EXPECT_EQ(store.asked[0].country, "US");
+
+    EXPECT_EQ(OnThePool(calls, Request(Script::multiplayerList, {{"table", "useTolvane"}, {"limit", "x"}})).status,
+              400);
+    EXPECT_EQ(store.asked.size(), 1u) << "a refused form reached the store";
+
+    store.failing = true;
+    const auto failed = OnThePool(calls, kWorld);
+    EXPECT_EQ(failed.status, 503);
+    EXPECT_EQ(failed.body, "Error");
+    EXPECT_EQ(store.straight, 0) << "a list was fetched on a waiting thread";
+}
+
 } // namespace
 } // namespace tolvane::server
