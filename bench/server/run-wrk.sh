@@ -19,6 +19,8 @@
 #     --repeat-share P   percent of the mix's posts that repeat an unchanged best (default 70)
 #     --new-share P      percent of the mix's posts that come from new players (default 6); with 0 the
 #                        board keeps its size, so a soak shows the server's memory alone
+#     --io-threads N     the server's I/O threads (default: its own, one per core); wrk and, for
+#                        PostgreSQL, the database share the machine, so fewer leaves them cores
 #     --db URL           use this database instead of a throw-away one (not seeded if it has players)
 #     --binary PATH      the server program (default: a Release build in build/bench)
 #
@@ -44,6 +46,7 @@ repeat_share=70
 new_share=6
 db=""
 binary=""
+io_threads=""
 while [ $# -gt 0 ]; do
   case "$1" in
     sqlite|postgres) backend=$1 ;;
@@ -58,6 +61,7 @@ while [ $# -gt 0 ]; do
     --repeat-share) repeat_share=$2; shift ;;
     --new-share) new_share=$2; shift ;;
     --db) db=$2; shift ;;
+    --io-threads) io_threads=$2; shift ;;
     --binary) binary=$2; shift ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
@@ -117,7 +121,9 @@ if [ -z "$db" ]; then
 fi
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-"$binary" --listen "127.0.0.1:$port" --db "$db" --rate-limit 0 --quiet >"$work/server.log" 2>&1 &
+serve=(--listen "127.0.0.1:$port" --db "$db" --rate-limit 0 --quiet)
+if [ -n "$io_threads" ]; then serve+=(--io-threads "$io_threads"); fi
+"$binary" "${serve[@]}" >"$work/server.log" 2>&1 &
 server_pid=$!
 for _ in $(seq 100); do
   curl -fs -o /dev/null -X POST -d "table=useTolvane&limit=1" "http://127.0.0.1:$port/GetScoreTL.php" && break
@@ -144,7 +150,7 @@ field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
 
 rss_mb() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$server_pid/status"; }
 
-echo "$backend, $players players, $connections connections, --rate-limit 0"
+echo "$backend, $players players, $connections connections, --rate-limit 0${io_threads:+, --io-threads $io_threads}"
 if [ "$soak" -gt 0 ]; then
   echo "soak: the 80/20 mix for ${soak}s; the server's resident memory every 30 s"
   run_mix mix "$soak" >"$work/soak.txt" &
