@@ -148,17 +148,18 @@ run_mix() {
 
 field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
 
-rss_mb() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$server_pid/status"; }
+# Resident memory in MB: all of it, the anonymous part (the server's own) and the mapped files'.
+rss_mb() { awk -v field="$1:" '$1 == field {printf "%.1f", $2 / 1024}' "/proc/$server_pid/status"; }
 
 echo "$backend, $players players, $connections connections, --rate-limit 0${io_threads:+, --io-threads $io_threads}"
 if [ "$soak" -gt 0 ]; then
-  echo "soak: the 80/20 mix for ${soak}s; the server's resident memory every 30 s"
+  echo "soak: the 80/20 mix for ${soak}s; the server's resident memory every 30 s (MB)"
   run_mix mix "$soak" >"$work/soak.txt" &
   wrk_pid=$!
   elapsed=0
-  printf '| seconds | resident memory (MB) |\n|---|---|\n'
+  printf '| seconds | resident | anonymous | mapped files |\n|---|---|---|---|\n'
   while kill -0 "$wrk_pid" 2>/dev/null; do
-    printf '| %d | %s |\n' "$elapsed" "$(rss_mb)"
+    printf '| %d | %s | %s | %s |\n' "$elapsed" "$(rss_mb VmRSS)" "$(rss_mb RssAnon)" "$(rss_mb RssFile)"
     sleep 30
     elapsed=$((elapsed + 30))
   done
