@@ -14,14 +14,6 @@ struct PooledServiceCalls::Pool {
     boost::asio::thread_pool threads;
 };
 
-namespace {
-
-bool MayRunInPlace(Script script) {
-    return script == Script::worldList || script == Script::countryList || script == Script::multiplayerList;
-}
-
-} // namespace
-
 PooledServiceCalls::PooledServiceCalls(const ScoreService& service, std::size_t threads, RequestLog& log,
                                        InPlaceRule inPlace)
     : service_(service), log_(log), inPlace_(inPlace),
@@ -33,7 +25,7 @@ PooledServiceCalls::~PooledServiceCalls() {
 }
 
 Reply PooledServiceCalls::Run(const ServiceRequest& request) {
-    const bool timed = MayRunInPlace(request.script);
+    const bool timed = IsListScript(request.script);
     const auto start = timed ? Clock::now() : Clock::time_point();
     bool failed = false;
     Reply reply;
@@ -80,7 +72,7 @@ void PooledServiceCalls::Call(ServiceRequest request, ReplyCompletion done) {
 
 std::optional<Reply> PooledServiceCalls::TryHere(const ServiceRequest& request) {
     // Lists of a store that queues them wait for the database: never on an I/O thread.
-    if (!MayRunInPlace(request.script) || service_.QueuesLists()) return std::nullopt;
+    if (!IsListScript(request.script) || service_.QueuesLists()) return std::nullopt;
     if (averageNanos_.load(std::memory_order_relaxed) >=
         std::chrono::nanoseconds(inPlace_.slowerThan).count())
         return std::nullopt;

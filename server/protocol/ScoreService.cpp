@@ -37,6 +37,10 @@ std::string_view FileNameOf(Script script) {
     return {};
 }
 
+bool IsListScript(Script script) {
+    return script == Script::worldList || script == Script::countryList || script == Script::multiplayerList;
+}
+
 ScoreService::ScoreService(ScoreStore& store, std::function<std::int64_t()> today)
     : store_(store), today_(std::move(today)) {
 }
@@ -96,8 +100,7 @@ Reply ScoreService::List(Script script, const FormFields& form) const {
 }
 
 bool ScoreService::ListLater(Script script, const FormFields& form, LaterReply done) const {
-    if (script != Script::worldList && script != Script::countryList && script != Script::multiplayerList) return false;
-    if (!store_.QueuesLists()) return false;
+    if (!IsListScript(script) || !store_.QueuesLists()) return false;
     auto query = ReadListQuery(script, form);
     if (auto* refused = std::get_if<Reply>(&query)) {
         done(std::move(*refused), nullptr);

@@ -19,6 +19,8 @@ enum class Script { postScore, worldList, countryList, multiplayerList, missions
 // The script a file name (the last part of the request path) names, if any.
 std::optional<Script> ScriptForFileName(std::string_view fileName);
 std::string_view FileNameOf(Script script);
+// True for the three top-list scripts.
+bool IsListScript(Script script);
 
 // The game's protocol over a store: reads a form, stores or fetches, and words the reply exactly as the
 // game reads it. Transport-free; safe to call from many threads.
