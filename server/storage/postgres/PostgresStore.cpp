@@ -423,7 +423,9 @@ public:
     // requests on threads of the store's own, and no thread waits for them.
     bool QueuesLists() const override { return true; }
     void ListLater(const ListQuery& query, ListDone done) override {
-        versionRounds_->Add(LaterList{query, std::move(done)});
+        // A list deeper than the kept ones always comes from the database: no version to read first.
+        auto& queue = query.limit > VersionedListCache::kDepth ? fetches_ : versionRounds_;
+        queue->Add(LaterList{query, std::move(done)});
     }
 
     void LoadPlayers(std::span<const PlayerPost> players) override {
