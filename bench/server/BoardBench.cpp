@@ -5,7 +5,7 @@
 //
 // N players (default 1 000 000) are loaded with Put as seed-players makes them: ids "seed-1-<8 digits>",
 // names "Runner<i>", no avatar, 20 countries, scores with a long tail upwards, half of them with wins.
-// Memory is the growth of the resident set across the load (/proc/self/statm). The posts (default
+// Memory is the growth of the resident set across the load, and across each run of posts. The posts (default
 // 2 000 000) go to random existing ids with the player's own profile and a score drawn from 0..100 000;
 // three in four carry one win, loss or fail. They are made untimed, in rounds, and applied timed. As
 // many posts again then carry a loss and score 0, so that they move no one in any list.
@@ -36,14 +36,18 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The resident set, counted page by page: the kernel's running counters behind /proc/self/statm lag
+// behind by megabytes on a machine with many cores.
 long ResidentBytes() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* file = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    long kilobytes = 0;
+    if (FILE* file = std::fopen("/proc/self/smaps_rollup", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, file) != nullptr) {
+            if (std::sscanf(line, "Rss: %ld kB", &kilobytes) == 1) break;
+        }
         std::fclose(file);
     }
-    return resident * sysconf(_SC_PAGESIZE);
+    return kilobytes * 1024;
 }
 
 std::string Id(long i) { return fmt::format("seed-1-{:08}", i); }
@@ -103,12 +107,15 @@ int main(int argc, char** argv) {
         std::uniform_int_distribution<long> idPick(0, players - 1);
         std::uniform_int_distribution<std::int64_t> scorePick(0, 100'000);
         std::uniform_int_distribution<int> counterPick(0, 3);
+        // The rounds' room is taken once, before anything is measured, so that the growth each run shows
+        // is the board's own.
+        constexpr long kRound = 200'000;
+        std::vector<PlayerPost> round(static_cast<std::size_t>(std::min(kRound, posts)));
         // `counters` picks what a post carries: 1 a win, 2 a loss, 3 a fail, 0 nothing.
         const auto run = [&](const char* what, bool scored, auto&& counters) {
-            constexpr long kRound = 200'000;
-            std::vector<PlayerPost> round;
             double seconds = 0;
             long changed = 0;
+            const long before = ResidentBytes();
             for (long done = 0; done < posts;) {
                 const long size = std::min(kRound, posts - done);
                 round.resize(static_cast<std::size_t>(size));
@@ -129,9 +136,11 @@ int main(int argc, char** argv) {
                 seconds += SecondsSince(start);
                 done += size;
             }
-            fmt::print("apply, {}: {} posts in {:.3f} s: {:.0f} /s, {:.0f} ns each ({} changed a player)\n", what,
-                       posts, seconds, static_cast<double>(posts) / seconds,
-                       seconds * 1e9 / static_cast<double>(posts), changed);
+            fmt::print("apply, {}: {} posts in {:.3f} s: {:.0f} /s, {:.0f} ns each ({} changed a player), "
+                       "resident {:+.1f} MB\n",
+                       what, posts, seconds, static_cast<double>(posts) / seconds,
+                       seconds * 1e9 / static_cast<double>(posts), changed,
+                       static_cast<double>(ResidentBytes() - before) / 1e6);
         };
         run("the mix", true, [&] { return counterPick(random); });
         // What a post costs that moves its player in no list: the floor under the mix.
