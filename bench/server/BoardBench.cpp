@@ -36,8 +36,7 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The resident set, counted page by page: the kernel's running counters behind /proc/self/statm lag
-// behind by megabytes on a machine with many cores.
+// The resident set, as /proc/self/smaps_rollup counts it from the page tables.
 long ResidentBytes() {
     long kilobytes = 0;
     if (FILE* file = std::fopen("/proc/self/smaps_rollup", "r")) {
