@@ -125,10 +125,21 @@ serve=(--listen "127.0.0.1:$port" --db "$db" --rate-limit 0 --quiet)
 if [ -n "$io_threads" ]; then serve+=(--io-threads "$io_threads"); fi
 "$binary" "${serve[@]}" >"$work/server.log" 2>&1 &
 server_pid=$!
-for _ in $(seq 100); do
-  curl -fs -o /dev/null -X POST -d "table=useTolvane&limit=1" "http://127.0.0.1:$port/GetScoreTL.php" && break
+# Loading a million players takes a few seconds; a server that stopped or never answers ends the run.
+up=""
+for _ in $(seq 300); do
+  if curl -fs -o /dev/null -X POST -d "table=useTolvane&limit=1" "http://127.0.0.1:$port/GetScoreTL.php"; then
+    up=yes
+    break
+  fi
+  kill -0 "$server_pid" 2>/dev/null || break
   sleep 0.1
 done
+if [ -z "$up" ]; then
+  echo "the server did not come up; its log:" >&2
+  cat "$work/server.log" >&2
+  exit 1
+fi
 
 export TOLVANE_PLAYERS=$players TOLVANE_POST_SHARE=$post_share TOLVANE_REPEAT_SHARE=$repeat_share TOLVANE_NEW_SHARE=$new_share TOLVANE_SEED=1
 url="http://127.0.0.1:$port"
