@@ -1,10 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "http/UsableCores.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 namespace tolvane::server {
@@ -69,8 +70,7 @@ std::optional<std::chrono::milliseconds> ReadSeconds(std::string_view text) {
 }
 
 std::size_t DefaultThreads() {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(cores * 4, 16, 256);
+    return std::clamp<std::size_t>(UsableCores() * 4, 16, 256);
 }
 
 ParsedCommandLine Fail(std::string error) {
@@ -93,8 +93,9 @@ DB is sqlite:PATH (created on first start) or a postgresql:// address.
 Serve options:
   --listen HOST:PORT     where to listen (default 127.0.0.1:8080; port 0 picks a free one)
   --threads N            worker threads, which run the scripts and wait for the database
-                         (default: four per core, 16 to 256)
-  --io-threads N         threads that read and write the connections (default: one per core)
+                         (default: four per usable core, 16 to 256)
+  --io-threads N         threads that read and write the connections (default: one per core
+                         this process may use, which taskset or a cpuset can narrow)
   --db-connections N     database connections (default: one per worker thread, at most 32)
   --sqlite-cache-mb N    SQLite's page cache for folding posts into the file, in MiB (default 64)
   --max-connections N    connections open at once; past it a client gets 503 Busy (default 4096)

@@ -17,7 +17,6 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <random>
-#include <thread>
 
 namespace tolvane::server {
 
@@ -84,11 +83,9 @@ int RunServe(const Command& command, std::ostream& out, std::ostream& err) {
             server = std::make_unique<ScoreHttpServer>(service, command.http, log);
         }
         const int port = server->Bind();
-        const std::size_t ioThreads = command.http.ioThreads > 0
-                                          ? command.http.ioThreads
-                                          : std::max(1u, std::thread::hardware_concurrency());
         out << fmt::format("tolvane-score-server listening on {}:{}{}/ with {} I/O threads and {} workers\n",
-                           command.http.host, port, command.http.prefix, ioThreads, command.http.threads)
+                           command.http.host, port, command.http.prefix, IoThreadCount(command.http),
+                           command.http.threads)
             << std::flush;
         {
             std::lock_guard lock(serverMutex);

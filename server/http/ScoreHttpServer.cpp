@@ -1,4 +1,5 @@
 #include "http/ScoreHttpServer.h"
+#include "http/UsableCores.h"
 
 #include "http/ClosedConnections.h"
 #include "http/FormDecoding.h"
@@ -79,14 +80,9 @@ struct Server {
             keepRunning.emplace_back(context->get_executor());
     }
 
-    std::size_t IoThreads() const {
-        if (settings.ioThreads > 0) return settings.ioThreads;
-        return std::max(1u, std::thread::hardware_concurrency());
-    }
-
     std::vector<std::unique_ptr<asio::io_context>> MakeContexts() const {
         std::vector<std::unique_ptr<asio::io_context>> made;
-        for (std::size_t i = 0; i < IoThreads(); ++i)
+        for (std::size_t i = 0; i < IoThreadCount(settings); ++i)
             made.push_back(std::make_unique<asio::io_context>(1));
         return made;
     }
@@ -482,6 +478,10 @@ int ScoreHttpServer::Bind() {
         acceptor.close(ignored);
     }
     throw std::runtime_error("cannot listen on " + where + (error ? ": " + error.message() : ""));
+}
+
+std::size_t IoThreadCount(const HttpSettings& settings) {
+    return settings.ioThreads > 0 ? settings.ioThreads : UsableCores();
 }
 
 void ScoreHttpServer::Run() {

@@ -15,8 +15,8 @@ struct HttpSettings {
     int port = 8080; // 0 picks a free port
     // Worker threads: they run the scripts (the database work), never the sockets.
     std::size_t threads = 16;
-    // Threads that read and write the sockets; 0: one per core. A connection costs none of them while
-    // it waits.
+    // Threads that read and write the sockets; 0: one per core this process may use (IoThreadCount).
+    // A connection costs none of them while it waits.
     std::size_t ioThreads = 0;
     // Connections open at once; one more gets 503 "Busy" with "Connection: close" and is closed.
     std::size_t maxConnections = 4096;
@@ -39,6 +39,9 @@ struct HttpSettings {
     // line per reason with its count this often (and once more when the server stops).
     std::chrono::milliseconds closeReportEvery{5'000};
 };
+
+// The I/O threads these settings start: ioThreads, or one per usable core when it is 0.
+std::size_t IoThreadCount(const HttpSettings& settings);
 
 // The six scripts over HTTP/1.1 (keep-alive): form-encoded POSTs at PREFIX/NAME.php, everything else is
 // 404. Every reply is plain text; the log gets one line per request. The sockets are served by a few

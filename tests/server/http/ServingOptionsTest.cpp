@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 #include "http/RequestTarget.h"
+#include "http/ScoreHttpServer.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +45,28 @@ TEST(ServingOptions, RefusesBadConnectionFlags) {
     for (const auto& args : cases) {
         EXPECT_FALSE(ParseCommandLine(args).command) << args[2];
     }
+}
+
+// A server started on fewer cores than the machine has (taskset, a container's cpuset) counts its
+// default I/O threads from the cores it may use.
+TEST(ServingOptions, DefaultIoThreadsFollowTheCoresThisProcessMayUse) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const std::size_t onOne = IoThreadCount(HttpSettings{});
+    HttpSettings given;
+    given.ioThreads = 5;
+    const std::size_t asGiven = IoThreadCount(given);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+
+    EXPECT_EQ(onOne, 1u);
+    EXPECT_EQ(asGiven, 5u);
+    EXPECT_EQ(IoThreadCount(HttpSettings{}), static_cast<std::size_t>(CPU_COUNT(&all)));
 }
 
 TEST(RequestTarget, ThePathIsDecodedWithoutItsQuery) {
