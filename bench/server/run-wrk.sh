@@ -19,8 +19,10 @@
 #     --repeat-share P   percent of the mix's posts that repeat an unchanged best (default 70)
 #     --new-share P      percent of the mix's posts that come from new players (default 6); with 0 the
 #                        board keeps its size, so a soak shows the server's memory alone
-#     --io-threads N     the server's I/O threads (default: its own, one per core); wrk and, for
-#                        PostgreSQL, the database share the machine, so fewer leaves them cores
+#     --wrk-cores N      cores kept for wrk (default 4 on a machine of 8 or more, else 0): wrk runs on
+#                        the last N cores and the server on the others, so that the load generator
+#                        never takes a core from the server it measures; 0 runs both anywhere
+#     --io-threads N     the server's I/O threads (default: its own, one per core it may run on)
 #     --db URL           use this database instead of a throw-away one (not seeded if it has players)
 #     --binary PATH      the server program (default: a Release build in build/bench)
 #
@@ -47,6 +49,8 @@ new_share=6
 db=""
 binary=""
 io_threads=""
+cores=$(nproc --all)
+wrk_cores=$([ "$cores" -ge 8 ] && echo 4 || echo 0)
 while [ $# -gt 0 ]; do
   case "$1" in
     sqlite|postgres) backend=$1 ;;
@@ -62,6 +66,7 @@ while [ $# -gt 0 ]; do
     --new-share) new_share=$2; shift ;;
     --db) db=$2; shift ;;
     --io-threads) io_threads=$2; shift ;;
+    --wrk-cores) wrk_cores=$2; shift ;;
     --binary) binary=$2; shift ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
@@ -69,6 +74,15 @@ while [ $# -gt 0 ]; do
 done
 
 command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 1; }
+if [ "$wrk_cores" -ge "$cores" ]; then echo "--wrk-cores must leave the server a core" >&2; exit 2; fi
+
+# The server (and its database) on the first cores, wrk on the last --wrk-cores.
+on_server_cores=()
+on_wrk_cores=()
+if [ "$wrk_cores" -gt 0 ]; then
+  on_server_cores=(taskset -c "0-$((cores - wrk_cores - 1))")
+  on_wrk_cores=(taskset -c "$((cores - wrk_cores))-$((cores - 1))")
+fi
 
 if [ -z "$binary" ]; then
   build=build/bench
@@ -107,7 +121,7 @@ start_postgres() {
   fi
   (cd "$work" && "${run[@]}" "$bin/initdb" -D "$pg_data" -U tolvane --auth=trust -E UTF8 --no-locale >"$work/initdb.log" 2>&1) \
     || { cat "$work/initdb.log" >&2; exit 1; }
-  (cd "$work" && "${run[@]}" "$bin/pg_ctl" -D "$pg_data" -l "$pg_data/server.log" -w -t 30 \
+  (cd "$work" && "${on_server_cores[@]}" "${run[@]}" "$bin/pg_ctl" -D "$pg_data" -l "$pg_data/server.log" -w -t 30 \
       -o "-k $work -p 5432 -c listen_addresses='' -c shared_buffers=512MB -c max_connections=200 \
           -c max_wal_size=16GB -c checkpoint_timeout=30min -c wal_compression=lz4" start >/dev/null) \
     || { cat "$pg_data/server.log" >&2; exit 1; }
@@ -123,7 +137,7 @@ fi
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 serve=(--listen "127.0.0.1:$port" --db "$db" --rate-limit 0 --quiet)
 if [ -n "$io_threads" ]; then serve+=(--io-threads "$io_threads"); fi
-"$binary" "${serve[@]}" >"$work/server.log" 2>&1 &
+"${on_server_cores[@]}" "$binary" "${serve[@]}" >"$work/server.log" 2>&1 &
 server_pid=$!
 # Loading a million players takes a few seconds; a server that stopped or never answers ends the run.
 up=""
@@ -153,7 +167,7 @@ run_mix() {
     mix) script=mix.lua ;;
     *) echo "unknown mix: $mix" >&2; exit 2 ;;
   esac
-  TOLVANE_LIST=$list wrk -t "$threads" -c "$conns" -d "${seconds}s" --latency \
+  TOLVANE_LIST=$list "${on_wrk_cores[@]}" wrk -t "$threads" -c "$conns" -d "${seconds}s" --latency \
     -s "bench/server/$script" "$url" | grep '^figures:'
 }
 
@@ -162,7 +176,9 @@ field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
 # Resident memory in MB: all of it, the anonymous part (the server's own) and the mapped files'.
 rss_mb() { awk -v field="$1:" '$1 == field {printf "%.1f", $2 / 1024}' "/proc/$server_pid/status"; }
 
-echo "$backend, $players players, $connections connections, --rate-limit 0${io_threads:+, --io-threads $io_threads}"
+placing="anywhere"
+if [ "$wrk_cores" -gt 0 ]; then placing="on cores 0-$((cores - wrk_cores - 1)), wrk on the last $wrk_cores"; fi
+echo "$backend, $players players, $connections connections, --rate-limit 0${io_threads:+, --io-threads $io_threads}, server $placing"
 if [ "$soak" -gt 0 ]; then
   echo "soak: the 80/20 mix for ${soak}s; the server's resident memory every 30 s (MB)"
   run_mix mix "$soak" >"$work/soak.txt" &
