@@ -30,8 +30,10 @@
 # nearly all of a load test coming from one address. The PostgreSQL run starts a throw-away server in a
 # temporary folder, as "nobody" when run as root, with its default durability (fsync, full-page writes
 # and synchronous commits on) and the settings a write-heavy database is given: checkpoints far apart
-# (up to 16 GB of WAL or 30 minutes) and compressed full-page images. With the stock 1 GB a checkpoint
-# comes every few seconds of posts, and the full pages written after each one make posts wait on the WAL.
+# (up to 16 GB of WAL or 30 minutes), compressed full-page images, and new WAL files not filled with
+# zeros first. With the stock 1 GB a checkpoint comes every few seconds of posts, and the full pages
+# written after each one make posts wait on the WAL; with checkpoints far apart every WAL file is a new
+# one, and filling each with 16 MB of zeros (then syncing it) held up the commits behind it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -76,7 +78,8 @@ done
 command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 1; }
 if [ "$wrk_cores" -ge "$cores" ]; then echo "--wrk-cores must leave the server a core" >&2; exit 2; fi
 
-# The server (and its database) on the first cores, wrk on the last --wrk-cores.
+# The server on the first cores, wrk on the last --wrk-cores. A throw-away PostgreSQL runs anywhere: it
+# shares the machine with both, and on the server's cores alone it was no faster.
 on_server_cores=()
 on_wrk_cores=()
 if [ "$wrk_cores" -gt 0 ]; then
@@ -121,9 +124,10 @@ start_postgres() {
   fi
   (cd "$work" && "${run[@]}" "$bin/initdb" -D "$pg_data" -U tolvane --auth=trust -E UTF8 --no-locale >"$work/initdb.log" 2>&1) \
     || { cat "$work/initdb.log" >&2; exit 1; }
-  (cd "$work" && "${on_server_cores[@]}" "${run[@]}" "$bin/pg_ctl" -D "$pg_data" -l "$pg_data/server.log" -w -t 30 \
+  (cd "$work" && "${run[@]}" "$bin/pg_ctl" -D "$pg_data" -l "$pg_data/server.log" -w -t 30 \
       -o "-k $work -p 5432 -c listen_addresses='' -c shared_buffers=512MB -c max_connections=200 \
-          -c max_wal_size=16GB -c checkpoint_timeout=30min -c wal_compression=lz4" start >/dev/null) \
+          -c max_wal_size=16GB -c checkpoint_timeout=30min -c wal_compression=lz4 \
+          -c wal_init_zero=off" start >/dev/null) \
     || { cat "$pg_data/server.log" >&2; exit 1; }
   db="postgresql:///postgres?host=$work&port=5432&user=tolvane"
 }
