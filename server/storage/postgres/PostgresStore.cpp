@@ -35,12 +35,22 @@ CREATE TABLE IF NOT EXISTS players (
     loses   BIGINT NOT NULL DEFAULT 0,
     fails   BIGINT NOT NULL DEFAULT 0
 );
+-- Indexes and columns are looked up before they are made: CREATE INDEX IF NOT EXISTS and ALTER TABLE
+-- ADD COLUMN IF NOT EXISTS lock the table before they look, so a server starting beside running ones
+-- would wait for their writes under way, hold up the writes behind it and cancel a vacuum of the table.
 -- The lists can be answered from these indexes alone (they carry name and avatar too).
-CREATE INDEX IF NOT EXISTS players_top_score ON players (score DESC, reached, id_user) INCLUDE (name, avatar);
-CREATE INDEX IF NOT EXISTS players_top_country ON players (country, score DESC, reached, id_user)
-    INCLUDE (name, avatar);
-CREATE INDEX IF NOT EXISTS players_top_wins ON players (wins DESC, score DESC, reached, id_user)
-    INCLUDE (name, avatar) WHERE wins > 0;
+DO $$ BEGIN
+IF to_regclass('players_top_score') IS NULL THEN
+    CREATE INDEX players_top_score ON players (score DESC, reached, id_user) INCLUDE (name, avatar);
+END IF;
+IF to_regclass('players_top_country') IS NULL THEN
+    CREATE INDEX players_top_country ON players (country, score DESC, reached, id_user) INCLUDE (name, avatar);
+END IF;
+IF to_regclass('players_top_wins') IS NULL THEN
+    CREATE INDEX players_top_wins ON players (wins DESC, score DESC, reached, id_user)
+        INCLUDE (name, avatar) WHERE wins > 0;
+END IF;
+END $$;
 CREATE TABLE IF NOT EXISTS tasks (
     kind     TEXT NOT NULL,
     position INTEGER NOT NULL,
@@ -48,7 +58,12 @@ CREATE TABLE IF NOT EXISTS tasks (
     PRIMARY KEY (kind, position)
 );
 -- The country a post moved its player away from, so that the list the player left is known.
-ALTER TABLE players ADD COLUMN IF NOT EXISTS prior_country TEXT COLLATE "C";
+DO $$ BEGIN
+IF NOT EXISTS (SELECT 1 FROM pg_attribute
+               WHERE attrelid = 'players'::regclass AND attname = 'prior_country' AND NOT attisdropped) THEN
+    ALTER TABLE players ADD COLUMN prior_country TEXT COLLATE "C";
+END IF;
+END $$;
 -- Where the lists' versions come from: one sequence, so that every version is newer than those before it.
 CREATE SEQUENCE IF NOT EXISTS list_version;
 SELECT nextval('list_version') WHERE NOT (SELECT is_called FROM list_version);
@@ -76,7 +91,11 @@ CREATE UNLOGGED TABLE IF NOT EXISTS list_bounds (
     score    BIGINT NOT NULL DEFAULT 0,
     wins     BIGINT NOT NULL DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS list_bounds_version ON list_bounds (version);
+DO $$ BEGIN
+IF to_regclass('list_bounds_version') IS NULL THEN
+    CREATE INDEX list_bounds_version ON list_bounds (version);
+END IF;
+END $$;
 )sql";
 
 // A list is kept under a version only when no post that may enter it commits between its fetch and its
