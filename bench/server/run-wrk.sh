@@ -76,6 +76,9 @@ while [ $# -gt 0 ]; do
 done
 
 command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 1; }
+for number in "$players" "$duration" "$runs" "$soak" "$connections" "$wrk_threads" "$wrk_cores" "${io_threads:-1}"; do
+  [[ "$number" =~ ^[0-9]+$ ]] || { echo "not a whole number: $number" >&2; exit 2; }
+done
 if [ "$wrk_cores" -ge "$cores" ]; then echo "--wrk-cores must leave the server a core" >&2; exit 2; fi
 
 # The server on the first cores, wrk on the last --wrk-cores. A throw-away PostgreSQL runs anywhere: it
