@@ -1,5 +1,4 @@
 #include "http/ScoreHttpServer.h"
-#include "http/UsableCores.h"
 
 #include "http/ClosedConnections.h"
 #include "http/FormDecoding.h"
@@ -7,6 +6,7 @@
 #include "http/RequestLog.h"
 #include "http/RequestTarget.h"
 #include "http/ServiceCalls.h"
+#include "http/UsableCores.h"
 #include "protocol/ScoreService.h"
 
 #include <algorithm>

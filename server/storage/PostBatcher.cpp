@@ -6,8 +6,9 @@
 
 namespace tolvane::server {
 
-PostBatcher::PostBatcher(std::size_t writers, std::size_t maxBatch, Write write)
-    : maxBatch_(std::max<std::size_t>(maxBatch, 1)), chainedWakes_(writers <= 1), write_(std::move(write)) {
+PostBatcher::PostBatcher(std::size_t writers, std::size_t maxBatch, ReachStamp& stamps, Write write)
+    : maxBatch_(std::max<std::size_t>(maxBatch, 1)), chainedWakes_(writers <= 1), write_(std::move(write)),
+      stamps_(stamps) {
     for (std::size_t i = 0; i < std::max<std::size_t>(writers, 1); ++i)
         writers_.emplace_back([this] { Run(); });
 }
@@ -22,7 +23,7 @@ void PostBatcher::Post(const PlayerPost& post) {
     {
         std::lock_guard lock(mutex_);
         if (closing_) throw StorageError("the store is closing");
-        mine->stamp = stamp_.Next();
+        mine->stamp = stamps_.Next();
         queue_.push_back(mine);
     }
     queued_.notify_one();
@@ -46,7 +47,7 @@ void PostBatcher::PostLater(const PlayerPost& post, PostDone then) {
             mine->then(std::make_exception_ptr(StorageError("the store is closing")));
             return;
         }
-        mine->stamp = stamp_.Next();
+        mine->stamp = stamps_.Next();
         queue_.push_back(mine);
     }
     queued_.notify_one();

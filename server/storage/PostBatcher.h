@@ -49,7 +49,9 @@ class PostBatcher {
 public:
     using Write = std::function<void(std::span<PendingPost* const>)>;
 
-    PostBatcher(std::size_t writers, std::size_t maxBatch, Write write);
+    // Posts are stamped from `stamps`, the store's one clock, which its loads share; it must outlive the
+    // batcher.
+    PostBatcher(std::size_t writers, std::size_t maxBatch, ReachStamp& stamps, Write write);
     // Closes first.
     ~PostBatcher();
     PostBatcher(const PostBatcher&) = delete;
@@ -62,9 +64,6 @@ public:
 
     // Refuses new posts with StorageError, writes every post already queued, and waits for the writers.
     void Close();
-
-    // Every post queued from now on is stamped above `stamp`.
-    void StampAbove(std::int64_t stamp) { stamp_.Above(stamp); }
 
     // Runs `work` while no batch is being written and none will start until it returns.
     void Exclusive(const std::function<void()>& work);
@@ -80,7 +79,7 @@ private:
     const std::size_t maxBatch_;
     const bool chainedWakes_;
     Write write_;
-    ReachStamp stamp_;
+    ReachStamp& stamps_;
     std::mutex mutex_;
     std::condition_variable queued_;
     std::condition_variable idle_;

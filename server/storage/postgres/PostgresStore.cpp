@@ -395,7 +395,7 @@ public:
         PgTransaction transaction(setup);
         setup.Execute(kSchema);
         transaction.Commit();
-        batcher_ = std::make_unique<PostBatcher>(writers, kMaxBatch,
+        batcher_ = std::make_unique<PostBatcher>(writers, kMaxBatch, stamp_,
                                                  [this](std::span<PendingPost* const> batch) { WriteBatch(batch); });
         versionRounds_ = std::make_unique<ListRounds>(kVersionRounds, kMaxRound,
                                                       [this](std::vector<LaterList>& round) { AnswerRound(round); });
@@ -661,7 +661,7 @@ private:
         }
     }
 
-    ReachStamp stamp_; // for loads; posts are stamped in the batcher's queue
+    ReachStamp stamp_; // for loads and, in the batcher's queue, for posts
     static constexpr std::uint64_t kClearEvery = 64;
 
     VersionedListCache cache_;

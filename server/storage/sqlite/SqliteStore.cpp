@@ -88,9 +88,8 @@ public:
         lastLogged_ = foldedThrough_;
         Recover(highest);
         stamps_.Above(highest);
-        batcher_ = std::make_unique<PostBatcher>(1, kMaxBatch,
+        batcher_ = std::make_unique<PostBatcher>(1, kMaxBatch, stamps_,
                                                  [this](std::span<PendingPost* const> batch) { WriteBatch(batch); });
-        batcher_->StampAbove(highest);
         foldThread_ = std::thread([this] { RunFolds(); });
         syncThread_ = std::thread([this] { RunSyncs(); });
     }
@@ -355,7 +354,6 @@ private:
             std::int64_t highest = 0;
             auto board = ReadBoard(highest);
             stamps_.Above(highest);
-            batcher_->StampAbove(highest);
             {
                 std::unique_lock lock(boardMutex_);
                 board_ = std::move(board);
@@ -419,7 +417,7 @@ private:
 
     mutable WriterFirstMutex boardMutex_;
     MemoryBoard board_;
-    ReachStamp stamps_; // for loads; posts are stamped in the batcher's queue
+    ReachStamp stamps_; // for loads and, in the batcher's queue, for posts
 
     // Written by the batcher's thread, or by a holder of Exclusive().
     std::unordered_map<std::string, LoggedPost> unfolded_;

@@ -73,7 +73,8 @@ TEST(PostBatcher, EveryPostIsWrittenExactlyOnceInBatchesAndInQueueOrder) {
     for (const std::size_t writers : {1u, 4u}) {
         FakeDatabase db;
         db.commitTime = std::chrono::milliseconds(1);
-        PostBatcher batcher(writers, 16, [&](auto batch) { db.Write(batch); });
+        ReachStamp stamps;
+        PostBatcher batcher(writers, 16, stamps, [&](auto batch) { db.Write(batch); });
         const int failures = PostFromThreads(batcher, 64, 50, [](int t, int i) {
             return i % 2 == 0 ? std::string("shared") : fmt::format("own{}", t);
         });
@@ -93,7 +94,8 @@ TEST(PostBatcher, EveryPostIsWrittenExactlyOnceInBatchesAndInQueueOrder) {
 
 TEST(PostBatcher, OneBadPostFailsAloneAndTheRestOfItsBatchIsStored) {
     FakeDatabase db;
-    PostBatcher batcher(1, 64, [&](auto batch) { db.Write(batch); });
+    ReachStamp stamps;
+    PostBatcher batcher(1, 64, stamps, [&](auto batch) { db.Write(batch); });
     const int failures = PostFromThreads(batcher, 32, 20, [](int t, int i) {
         return t == 0 && i % 5 == 0 ? std::string("bad") : fmt::format("p{}", t);
     });
@@ -111,7 +113,8 @@ TEST(PostBatcher, OneBadPostFailsAloneAndTheRestOfItsBatchIsStored) {
 TEST(PostBatcher, PostsQueuedWithoutWaitingAreAnsweredOnceBesideWaitingCallers) {
     FakeDatabase db;
     db.commitTime = std::chrono::milliseconds(1);
-    PostBatcher batcher(1, 64, [&](auto batch) { db.Write(batch); });
+    ReachStamp stamps;
+    PostBatcher batcher(1, 64, stamps, [&](auto batch) { db.Write(batch); });
     std::mutex mutex;
     std::map<std::string, int> answers;
     std::atomic<int> failures{0};
@@ -151,7 +154,8 @@ TEST(PostBatcher, PostsQueuedWithoutWaitingAreAnsweredOnceBesideWaitingCallers) 
 TEST(PostBatcher, AFailingCommitFailsEveryCallerOfTheBatch) {
     FakeDatabase db;
     db.failAll = true;
-    PostBatcher batcher(2, 64, [&](auto batch) { db.Write(batch); });
+    ReachStamp stamps;
+    PostBatcher batcher(2, 64, stamps, [&](auto batch) { db.Write(batch); });
     EXPECT_EQ(PostFromThreads(batcher, 16, 10, [](int t, int) { return fmt::format("p{}", t); }), 160);
     EXPECT_TRUE(db.written.empty());
 }
@@ -163,7 +167,8 @@ TEST(PostBatcher, CloseWritesWhatIsQueuedAndRefusesWhatComesAfter) {
     bool open = false;
     std::atomic<int> entered{0};
     FakeDatabase db;
-    PostBatcher batcher(1, 4, [&](auto batch) {
+    ReachStamp stamps;
+    PostBatcher batcher(1, 4, stamps, [&](auto batch) {
         ++entered;
         std::unique_lock lock(gateMutex);
         gateOpened.wait(lock, [&] { return open; });
@@ -210,7 +215,8 @@ TEST(PostBatcher, ExclusiveWorkNeverOverlapsABatch) {
     std::atomic<int> batches{0};
     std::atomic<int> exclusives{0};
     std::atomic<bool> overlapped{false};
-    PostBatcher batcher(4, 8, [&](auto) {
+    ReachStamp stamps;
+    PostBatcher batcher(4, 8, stamps, [&](auto) {
         ++batches;
         if (exclusives > 0) overlapped = true;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
