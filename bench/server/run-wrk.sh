@@ -19,9 +19,10 @@
 #     --repeat-share P   percent of the mix's posts that repeat an unchanged best (default 70)
 #     --new-share P      percent of the mix's posts that come from new players (default 6); with 0 the
 #                        board keeps its size, so a soak shows the server's memory alone
-#     --wrk-cores N      cores kept for wrk (default 4 on a machine of 8 or more, else 0): wrk runs on
-#                        the last N cores and the server on the others, so that the load generator
-#                        never takes a core from the server it measures; 0 runs both anywhere
+#     --wrk-cores N      cores kept for wrk (default 4 when the script may use 8 or more, else 0): wrk
+#                        runs on the last N of the cores the script may use and the server on the
+#                        others, so that the load generator never takes a core from the server it
+#                        measures; 0 runs both anywhere
 #     --io-threads N     the server's I/O threads (default: its own, one per core it may run on)
 #     --db URL           use this database instead of a throw-away one (not seeded if it has players)
 #     --binary PATH      the server program (default: a Release build in build/bench)
@@ -51,7 +52,10 @@ new_share=6
 db=""
 binary=""
 io_threads=""
-cores=$(nproc --all)
+# The cores this script may run on (its affinity, which a container's cpuset narrows), in order.
+allowed=$(python3 -c 'import os; print(" ".join(map(str, sorted(os.sched_getaffinity(0)))))')
+read -r -a allowed_cores <<<"$allowed"
+cores=${#allowed_cores[@]}
 wrk_cores=$([ "$cores" -ge 8 ] && echo 4 || echo 0)
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -86,8 +90,10 @@ if [ "$wrk_cores" -ge "$cores" ]; then echo "--wrk-cores must leave the server a
 on_server_cores=()
 on_wrk_cores=()
 if [ "$wrk_cores" -gt 0 ]; then
-  on_server_cores=(taskset -c "0-$((cores - wrk_cores - 1))")
-  on_wrk_cores=(taskset -c "$((cores - wrk_cores))-$((cores - 1))")
+  server_list=$(IFS=,; echo "${allowed_cores[*]:0:cores - wrk_cores}")
+  wrk_list=$(IFS=,; echo "${allowed_cores[*]:cores - wrk_cores}")
+  on_server_cores=(taskset -c "$server_list")
+  on_wrk_cores=(taskset -c "$wrk_list")
 fi
 
 if [ -z "$binary" ]; then
@@ -184,7 +190,7 @@ field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
 rss_mb() { awk -v field="$1:" '$1 == field {printf "%.1f", $2 / 1024}' "/proc/$server_pid/status"; }
 
 placing="anywhere"
-if [ "$wrk_cores" -gt 0 ]; then placing="on cores 0-$((cores - wrk_cores - 1)), wrk on the last $wrk_cores"; fi
+if [ "$wrk_cores" -gt 0 ]; then placing="on cores $server_list, wrk on $wrk_list"; fi
 echo "$backend, $players players, $connections connections, --rate-limit 0${io_threads:+, --io-threads $io_threads}, server $placing"
 if [ "$soak" -gt 0 ]; then
   echo "soak: the 80/20 mix for ${soak}s; the server's resident memory every 30 s (MB)"
