@@ -19,11 +19,6 @@ struct LaterList {
     ListDone done;
 };
 
-// Lists answered on threads of their own, in rounds: each of `threads` threads takes the requests
-// waiting (up to `maxRound`) and hands them to `answer`, which answers each through AnswerList. Should
-// `answer` throw, the requests it left unanswered get its failure. A
-// request is only ever in a round taken after it came, so a round that reads the database once reads it
-// after every one of its requests arrived.
 // Calls the request's `done` once and clears it.
 inline void AnswerList(LaterList& request, std::vector<ListRow> rows, std::exception_ptr failure) {
     auto done = std::move(request.done);
@@ -31,6 +26,11 @@ inline void AnswerList(LaterList& request, std::vector<ListRow> rows, std::excep
     done(std::move(rows), std::move(failure));
 }
 
+// Lists answered on threads of their own, in rounds: each of `threads` threads takes the requests
+// waiting (up to `maxRound`) and hands them to `answer`, which answers each through AnswerList. Should
+// `answer` throw, the requests it left unanswered get its failure. A request is only ever in a round
+// taken after it came, so a round that reads the database once reads it after every one of its requests
+// arrived.
 class ListRounds {
 public:
     using Answer = std::function<void(std::vector<LaterList>& round)>;

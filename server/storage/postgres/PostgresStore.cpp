@@ -552,15 +552,11 @@ private:
         }
     }
 
+    // On a fetch thread: the list as any store answers it in place, which may wait for the database.
     void AnswerFetched(LaterList& request) {
-        std::vector<ListRow> rows;
-        try {
-            rows = Top(request.query);
-        } catch (...) {
-            AnswerList(request, {}, std::current_exception());
-            return;
-        }
-        AnswerList(request, std::move(rows), nullptr);
+        auto done = std::move(request.done);
+        request.done = nullptr;
+        ScoreStore::ListLater(request.query, std::move(done));
     }
 
     static std::vector<ListRow> Direct(Session& session, ListKind kind, const std::string& country, int limit) {
