@@ -11,7 +11,9 @@
 #                        multiplayer (top-30 lists), mix (80 % country lists, 20 % posts as a busy day
 #                        brings them), world+posts and country+posts (the top-30 list from 48
 #                        connections while 16 others post, each side's figures on its own row);
-#                        default all seven
+#                        default all seven; with postgres also posts-db (the same posts sent by
+#                        pgbench straight to the database, one per transaction: what PostgreSQL alone
+#                        does on this machine, with no server in front)
 #     --soak S           instead: the 80/20 mix for S seconds, the server's memory sampled every 30 s
 #     --connections N    open connections (default 64)
 #     --wrk-threads N    wrk threads (default 4)
@@ -84,6 +86,15 @@ for number in "$players" "$duration" "$runs" "$soak" "$connections" "$wrk_thread
   [[ "$number" =~ ^[0-9]+$ ]] || { echo "not a whole number: $number" >&2; exit 2; }
 done
 if [ "$wrk_cores" -ge "$cores" ]; then echo "--wrk-cores must leave the server a core" >&2; exit 2; fi
+# Every mix is known before a database is seeded.
+IFS=, read -r -a mix_list <<<"$mixes"
+for mix in "${mix_list[@]}"; do
+  case "$mix" in
+    posts|world|country|multiplayer|mix|world+posts|country+posts|multiplayer+posts) ;;
+    posts-db) [ "$backend" = postgres ] || { echo "posts-db needs the postgres backend" >&2; exit 2; } ;;
+    *) echo "unknown mix: $mix" >&2; exit 2 ;;
+  esac
+done
 
 # The server on the first cores, wrk on the last --wrk-cores. A throw-away PostgreSQL runs anywhere: it
 # shares the machine with both, and on the server's cores alone it was no faster.
@@ -171,10 +182,33 @@ fi
 export TOLVANE_PLAYERS=$players TOLVANE_POST_SHARE=$post_share TOLVANE_REPEAT_SHARE=$repeat_share TOLVANE_NEW_SHARE=$new_share TOLVANE_SEED=1
 url="http://127.0.0.1:$port"
 
+# The posts of post.lua through pgbench, from the same connections and threads on wrk's cores; prints a
+# "figures:" line like wrk's, from pgbench's log of every transaction's time.
+run_db_posts() {
+  local seconds=$1 logs="$work/pgbench" script="$PWD/bench/server/posts-db.sql"
+  rm -rf "$logs" && mkdir -p "$logs" # one run's transactions only
+  (cd "$logs" && "${on_wrk_cores[@]}" /usr/lib/postgresql/15/bin/pgbench -n -M prepared -c "$connections" \
+      -j "$wrk_threads" -T "$seconds" -D "players=$players" -l -f "$script" "$db" \
+      >"$work/pgbench.txt" 2>&1) || { cat "$work/pgbench.txt" >&2; exit 1; }
+  python3 - "$logs" "$work/pgbench.txt" <<'PY'
+import glob, re, sys
+# Each line of a pgbench log: client, transaction, its time in microseconds ("failed" for a failed one),
+# script, then when it ended.
+fields = [line.split()[2] for name in glob.glob(sys.argv[1] + "/pgbench_log.*") for line in open(name)]
+times = sorted(int(field) for field in fields if field.isdigit())
+seconds = float(re.search(r"duration: (\d+) s", open(sys.argv[2]).read()).group(1))
+def at(share):
+    return times[min(len(times) - 1, int(share * len(times)))] / 1000 if times else 0
+print("figures: requests=%d seconds=%.1f rps=%.0f p50_ms=%.2f p99_ms=%.2f max_ms=%.2f errors=%d" % (
+    len(fields), seconds, len(times) / seconds, at(0.5), at(0.99), at(1), len(fields) - len(times)))
+PY
+}
+
 # One mix for S seconds from C connections and T wrk threads; prints its "figures:" line.
 run_mix() {
   local mix=$1 seconds=$2 conns=${3:-$connections} threads=${4:-$wrk_threads} script list=""
   case "$mix" in
+    posts-db) run_db_posts "$seconds"; return ;;
     posts) script=post.lua ;;
     world|country|multiplayer) script=lists.lua; list=$mix ;;
     mix) script=mix.lua ;;
@@ -210,7 +244,6 @@ if [ "$soak" -gt 0 ]; then
 fi
 
 printf '| mix | run | requests/s | p50 (ms) | p99 (ms) | max (ms) | errors |\n|---|---|---|---|---|---|---|\n'
-IFS=, read -r -a mix_list <<<"$mixes"
 row() {
   printf '| %s | %d | %s | %s | %s | %s | %s |\n' "$1" "$2" "$(field rps "$3")" \
     "$(field p50_ms "$3")" "$(field p99_ms "$3")" "$(field max_ms "$3")" "$(field errors "$3")"
