@@ -259,7 +259,8 @@ for mix in "${mix_list[@]}"; do
         wait "$posts_pid"
         row "$list (posts beside)" "$run" "$line"
         row "posts (beside $list)" "$run" "$(cat "$work/posts.txt")" ;;
-      *) row "$mix" "$run" "$(run_mix "$mix" "$duration")" ;;
+      *) line=$(run_mix "$mix" "$duration") # a mix that fails ends the run
+         row "$mix" "$run" "$line" ;;
     esac
   done
 done
