@@ -1,6 +1,8 @@
 -- The posts of post.lua sent straight to PostgreSQL, one post per transaction, with the upsert the
 -- server's post batches run (without the batch's arrays and the rows it keeps for its list check). Run by
 -- run-wrk.sh's "posts-db" mix through pgbench, to show what the database alone does on this machine.
+-- A copy on purpose, so that the figures compare like with like: keep its ON CONFLICT clause the same as
+-- kPostBatch's in server/storage/postgres/PostgresStore.cpp.
 --
 --   pgbench -n -M prepared -c 64 -j 4 -T 20 -D players=1000000 -f bench/server/posts-db.sql DB
 \set i random(0, :players - 1)
