@@ -108,7 +108,8 @@ public:
         try {
             std::lock_guard fold(foldMutex_);
             if (unfolded_.size() <= kFoldAtClose) {
-                FoldTaken(TakeUnfolded());
+                Unfolded none; // no posts come after the last fold
+                FoldTaken(TakeUnfolded(none));
             } else {
                 std::fprintf(stderr, "score store: the posts of %zu players stay in the post log for the next start\n",
                              unfolded_.size());
@@ -168,7 +169,8 @@ public:
     void LoadPlayers(std::span<const PlayerPost> players) override {
         std::lock_guard fold(foldMutex_);
         batcher_->Exclusive([&] {
-            FoldTaken(TakeUnfolded());
+            auto room = RoomAfterFold();
+            FoldTaken(TakeUnfolded(room));
             std::vector<std::int64_t> stamps;
             {
                 std::lock_guard file(fileMutex_);
@@ -199,10 +201,11 @@ public:
     }
 
 private:
-    // What a fold takes: each player's posts since the last fold, folded together, and the log up to the
-    // segment that holds the last of them.
+    // Each player's posts since the last fold, folded together.
+    using Unfolded = std::unordered_map<std::string, LoggedPost>;
+    // What a fold takes: those posts, and the log up to the segment that holds the last of them.
     struct Taken {
-        std::unordered_map<std::string, LoggedPost> posts;
+        Unfolded posts;
         std::int64_t through = 0;  // the stamp of the last post logged
         std::uint64_t segment = 0; // 0: no segment closed
     };
@@ -240,6 +243,7 @@ private:
     void Unfold(const LoggedPost& logged) {
         auto [held, fresh] = unfolded_.try_emplace(logged.post.idUser, logged);
         if (!fresh) Coalesce(held->second, logged);
+        unfoldedCount_.store(unfolded_.size(), std::memory_order_relaxed);
     }
 
     // On the batcher's thread: the batch goes into the log in one write, then onto the board, before any
@@ -266,17 +270,25 @@ private:
         }
     }
 
-    // While no batch is written (inside Exclusive, or once the batcher is closed).
-    Taken TakeUnfolded() {
+    // An empty map for the posts logged after a fold, with room for twice what has come in since the
+    // last one: growing the map while posts come in would move all of it at each doubling, on the writer's
+    // thread (a pause of up to 120 ms was measured at a few hundred thousand players).
+    Unfolded RoomAfterFold() const {
+        Unfolded room;
+        room.reserve(std::max<std::size_t>(2 * unfoldedCount_.load(std::memory_order_relaxed), 1 << 16));
+        return room;
+    }
+
+    // While no batch is written (inside Exclusive, or once the batcher is closed). `room` becomes the map
+    // of the posts logged next; what it holds afterwards is the caller's to free.
+    Taken TakeUnfolded(Unfolded& room) {
         Taken taken;
         if (unfolded_.empty() && lastLogged_ == foldedThrough_) return taken;
         taken.segment = log_->Rotate();
         taken.posts.swap(unfolded_);
+        unfolded_.swap(room);
+        unfoldedCount_.store(0, std::memory_order_relaxed);
         taken.through = lastLogged_;
-        // Room for twice what came in since the last fold: growing the map while posts come in would
-        // move all of it at each doubling, on the writer's thread (a pause of up to 120 ms was measured
-        // at a few hundred thousand players).
-        unfolded_.reserve(std::max<std::size_t>(2 * taken.posts.size(), 1 << 16));
         return taken;
     }
 
@@ -325,13 +337,16 @@ private:
             taken.posts.erase(older);
         }
         unfolded_.merge(taken.posts);
+        unfoldedCount_.store(unfolded_.size(), std::memory_order_relaxed);
     }
 
     // The background fold: takes the posts while no batch is written, then writes them while posts go on.
     void Fold() {
         std::lock_guard fold(foldMutex_);
+        // Made before the posts wait: reserved while they waited, taking the posts once held them for 7 ms.
+        auto room = RoomAfterFold();
         Taken taken;
-        batcher_->Exclusive([&] { taken = TakeUnfolded(); });
+        batcher_->Exclusive([&] { taken = TakeUnfolded(room); });
         try {
             WriteTaken(taken);
         } catch (...) {
@@ -345,7 +360,8 @@ private:
     void Reload() {
         std::lock_guard fold(foldMutex_);
         batcher_->Exclusive([&] {
-            FoldTaken(TakeUnfolded());
+            auto room = RoomAfterFold();
+            FoldTaken(TakeUnfolded(room));
             std::int64_t version = 0;
             {
                 std::lock_guard file(fileMutex_);
@@ -420,7 +436,8 @@ private:
     ReachStamp stamps_; // for loads and, in the batcher's queue, for posts
 
     // Written by the batcher's thread, or by a holder of Exclusive().
-    std::unordered_map<std::string, LoggedPost> unfolded_;
+    Unfolded unfolded_;
+    std::atomic<std::size_t> unfoldedCount_{0}; // its size, for the fold thread to size the next one
     std::int64_t lastLogged_ = 0;
     std::vector<LoggedPost> logged_;
     std::vector<const LoggedPost*> loggedRefs_;
