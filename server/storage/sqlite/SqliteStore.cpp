@@ -343,7 +343,7 @@ private:
     // The background fold: takes the posts while no batch is written, then writes them while posts go on.
     void Fold() {
         std::lock_guard fold(foldMutex_);
-        // Made before the posts wait: reserved while they waited, taking the posts once held them for 7 ms.
+        // Made before the posts wait: reserved while they waited, it held them for 5-10 ms at each fold.
         auto room = RoomAfterFold();
         Taken taken;
         batcher_->Exclusive([&] { taken = TakeUnfolded(room); });
