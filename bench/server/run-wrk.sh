@@ -86,14 +86,28 @@ for number in "$players" "$duration" "$runs" "$soak" "$connections" "$wrk_thread
   [[ "$number" =~ ^[0-9]+$ ]] || { echo "not a whole number: $number" >&2; exit 2; }
 done
 if [ "$wrk_cores" -ge "$cores" ]; then echo "--wrk-cores must leave the server a core" >&2; exit 2; fi
-# Every mix is known before a database is seeded.
+# The wrk script of a mix (none for posts-db, which pgbench runs); fails for a mix that does not exist.
+mix_script() {
+  case "$1" in
+    posts) echo post.lua ;;
+    world|country|multiplayer) echo lists.lua ;;
+    mix) echo mix.lua ;;
+    posts-db) echo "" ;;
+    *) return 1 ;;
+  esac
+}
+# Every mix is known before a database is seeded; beside posts goes a list.
 IFS=, read -r -a mix_list <<<"$mixes"
 for mix in "${mix_list[@]}"; do
   case "$mix" in
-    posts|world|country|multiplayer|mix|world+posts|country+posts|multiplayer+posts) ;;
-    posts-db) [ "$backend" = postgres ] || { echo "posts-db needs the postgres backend" >&2; exit 2; } ;;
-    *) echo "unknown mix: $mix" >&2; exit 2 ;;
+    *+posts) known=$([ "$(mix_script "${mix%+posts}" || true)" = lists.lua ] && echo yes || true) ;;
+    *) known=$(mix_script "$mix" >/dev/null && echo yes || true) ;;
   esac
+  [ -n "$known" ] || { echo "unknown mix: $mix" >&2; exit 2; }
+  if [ "$mix" = posts-db ] && [ "$backend" != postgres ]; then
+    echo "posts-db needs the postgres backend" >&2
+    exit 2
+  fi
 done
 
 # The server on the first cores, wrk on the last --wrk-cores. A throw-away PostgreSQL runs anywhere: it
@@ -207,13 +221,9 @@ PY
 # One mix for S seconds from C connections and T wrk threads; prints its "figures:" line.
 run_mix() {
   local mix=$1 seconds=$2 conns=${3:-$connections} threads=${4:-$wrk_threads} script list=""
-  case "$mix" in
-    posts-db) run_db_posts "$seconds"; return ;;
-    posts) script=post.lua ;;
-    world|country|multiplayer) script=lists.lua; list=$mix ;;
-    mix) script=mix.lua ;;
-    *) echo "unknown mix: $mix" >&2; exit 2 ;;
-  esac
+  if [ "$mix" = posts-db ]; then run_db_posts "$seconds"; return; fi
+  script=$(mix_script "$mix")
+  if [ "$script" = lists.lua ]; then list=$mix; fi
   TOLVANE_LIST=$list "${on_wrk_cores[@]}" wrk -t "$threads" -c "$conns" -d "${seconds}s" --latency \
     -s "bench/server/$script" "$url" | grep '^figures:'
 }
